@@ -1,0 +1,17 @@
+// Speed and memory targets. Machines differ, so a target compares two benchmarks of one run, or
+// bounds a counter that does not depend on the machine. The table is printed after the run.
+#pragma once
+
+#include <string>
+
+namespace bench {
+
+// The time of the benchmark `measured` may be at most `limit` times that of `reference`. Names are
+// as printed, arguments included. Returns true, to initialise a static beside the benchmarks:
+//     const bool kTarget = bench::Ratio("keyed blit against SDL's", "KeyedBlit", "SdlKeyedBlit", 1.0);
+bool Ratio(std::string what, std::string measured, std::string reference, double limit);
+
+// The counter `counter` of the benchmark `measured` may be at most `limit`.
+bool Bound(std::string what, std::string measured, std::string counter, double limit);
+
+} // namespace bench

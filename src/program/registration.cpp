@@ -1,0 +1,3 @@
+#include "program/registration.h"
+
+void RegisterAllClasses() {}

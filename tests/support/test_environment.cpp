@@ -1,0 +1,12 @@
+#include "tests/support/test_environment.h"
+
+#include "program/registration.h"
+
+#include <cstdlib>
+
+void PrepareTestEnvironment()
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    RegisterAllClasses();
+}

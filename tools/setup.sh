@@ -1,0 +1,31 @@
+# Set-up shared by ./play and ./check. Sourced with the project's root as the working folder.
+
+# install_packages SECTION...: installs what is missing of those sections of packages.txt.
+install_packages() {
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is no Debian system: packages.txt lists what has to be installed." >&2
+        return
+    fi
+    local section package missing=() as_root=()
+    for section; do
+        for package in $(sed -n "/^\[$section\]/,/^\[/{/^[a-z]/p}" packages.txt); do
+            [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
+                missing+=("$package")
+        done
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing missing packages: ${missing[*]}"
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# build PRESET [TARGET...]: configures when needed, then builds into build/PRESET.
+build() {
+    local preset=$1
+    shift
+    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" >/dev/null
+    cmake --build "build/$preset" --parallel "$(nproc)" ${1:+--target "$@"}
+}
