@@ -1,0 +1,143 @@
+#include "platform/files/path.h"
+
+#include "platform/system/code_page.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kSeparators = "\\/";
+
+bool IsSeparator(char character)
+{
+    return kSeparators.find(character) != std::string_view::npos;
+}
+
+bool HasDrive(std::string_view path)
+{
+    return path.size() >= 2 && path[1] == ':';
+}
+
+std::vector<std::string_view> Components(std::string_view path)
+{
+    std::vector<std::string_view> components;
+    while (!path.empty()) {
+        const std::string_view component = path.substr(0, path.find_first_of(kSeparators));
+        path.remove_prefix(std::min(component.size() + 1, path.size()));
+        if (component == ".." && !components.empty() && components.back() != "..")
+            components.pop_back();
+        else if (!component.empty() && component != ".")
+            components.push_back(component);
+    }
+    return components;
+}
+
+// The exact spelling wins; among the others, the first in byte order. Stored names are compared in
+// the code page, so a folder whose name has other characters is still found by its '?' form.
+fs::path StoredName(const fs::path& folder, std::string_view name)
+{
+    std::error_code error;
+    std::string given = ToUtf8(name);
+    if (fs::exists(fs::symlink_status(folder / given, error)))
+        return given;
+
+    std::string found;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string stored = entry->path().filename();
+        if (CompareFolded(FromUtf8(stored), name) == 0 && (found.empty() || stored < found))
+            found = stored;
+    }
+    return found.empty() ? given : found;
+}
+
+fs::path HostWorkingFolder()
+{
+    std::error_code error;
+    const fs::path folder = fs::current_path(error);
+    return error ? "." : folder;
+}
+
+} // namespace
+
+std::string ToHostPath(std::string_view path)
+{
+    if (path.empty() || path.find('\0') != std::string_view::npos)
+        return {};
+    if (HasDrive(path)) {
+        if (FoldCase(path[0]) != FoldCase(kDriveRoot[0]))
+            return {};
+        path.remove_prefix(2);
+    }
+
+    fs::path host = !path.empty() && IsSeparator(path[0]) ? "/" : HostWorkingFolder();
+    for (const std::string_view component : Components(path))
+        host /= StoredName(host, component);
+    return host;
+}
+
+std::string FromHostPath(std::string_view hostPath)
+{
+    std::string path = FromUtf8(hostPath);
+    std::ranges::replace(path, '/', '\\');
+    return path.starts_with('\\') ? std::string(kDriveRoot) + path.substr(1) : path;
+}
+
+std::string FullPath(std::string_view path)
+{
+    if (path.empty())
+        return {};
+    std::string full(HasDrive(path) ? path.substr(0, 2) : kDriveRoot.substr(0, 2));
+    std::string rooted(HasDrive(path) ? path.substr(2) : path);
+    if (rooted.empty() || !IsSeparator(rooted[0]))
+        rooted = CurrentFolder().substr(2) + '\\' + rooted;
+
+    for (const std::string_view component : Components(rooted)) {
+        if (component != "..") // the root is its own parent
+            full.append("\\").append(component);
+    }
+    if (full.size() == 2 || IsSeparator(path.back()))
+        full += '\\';
+    return full;
+}
+
+std::string CurrentFolder()
+{
+    const fs::path folder = HostWorkingFolder();
+    return folder.is_absolute() ? FromHostPath(folder.native()) : std::string(kDriveRoot);
+}
+
+bool SetCurrentFolder(std::string_view path)
+{
+    std::error_code error;
+    fs::current_path(ToHostPath(path), error);
+    return !error;
+}
+
+std::string ProgramPath()
+{
+    std::error_code error;
+    return FromHostPath(fs::read_symlink("/proc/self/exe", error).native());
+}
+
+std::string StateFolder()
+{
+    const char* state = std::getenv("XDG_STATE_HOME");
+    const char* home = std::getenv("HOME");
+    fs::path folder = HostWorkingFolder();
+    if (state && *state == '/')
+        folder = fs::path(state) / "tolvaren5";
+    else if (home && *home == '/')
+        folder = fs::path(home) / ".local/state/tolvaren5";
+
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return FromHostPath((folder / "").native());
+}
+
+} // namespace platform

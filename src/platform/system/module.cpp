@@ -1,0 +1,32 @@
+#include "platform/system/module.h"
+
+#include "platform/files/path.h"
+
+#include <dlfcn.h>
+
+namespace platform {
+
+Module::Module(std::string_view path)
+{
+    const std::string hostPath = ToHostPath(path);
+    if (hostPath.empty()) {
+        m_sError = "no such path";
+        return;
+    }
+    m_pHandle = dlopen(hostPath.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!m_pHandle)
+        m_sError = dlerror();
+}
+
+Module::~Module()
+{
+    if (m_pHandle)
+        dlclose(m_pHandle);
+}
+
+void* Module::FindSymbol(const char* name) const
+{
+    return m_pHandle ? dlsym(m_pHandle, name) : nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,111 @@
+#include "platform/files/file.h"
+#include "platform/files/folder.h"
+#include "platform/files/installation.h"
+#include "platform/files/path.h"
+#include "tests/support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
+
+using namespace platform;
+using testing::ElementsAre;
+
+namespace {
+
+std::vector<std::string> Names(std::string_view pattern)
+{
+    std::vector<std::string> names;
+    for (const FileStatus& status : ListMatches(pattern))
+        names.push_back(status.name);
+    return names;
+}
+
+std::optional<FileError::Cause> OpeningError(std::string_view path)
+{
+    try {
+        File file(path);
+    } catch (const FileError& error) {
+        return error.GetCause();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(Paths, EverySpellingReachesTheStoredFile)
+{
+    TempFolder folder;
+    folder.Write("Data/tq5.cat", "catalog");
+    for (const std::string& path :
+         {std::string("data\\TQ5.cat"), std::string(".//DATA\\\\tq5.CAT"), std::string("none\\..\\Data/tq5.cat"),
+          folder.Path("dAtA/Tq5.Cat"), folder.Path("Data/tq5.cat").substr(2)})
+        EXPECT_EQ(ReadFileAsText(path), "catalog") << path;
+    EXPECT_EQ(FullPath("a\\..\\b/.\\c\\"), folder.Path("b/c/"));
+    EXPECT_EQ(FullPath("\\..\\.."), "C:\\");
+}
+
+TEST(Paths, NamesBeyondAsciiSurviveTheRoundTrip)
+{
+    TempFolder folder;
+    folder.Write("\u72e9/J\u00c4GER.txt", "found");
+    ASSERT_TRUE(SetCurrentFolder(folder.Path("\u72e9")));
+    EXPECT_EQ(ReadFileAsText(CurrentFolder() + "\\j\xE4ger.txt"), "found");
+}
+
+TEST(Files, OnlyPlainFilesOpen)
+{
+    TempFolder folder;
+    folder.Write("folder/a", "");
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    EXPECT_EQ(OpeningError("missing"), FileError::Cause::FileNotFound);
+    EXPECT_EQ(OpeningError("D:\\etc\\passwd"), FileError::Cause::FileNotFound);
+    EXPECT_EQ(OpeningError(std::string_view("folder\\a\0b", 10)), FileError::Cause::FileNotFound);
+    EXPECT_EQ(OpeningError("folder"), FileError::Cause::AccessDenied);
+    EXPECT_EQ(OpeningError("pipe"), FileError::Cause::AccessDenied);
+}
+
+TEST(Files, SavingReplacesTheFileOfAnotherCase)
+{
+    TempFolder folder;
+    folder.Write("hunter.cfg", "old");
+    SaveFile("Hunter.cfg", "new", Privacy::OwnerOnly);
+    EXPECT_THAT(Names("*"), ElementsAre("hunter.cfg"));
+    EXPECT_EQ(folder.Read("hunter.cfg"), "new");
+
+    struct stat status {};
+    stat("hunter.cfg", &status);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST(Files, ASaveThatFailsHalfWayLeavesTheOldFileWhole)
+{
+    TempFolder folder;
+    folder.Write("hunter.cfg", "old");
+    ScopedFullDisk disk(4);
+    EXPECT_THROW(SaveFile("hunter.cfg", "much too long"), FileError);
+    EXPECT_EQ(folder.Read("hunter.cfg"), "old");
+    EXPECT_THAT(Names("*"), ElementsAre("hunter.cfg"));
+}
+
+TEST(Folders, ListingsMatchAndSortWithoutCase)
+{
+    TempFolder folder;
+    for (const char* name : {"maps/b.ZON", "maps/A.zon", "maps/C.zon", "maps/a.zon.txt", "maps/readme"})
+        folder.Write(name, "");
+    EXPECT_THAT(Names("Maps\\*.zon"), ElementsAre("A.zon", "b.ZON", "C.zon"));
+    EXPECT_THAT(Names("Maps\\?.*.t*"), ElementsAre("a.zon.txt"));
+    EXPECT_EQ(Names("Maps\\*.*").size(), 5u);
+    EXPECT_THAT(Names("none\\*"), ElementsAre());
+}
+
+TEST(Installation, ReadsTheSettingsSectionAndDefaultsTheBasePath)
+{
+    TempFolder folder;
+    folder.Write("install.ini", "[Other]\nCDPath=wrong\n[settings]\r\n; CDPath=no\r\ncdinstall = 1\r\nHunterPath=\r\n");
+    const Installation installation;
+    EXPECT_EQ(installation.Number("CDInstall"), 1);
+    EXPECT_EQ(installation.Text("CDPath", "C:\\"), "C:\\");
+    EXPECT_EQ(installation.Text("HunterPath", "unused"), "");
+    EXPECT_EQ(installation.Text("BasePath") + "\\", folder.Path());
+}
