@@ -1,0 +1,15 @@
+// The host's pointer, in the picture's pixels.
+#pragma once
+
+#include "platform/geometry.h"
+
+namespace platform {
+
+// Where it was last seen. It stands still while the mouse device is held.
+Point CursorPosition();
+
+// What a mouse would do, for the devices that stand in for one.
+void MoveCursor(Point by);
+void SetLeftButton(bool down);
+
+} // namespace platform
