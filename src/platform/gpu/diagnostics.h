@@ -1,0 +1,25 @@
+// What tests and benchmarks can see of the graphics layer's work, and switch off.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+struct GpuCounters {
+    uint64_t draws = 0;
+    uint64_t triangles = 0;
+    uint64_t stateChanges = 0;   // states, textures, materials and matrices sent, changed or not
+    uint64_t textureUploads = 0; // one for each level
+    uint64_t surfaceUploads = 0; // a back surface's pixels on their way to the 3D device
+    uint64_t readBacks = 0;      // and on their way back
+    uint64_t shadersBuilt = 0;
+    uint64_t presents = 0;
+};
+
+const GpuCounters& GetGpuCounters();
+void ResetGpuCounters();
+
+// While on, draws are checked and counted and then dropped, which leaves only the caller's own cost.
+void SetDiscardDraws(bool discard);
+
+} // namespace platform

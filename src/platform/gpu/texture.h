@@ -1,0 +1,64 @@
+// A texture of the 3D device: a chain of levels, each half the size of the one before.
+#pragma once
+
+#include "platform/geometry.h"
+#include "platform/surface/surface.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+// A managed texture gives up its copy on the device when managed textures are evicted.
+enum class TexturePool { Managed, Unmanaged };
+
+// The formats that textures can have.
+std::span<const PixelFormat> TextureFormats();
+
+// Every level is a surface with a packed pitch: lock it, or blit to and from it. Levels that were
+// written reach the device when the texture is next drawn with. Ownership is shared because a
+// stage of the device keeps its texture alive.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    static constexpr int kMaxSize = 4096;
+
+    // Null for a format that textures cannot have, a side outside 1 to kMaxSize or a level count
+    // below 1. The chain ends early at a level of 1 x 1. Needs no device.
+    static std::shared_ptr<Texture> Create(int width, int height, PixelFormat format, int levelCount,
+                                           TexturePool pool = TexturePool::Managed);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const;
+    int Height() const;
+    PixelFormat Format() const;
+    TexturePool Pool() const { return m_ePool; }
+
+    int LevelCount() const { return static_cast<int>(m_aLevels.size()); }
+    Surface& Level(int level);
+    const Surface& Level(int level) const;
+
+    // Texels of all levels with exactly this value, in the texture's format, are not drawn while
+    // the colour key is enabled on the device.
+    void SetColorKey(std::optional<uint32_t> key);
+    std::optional<uint32_t> ColorKey() const { return m_nColorKey; }
+
+private:
+    friend class TextureStore;
+    class LevelSurface;
+
+    explicit Texture(TexturePool pool);
+
+    std::vector<std::unique_ptr<LevelSurface>> m_aLevels;
+    std::optional<uint32_t> m_nColorKey;
+    TexturePool m_ePool;
+    uint32_t m_nStaleLevels = ~0u; // one bit a level
+    uint32_t m_nName = 0;          // of the device's copy; 0 without one
+    bool m_bUploadedKeyed = false;
+};
+
+} // namespace platform

@@ -1,0 +1,69 @@
+// The render-state cache: the passes apply whole state blocks, and the device receives only what
+// differs. It is valid for one device only, so the back-end owns it.
+#pragma once
+
+#include "world/device/state_block.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+class Device;
+}
+
+class SD3DStateCache {
+public:
+    explicit SD3DStateCache(platform::Device& device);
+
+    // Applies the requested groups that the mask allows, or all of them with kForceStateGroups.
+    void ApplyRenderStates(const SD3DRenderStates& states, uint32_t request);
+    // A stage number that the device lacks is ignored.
+    void ApplyStageStates(const SD3DStageStates& states, int stage);
+    void ApplyStateBlock(const SD3DStateBlock& block);
+
+    // The groups that a request may change without force.
+    uint32_t GetMask() const { return m_nMask; }
+    void SetMask(uint32_t mask) { m_nMask = mask; }
+
+    // While set, the clockwise and counter-clockwise cull modes change places.
+    void SetMirrored(bool mirrored) { m_bMirrored = mirrored; }
+
+    // The device states with which each kind of session begins. Both forget all that was cached.
+    void SetHuntStates(bool localViewer);
+    void SetModelViewStates();
+
+private:
+    static constexpr size_t kRenderStateCount = 25;
+    static constexpr size_t kStageStateCount = 14;
+
+    // Empty until the value has been sent.
+    using Sent = std::optional<platform::StateValue>;
+
+    struct SentStage {
+        std::array<Sent, kStageStateCount> values;
+        std::optional<SMatrix> matrix;
+    };
+
+    void SetSessionStates();
+
+    platform::Device& m_device;
+    uint32_t m_nMask = kAllStateGroups;
+    bool m_bMirrored = false;
+    std::array<Sent, kRenderStateCount> m_aRenderStates;
+    std::array<SentStage, platform::kTextureStageCount> m_aStages;
+};
+
+// Forces some groups of render states and shields them from the state blocks that are applied while
+// it lives. Afterwards the mask is as before; the states stay until a block changes them.
+class SD3DStateOverride {
+public:
+    SD3DStateOverride(SD3DStateCache& cache, const SD3DRenderStates& states, uint32_t groups);
+    ~SD3DStateOverride();
+    SD3DStateOverride(const SD3DStateOverride&) = delete;
+    SD3DStateOverride& operator=(const SD3DStateOverride&) = delete;
+
+private:
+    SD3DStateCache& m_cache;
+    uint32_t m_nFormerMask;
+};
