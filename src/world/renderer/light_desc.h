@@ -1,0 +1,36 @@
+// SLightDesc, a light as the screens and the game library describe it to the renderer.
+#pragma once
+
+#include "core/math/vector.h"
+
+#include <cstdint>
+
+// Each channel from 0 to 1.
+struct SRgb {
+    float red = 0.0f;
+    float green = 0.0f;
+    float blue = 0.0f;
+
+    bool operator==(const SRgb&) const = default;
+    constexpr SRgb operator*(const SRgb& scale) const
+    {
+        return {red * scale.red, green * scale.green, blue * scale.blue};
+    }
+};
+
+inline constexpr SRgb kWhiteRgb{1.0f, 1.0f, 1.0f};
+
+struct SLightDesc {
+    // Any other value is directional too.
+    enum Type : int32_t { Directional = 0, Point = 1 };
+
+    int32_t type = Directional;
+    SVector direction{0.0f, -1.0f, 0.0f};
+    float range = 2.0f;
+    int32_t spare[2] = {};
+    float alpha = 1.0f;
+    SRgb color = kWhiteRgb;
+    SVector position;
+
+    void SetDefaults() { *this = {}; }
+};
