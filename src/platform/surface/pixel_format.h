@@ -115,8 +115,11 @@ using ConstPixelView = BasicPixelView<const uint8_t>;
 uint32_t LoadPixel(const uint8_t* at, int bytes);
 void StorePixel(uint8_t* at, int bytes, uint32_t pixel);
 
-// Copies the size that both have, converting the format. Indices stay as they are between indexed
-// views, unless both have a palette and these differ. The two must not overlap.
+// Whether the bytes of the one serve the other as they are. Indices do, unless both views have a
+// palette and these differ.
+bool CopiesRaw(const ConstPixelView& from, const PixelView& to);
+
+// Copies the size that both have, converting the format. The two must not overlap.
 void ConvertPixels(const ConstPixelView& from, const PixelView& to);
 
 } // namespace platform

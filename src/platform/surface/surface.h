@@ -97,7 +97,8 @@ protected:
     PixelView RawPixels();
 
 private:
-    std::vector<Rect> ClippedAreas(const Rect& area) const;
+    template <class Action>
+    void ForEachClippedArea(const Rect& area, Action action) const;
 
     Size m_Size;
     PixelFormat m_eFormat;

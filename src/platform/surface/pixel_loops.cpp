@@ -1,0 +1,126 @@
+#include "platform/surface/pixel_loops.h"
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// Four pixels, and the same 16 bytes as eight 16-bit lanes.
+using Quad = uint32_t __attribute__((vector_size(16)));
+using Lanes = uint16_t __attribute__((vector_size(16)));
+constexpr int kQuadPixels = 4;
+constexpr int kPixelBytes = 4;
+
+Quad LoadQuad(const uint8_t* at)
+{
+    Quad quad;
+    std::memcpy(&quad, at, sizeof quad);
+    return quad;
+}
+
+void StoreQuad(uint8_t* at, Quad quad)
+{
+    std::memcpy(at, &quad, sizeof quad);
+}
+
+// (over * alpha + under * (255 - alpha)) / 255, rounded, in each lane.
+Lanes Mix(Lanes over, Lanes under, Lanes alpha)
+{
+    const Lanes sum = over * alpha + under * (alpha ^ 0xFF) + 128;
+    return (sum + (sum >> 8)) >> 8;
+}
+
+Quad BlendQuad(Quad over, Quad under)
+{
+    const Quad alphas = over >> 24;
+    const auto alpha = Lanes(alphas | alphas << 16);
+    // Mixing in a full alpha gives the coverage of the two together.
+    const auto top = Lanes(over | kOpaque);
+    const auto bottom = Lanes(under);
+    return Quad(Mix(top & 0xFF, bottom & 0xFF, alpha) | Mix(top >> 8, bottom >> 8, alpha) << 8);
+}
+
+// How many pixels at the start of each row the four-pixel loops can take.
+int QuadWidth(const ConstPixelView& from, const PixelView& to)
+{
+    const bool fits = BytesPerPixel(from.format) == kPixelBytes && CopiesRaw(from, to);
+    return fits ? from.size.width / kQuadPixels * kQuadPixels : 0;
+}
+
+} // namespace
+
+uint32_t BlendColor(uint32_t over, uint32_t under)
+{
+    return BlendQuad(Quad{over}, Quad{under})[0];
+}
+
+void FillPixels(const PixelView& to, uint32_t pixel)
+{
+    if (to.Bounds().IsEmpty())
+        return;
+    const int bytes = BytesPerPixel(to.format);
+    const size_t rowBytes = static_cast<size_t>(to.size.width) * bytes;
+    StorePixel(to.bits, bytes, pixel);
+    for (size_t filled = bytes; filled < rowBytes; filled *= 2)
+        std::memcpy(to.bits + filled, to.bits, std::min(filled, rowBytes - filled));
+    for (int y = 1; y < to.size.height; ++y)
+        std::memcpy(to.Row(y), to.bits, rowBytes);
+}
+
+void CopyKeyedPixels(const ConstPixelView& from, const PixelView& to, uint32_t key)
+{
+    key &= kColorBits;
+    const int quadWidth = QuadWidth(from, to);
+    const int fromBytes = BytesPerPixel(from.format);
+    const int toBytes = BytesPerPixel(to.format);
+    const bool raw = CopiesRaw(from, to);
+    for (int y = 0; y < from.size.height; ++y) {
+        const uint8_t* source = from.Row(y);
+        uint8_t* target = to.Row(y);
+        for (int offset = 0; offset < quadWidth * kPixelBytes; offset += sizeof(Quad)) {
+            const Quad pixels = LoadQuad(source + offset);
+            const auto hidden = Quad((pixels & kColorBits) == key);
+            StoreQuad(target + offset, (pixels & ~hidden) | (LoadQuad(target + offset) & hidden));
+        }
+        for (int x = quadWidth; x < from.size.width; ++x) {
+            const uint32_t pixel = LoadPixel(source + x * fromBytes, fromBytes);
+            if ((pixel & kColorBits) != key)
+                StorePixel(target + x * toBytes, toBytes,
+                           raw ? pixel : FromArgb(ToArgb(pixel, from.format, from.palette), to.format, to.palette));
+        }
+    }
+}
+
+void BlendPixels(const ConstPixelView& from, const PixelView& to)
+{
+    const int quadWidth = from.format == PixelFormat::Argb8888 ? QuadWidth(from, to) : 0;
+    const int fromBytes = BytesPerPixel(from.format);
+    const int toBytes = BytesPerPixel(to.format);
+    for (int y = 0; y < from.size.height; ++y) {
+        const uint8_t* source = from.Row(y);
+        uint8_t* target = to.Row(y);
+        for (int offset = 0; offset < quadWidth * kPixelBytes; offset += sizeof(Quad))
+            StoreQuad(target + offset, BlendQuad(LoadQuad(source + offset), LoadQuad(target + offset)));
+        for (int x = quadWidth; x < from.size.width; ++x) {
+            const uint32_t over = ToArgb(LoadPixel(source + x * fromBytes, fromBytes), from.format, from.palette);
+            if ((over & kOpaque) == 0)
+                continue;
+            const uint32_t under = ToArgb(LoadPixel(target + x * toBytes, toBytes), to.format, to.palette);
+            StorePixel(target + x * toBytes, toBytes, FromArgb(BlendColor(over, under), to.format, to.palette));
+        }
+    }
+}
+
+void GatherPixels(const uint8_t* row, std::span<const int> columns, int bytesPerPixel, uint8_t* to)
+{
+    for (const int column : columns) {
+        if (bytesPerPixel == kPixelBytes) // a constant size makes the copy one instruction
+            std::memcpy(to, row + column * kPixelBytes, kPixelBytes);
+        else
+            std::memcpy(to, row + column * bytesPerPixel, static_cast<size_t>(bytesPerPixel));
+        to += bytesPerPixel;
+    }
+}
+
+} // namespace platform
