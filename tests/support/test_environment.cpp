@@ -1,5 +1,6 @@
 #include "tests/support/test_environment.h"
 
+#include "platform/window/pacing.h"
 #include "program/registration.h"
 
 #include <cstdlib>
@@ -8,5 +9,6 @@ void PrepareTestEnvironment()
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
+    platform::SetPacing(false);
     RegisterAllClasses();
 }

@@ -41,7 +41,7 @@ public:
 
     // Starts or replaces the periodic timer with that id. Missed periods come as one message.
     void SetTimer(int id, uint32_t periodMilliseconds, TimerRoutine routine = {});
-    bool KillTimer(int id) { return m_timers.erase(id) > 0; }
+    bool KillTimer(int id);
 
     // As of the message last taken, so that a handler sees the modifiers that its key came with.
     bool IsKeyDown(Key key) const { return m_keysDown[static_cast<size_t>(key)]; }

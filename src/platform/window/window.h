@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/geometry.h"
+#include "platform/window/pacing.h"
 
 #include <optional>
 #include <string_view>
@@ -78,6 +79,7 @@ private:
     SDL_Window* m_pNative;
     void* m_pContext;
     Size m_pictureSize = kInitialSize;
+    FramePacer m_pacer;
     std::optional<bool> m_bSwapPaced; // the pacing that the context's swap interval was last set for
     bool m_bVerticalSync = false;
     bool m_bFullScreen = false;

@@ -1,0 +1,173 @@
+#include "platform/window/message_queue.h"
+
+#include "platform/system/clock.h"
+#include "platform/window/event_pump.h"
+#include "platform/window/window.h"
+
+#include <algorithm>
+#include <atomic>
+#include <signal.h>
+
+namespace platform {
+namespace {
+
+constexpr uint32_t kShortestTimerPeriod = 10;
+constexpr uint32_t kIdleWait = 1;
+
+std::atomic<bool> g_signalled = false;
+
+void OnSignal(int)
+{
+    g_signalled = true;
+}
+
+bool Holds(const std::deque<Message>& messages, const Message& message)
+{
+    return std::ranges::find(messages, message) != messages.end();
+}
+
+} // namespace
+
+std::optional<Message> MessageQueue::Peek()
+{
+    Refill();
+    if (!m_messages.empty())
+        return m_messages.front();
+    return m_bQuitPending ? std::optional(Message{MessageId::Quit}) : std::nullopt;
+}
+
+std::optional<Message> MessageQueue::Take()
+{
+    const std::optional<Message> message = Peek();
+    if (m_messages.empty()) {
+        m_bQuitPending = false;
+    } else {
+        m_messages.pop_front();
+        TrackKeys(*message);
+    }
+    return message;
+}
+
+Message MessageQueue::Get()
+{
+    for (;; Sleep(kIdleWait)) {
+        if (const std::optional<Message> message = Take())
+            return *message;
+    }
+}
+
+void MessageQueue::Post(const Message& message)
+{
+    const bool followsMove = !m_messages.empty() && m_messages.back().id == MessageId::MouseMove;
+    if (message.id == MessageId::MouseMove && followsMove)
+        m_messages.back() = message;
+    else if (message.id != MessageId::Paint || !Holds(m_messages, message))
+        m_messages.push_back(message);
+}
+
+void MessageQueue::Notify(const Message& notice)
+{
+    if (m_notices.empty() || m_notices.back() != notice)
+        m_notices.push_back(notice);
+}
+
+intptr_t MessageQueue::Dispatch(const Message& message)
+{
+    // Both are called through a copy, since either may replace itself.
+    const auto timer =
+        message.id == MessageId::Timer ? m_timers.find(static_cast<int>(message.wParam)) : m_timers.end();
+    if (timer != m_timers.end() && timer->second.routine) {
+        const TimerRoutine routine = timer->second.routine;
+        routine();
+        return 0;
+    }
+    const Procedure procedure = m_procedure;
+    return procedure ? procedure(message) : DefaultProcedure(message);
+}
+
+intptr_t MessageQueue::DefaultProcedure(const Message& message)
+{
+    Window* window = Window::Main();
+    if (message.id == MessageId::SetCursor && window)
+        window->ShowCursor(true);
+    if (message.id == MessageId::Close) {
+        if (window)
+            window->Hide();
+        Dispatch({MessageId::Destroy});
+        PostQuit();
+    }
+    return 0;
+}
+
+void MessageQueue::SetTimer(int id, uint32_t periodMilliseconds, TimerRoutine routine)
+{
+    KillTimer(id);
+    m_timers[id] = {std::max(periodMilliseconds, kShortestTimerPeriod), Ticks(), std::move(routine)};
+}
+
+bool MessageQueue::KillTimer(int id)
+{
+    std::erase(m_messages, Message{MessageId::Timer, id});
+    return m_timers.erase(id) > 0;
+}
+
+void MessageQueue::Clear()
+{
+    m_messages.clear();
+    m_notices.clear();
+    m_timers.clear();
+    m_keysDown.reset();
+    m_bQuitPending = false;
+}
+
+void MessageQueue::Refill()
+{
+    if (m_messages.empty())
+        EventPump::Get().Pump();
+    if (g_signalled.exchange(false))
+        PostQuit();
+    while (!m_notices.empty()) {
+        const Message notice = m_notices.front();
+        m_notices.pop_front();
+        Dispatch(notice);
+    }
+    // Timers yield to everything else, so that a slow handler cannot keep Quit waiting.
+    if (m_messages.empty() && !m_bQuitPending)
+        QueueDueTimers();
+}
+
+void MessageQueue::QueueDueTimers()
+{
+    const uint32_t now = Ticks();
+    for (auto& [id, timer] : m_timers) {
+        const uint32_t elapsed = now - timer.start;
+        if (elapsed >= timer.period) {
+            timer.start = now - elapsed % timer.period;
+            m_messages.push_back({MessageId::Timer, id});
+        }
+    }
+}
+
+void MessageQueue::TrackKeys(const Message& message)
+{
+    const bool down = message.id == MessageId::KeyDown || message.id == MessageId::SysKeyDown;
+    if (down || message.id == MessageId::KeyUp || message.id == MessageId::SysKeyUp)
+        m_keysDown[static_cast<uint8_t>(message.wParam)] = down;
+}
+
+MessageQueue& Messages()
+{
+    static MessageQueue queue;
+    return queue;
+}
+
+void QuitOnSignals()
+{
+    struct sigaction action = {};
+    action.sa_handler = OnSignal;
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+} // namespace platform

@@ -1,0 +1,157 @@
+#include "platform/system/clock.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/window.h"
+#include "tests/support/host_events.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace platform {
+namespace {
+
+using enum MessageId;
+using testing::_;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+class MessageQueueTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        host_events::Reset();
+        queue.SetProcedure([this](const Message& message) {
+            if (message.id != SetCursor)
+                dispatched.push_back(message.id);
+            return queue.DefaultProcedure(message);
+        });
+    }
+    void TearDown() override { host_events::Reset(); }
+
+    std::vector<Message> TakeAll()
+    {
+        std::vector<Message> taken;
+        while (queue.Peek())
+            taken.push_back(queue.Get());
+        return taken;
+    }
+
+    MessageQueue& queue = Messages();
+    std::vector<MessageId> dispatched;
+};
+
+TEST_F(MessageQueueTest, KeysCarryTheirCodesAndControlCharacters)
+{
+    host_events::KeyDown(SDL_SCANCODE_LEFT);
+    host_events::KeyDown(SDL_SCANCODE_LEFT, true);
+    host_events::KeyUp(SDL_SCANCODE_LEFT);
+    EXPECT_THAT(TakeAll(), ElementsAre(Message{KeyDown, 37, 0x014B0001}, Message{KeyDown, 37, 0x414B0001},
+                                       Message{KeyUp, 37, 0xC14B0001}));
+
+    host_events::Tap(SDL_SCANCODE_RETURN);
+    host_events::Type("\xE9");
+    EXPECT_THAT(TakeAll(), ElementsAre(FieldsAre(KeyDown, 13, _), FieldsAre(Char, 13, _), FieldsAre(KeyUp, 13, _),
+                                       Message{Char, 0xE9, 1}));
+
+    host_events::Chord(SDL_SCANCODE_LALT, SDL_SCANCODE_F12);
+    EXPECT_THAT(TakeAll(), ElementsAre(FieldsAre(SysKeyDown, 18, _), Message{SysKeyDown, 123, 0x20580001},
+                                       FieldsAre(SysKeyUp, 123, _), FieldsAre(SysKeyUp, 18, _)));
+}
+
+TEST_F(MessageQueueTest, AShortcutsCharacterStillSeesControlDownAfterItWasLetGo)
+{
+    for (const SDL_Scancode key : {SDL_SCANCODE_C, SDL_SCANCODE_V, SDL_SCANCODE_X})
+        host_events::Chord(SDL_SCANCODE_RCTRL, key);
+    std::vector<intptr_t> characters;
+    while (const std::optional<Message> message = queue.Take()) {
+        if (message->id == Char && queue.IsKeyDown(Key::Control))
+            characters.push_back(message->wParam);
+    }
+    EXPECT_THAT(characters, ElementsAre(3, 22, 24));
+    EXPECT_FALSE(queue.IsKeyDown(Key::Control));
+}
+
+TEST_F(MessageQueueTest, MouseMessagesAreSignedMergedAndCountDoubleClicks)
+{
+    const intptr_t at = PackPoint({30, 40});
+    host_events::MoveTo({1, 2});
+    host_events::DoubleClick({30, 40});
+    EXPECT_THAT(TakeAll(), ElementsAre(Message{MouseMove, 0, at}, Message{LButtonDown, kMouseFlagLeft, at},
+                                       Message{LButtonUp, 0, at}, Message{LButtonDoubleClick, kMouseFlagLeft, at},
+                                       Message{LButtonUp, 0, at}));
+
+    host_events::MoveTo({-5, -7});
+    host_events::Wheel(-2);
+    EXPECT_EQ(UnpackPoint(queue.Get().lParam), (Point{-5, -7}));
+    EXPECT_EQ(WheelTurn(queue.Get().wParam), -240);
+}
+
+TEST_F(MessageQueueTest, TimersRepeatMergeMissedPeriodsAndSurviveTheTickWrap)
+{
+    TestClock clock(0, 0xFFFFFFF0);
+    queue.SetTimer(12, 100);
+    clock.Advance(99);
+    EXPECT_THAT(TakeAll(), IsEmpty());
+    clock.Advance(351);
+    EXPECT_THAT(TakeAll(), ElementsAre(Message{Timer, 12}));
+    clock.Advance(50);
+    EXPECT_TRUE(queue.Peek());
+
+    int calls = 0;
+    queue.SetTimer(12, 200, [&] {
+        queue.KillTimer(12);
+        ++calls;
+    });
+    EXPECT_FALSE(queue.Peek());
+    for (int i = 0; i < 2; ++i) {
+        clock.Advance(200);
+        host_events::DispatchAll();
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_THAT(dispatched, IsEmpty());
+}
+
+TEST_F(MessageQueueTest, ALoopInsideAHandlerTakesTheMessagesThatFollow)
+{
+    std::vector<Message> inner;
+    queue.SetProcedure([&](const Message&) {
+        inner = TakeAll();
+        return 0;
+    });
+    queue.Post({User, 1});
+    queue.PostQuit();
+    queue.Post({User, 2});
+    queue.Dispatch(queue.Get());
+    EXPECT_THAT(inner, ElementsAre(Message{User, 2}, Message{Quit}));
+    EXPECT_FALSE(queue.Peek());
+}
+
+TEST_F(MessageQueueTest, FocusChangesReachTheProcedureEvenWhenMessagesAreDropped)
+{
+    host_events::SetFocus(false);
+    host_events::SetFocus(true);
+    EXPECT_THAT(TakeAll(), IsEmpty());
+    EXPECT_THAT(dispatched, ElementsAre(ActivateApp, Activate, KillFocus, ActivateApp, Activate, SetFocus));
+}
+
+TEST_F(MessageQueueTest, TheCloseButtonCanBeDisabledButSignalsCannot)
+{
+    host_events::PressCloseButton();
+    EXPECT_THAT(TakeAll(), ElementsAre(Message{Quit}));
+    EXPECT_THAT(dispatched, ElementsAre(Close, Destroy));
+
+    Window::Main()->EnableClose(false);
+    host_events::PressCloseButton();
+    EXPECT_THAT(TakeAll(), IsEmpty());
+
+    QuitOnSignals();
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::raise(signal);
+        std::signal(signal, SIG_DFL);
+        EXPECT_THAT(TakeAll(), ElementsAre(Message{Quit}));
+    }
+}
+
+} // namespace
+} // namespace platform
