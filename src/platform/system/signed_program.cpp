@@ -1,0 +1,118 @@
+#include "platform/system/signed_program.h"
+
+#include "platform/files/file.h"
+#include "platform/files/path.h"
+#include "platform/system/code_page.h"
+
+#include <openssl/err.h>
+#include <openssl/pkcs7.h>
+#include <openssl/x509v3.h>
+
+#include <charconv>
+#include <climits>
+#include <memory>
+#include <optional>
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// The file ends in this mark and the signature's length in decimal digits.
+constexpr std::string_view kMark = "TQ5SIG";
+constexpr size_t kLengthDigits = 10;
+
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
+
+struct SignedFile {
+    std::string_view content;
+    std::string_view signature;
+};
+
+std::optional<SignedFile> Split(std::string_view file)
+{
+    if (file.size() < kMark.size() + kLengthDigits || file.size() > INT_MAX)
+        return {};
+    const std::string_view digits = file.substr(file.size() - kLengthDigits);
+    file.remove_suffix(kLengthDigits);
+    size_t length = 0;
+    if (!file.ends_with(kMark) || std::from_chars(digits.begin(), digits.end(), length).ptr != digits.end())
+        return {};
+    file.remove_suffix(kMark.size());
+    if (length > file.size())
+        return {};
+    return SignedFile{file.substr(0, file.size() - length), file.substr(file.size() - length)};
+}
+
+std::string CommonName(const X509* certificate)
+{
+    const X509_NAME* subject = X509_get_subject_name(certificate);
+    const X509_NAME_ENTRY* entry =
+        X509_NAME_get_entry(subject, X509_NAME_get_index_by_NID(subject, NID_commonName, -1));
+    unsigned char* utf8 = nullptr;
+    const int length = entry ? ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(entry)) : -1;
+    if (length < 0)
+        return {};
+    std::string name(reinterpret_cast<const char*>(utf8), static_cast<size_t>(length));
+    OPENSSL_free(utf8);
+    return name;
+}
+
+bool IsSignedBy(PKCS7& signature, std::string_view publisher)
+{
+    STACK_OF(X509)* signers = PKCS7_get0_signers(&signature, nullptr, 0);
+    X509* signer = sk_X509_num(signers) == 1 ? sk_X509_value(signers, 0) : nullptr;
+    sk_X509_free(signers);
+    // A certificate that names no purposes has them all.
+    return signer && (X509_get_extended_key_usage(signer) & XKU_CODE_SIGN) && CommonName(signer) == ToUtf8(publisher);
+}
+
+bool Verify(const SignedFile& file, const Trust& trust)
+{
+    const Owned<X509_STORE, X509_STORE_free> anchors(X509_STORE_new());
+    if (!anchors || X509_STORE_load_file(anchors.get(), ToHostPath(trust.anchorPath).c_str()) != 1)
+        return false;
+    X509_STORE_set_purpose(anchors.get(), X509_PURPOSE_ANY);
+
+    const auto* der = reinterpret_cast<const unsigned char*>(file.signature.data());
+    const auto* derEnd = der + file.signature.size();
+    const Owned<PKCS7, PKCS7_free> signature(d2i_PKCS7(nullptr, &der, derEnd - der));
+    const Owned<BIO, BIO_free> content(BIO_new_mem_buf(file.content.data(), static_cast<int>(file.content.size())));
+    // A signature that carried content of its own would vouch for that, and not for the file.
+    return signature && content && der == derEnd &&
+           PKCS7_verify(signature.get(), nullptr, anchors.get(), content.get(), nullptr,
+                        PKCS7_BINARY | PKCS7_NO_DUAL_CONTENT) == 1 &&
+           IsSignedBy(*signature, trust.publisher);
+}
+
+} // namespace
+
+bool VerifySignature(std::string_view path, const Trust& trust)
+{
+    if (trust.anchorPath.empty() || trust.publisher.empty())
+        return false;
+    try {
+        const std::string bytes = ReadFileAsText(path);
+        const std::optional<SignedFile> file = Split(bytes);
+        const bool verified = file && Verify(*file, trust);
+        ERR_clear_error();
+        return verified;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+bool StartSignedProgram(std::string_view path, const Trust& trust)
+{
+    std::string hostPath = ToHostPath(path);
+    if (!VerifySignature(path, trust) || chmod(hostPath.c_str(), S_IRWXU) != 0)
+        return false;
+    char* const arguments[] = {hostPath.data(), nullptr};
+    pid_t child = 0;
+    return posix_spawn(&child, hostPath.c_str(), nullptr, nullptr, arguments, environ) == 0;
+}
+
+} // namespace platform
