@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace platform {
+struct Light;
+}
+
 // Each channel from 0 to 1.
 struct SRgb {
     float red = 0.0f;
@@ -27,10 +31,11 @@ struct SLightDesc {
     int32_t type = Directional;
     SVector direction{0.0f, -1.0f, 0.0f};
     float range = 2.0f;
-    int32_t spare[2] = {};
+    platform::Light* deviceLight = nullptr; // a table entry's record, which its table owns; else ignored
+    int32_t spare = 0;
     float alpha = 1.0f;
     SRgb color = kWhiteRgb;
     SVector position;
 
-    void SetDefaults() { *this = {}; }
+    void SetDefaults() { *this = {.deviceLight = deviceLight}; }
 };

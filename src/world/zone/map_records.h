@@ -6,12 +6,16 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 struct SMapTQ3Tag {
     SString name;
     SString value;
     uint8_t type = 0; // files carry none
 };
+
+// The first tag of exactly that name, or null.
+const SMapTQ3Tag* FindMapTag(std::span<const SMapTQ3Tag> tags, std::string_view name);
 
 // A named place on the map: an object to show there, or a mark such as a starting point.
 struct SMapTQ3Model_Output {

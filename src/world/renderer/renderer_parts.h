@@ -1,0 +1,63 @@
+// Everything that the renderer's set-up, queries and passes share. SD3D6Parser owns it, and it lives
+// as long as the renderer; between sessions the parts are merely empty.
+#pragma once
+
+#include "world/renderer/camera.h"
+#include "world/renderer/celestial_tracks.h"
+#include "world/renderer/parser_state.h"
+#include "world/renderer/render_device.h"
+#include "world/renderer/render_settings.h"
+#include "world/renderer/renderer_context.h"
+#include "world/renderer/scene_lights.h"
+#include "world/zone/ground_textures.h"
+#include "world/zone/map_objects.h"
+#include "world/zone/map_tq3.h"
+#include "world/zone/model_store.h"
+#include "world/zone/near_trees.h"
+#include "world/zone/sky.h"
+#include "world/zone/texture_store.h"
+#include "world/zone/tree_kinds.h"
+#include "world/zone/world_grid.h"
+
+#include <memory>
+#include <vector>
+
+// An object linked into the model view's scene, which has no grid.
+struct SParseQFMV {
+    float x = 0.0f;
+    float z = 0.0f;
+    void* object = nullptr;
+    uint8_t flags = 0; // SLinkFlag
+};
+
+struct SRendererParts {
+    SRendererParts(SRendererContext& rendererContext, SParserState& parserState)
+        : context(rendererContext), state(parserState)
+    {
+    }
+
+    SRendererContext& context;
+    SParserState& state;
+
+    SRenderSettings settings;
+    SRenderDevice device;
+    SCamera camera{device};
+    SCelestialTracks tracks{context};
+    SSceneLights lights{device, state.environment, settings};
+    STextureStore textures{context, state, settings, device};
+    SModelStore models{context, settings, textures};
+
+    // A hunt's world.
+    std::unique_ptr<SMapTQ3> zone; // from set-up step 0 to step 3
+    std::vector<SMapTQ3Tag> mapTags;
+    std::vector<SParserZone> zones;
+    SWorldGrid grid;
+    SGroundTextures groundTextures;
+    STreeKinds treeKinds;
+    SNearTreeLists nearTrees;
+    SMapObjects mapObjects;
+    SSky sky;
+
+    // The model view's.
+    std::vector<SParseQFMV> sceneItems;
+};

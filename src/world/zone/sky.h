@@ -1,0 +1,46 @@
+// A hunt's sky and fog. The set-up (sky_setup.h) fills it in, and the sky pass moves it along.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class SD3D6Lock;
+
+struct SSkybox {
+    enum Face { Front, Left, Back, Right, Top, FaceCount };
+
+    std::array<SD3D6Lock*, FaceCount> faces{}; // never null
+    int32_t startMinute = 0;
+    int32_t endMinute = 0; // beyond 1440 for one that lasts past midnight
+    bool hasFog = false;
+    uint32_t fogColor = 0; // 0x00RRGGBB, as are the other colours here
+    float fogNear = 0.0f;
+    float fogFar = 0.0f;
+    uint32_t waterColor = 0;
+};
+
+struct SD3D6CloudPlane {
+    float speed = 0.0f;
+    int16_t textureIndex = -1;
+    float scaleU = 1.0f;
+    float scaleV = 1.0f;
+    float height = 0.0f; // percent of the far distance
+    float offsetU = 0.0f;
+    float offsetV = 0.0f;
+};
+
+struct SSky {
+    static constexpr uint32_t kDefaultColor = 0x6497DA;
+
+    std::vector<SSkybox> skyboxes; // none when the sky is a solid colour
+    uint32_t solidColor = kDefaultColor;
+    std::vector<SD3D6CloudPlane> cloudPlanes;
+
+    bool fogActive = false;
+    float fogNear = 0.0f;
+    float fogFar = 0.0f;
+    float fogScale = 1.0f; // the game library's; it outlasts the session
+
+    void Clear() { *this = {.fogScale = fogScale}; }
+};

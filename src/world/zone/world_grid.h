@@ -1,0 +1,151 @@
+// The hunt's cells, row by row, with the ground and water polygons, trees and objects in each. Built
+// once from a zone; afterwards only the marks, the links and a few values of trees and polygons change.
+#pragma once
+
+#include "core/math/matrix.h"
+#include "world/renderer/matrices.h"
+#include "world/zone/zone_contents.h"
+
+#include <cstdint>
+#include <forward_list>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+struct SD3D6Vertex {
+    SVector position;
+    SVector normal;
+};
+
+// A vertex's texture space, for normal mapping.
+struct SD3D6VertexBasis {
+    SVector tangent;
+    SVector binormal;
+    SVector normal;
+};
+
+struct SD3D6Corner {
+    int32_t vertex = 0;
+    uint32_t color = 0; // 0x00RRGGBB
+    float u = 0.0f;
+    float v = 0.0f;
+};
+
+// A polygon that lies in several cells has a record in each, with the same number.
+struct SD3D6CellPolygon {
+    SPolygonKind kind = SPolygonKind::Triangles;
+    SSurfaceKind surface = SSurfaceKind::Ground;
+    int32_t textureIndex = 0;
+    int32_t number = 0;                   // the zone's
+    std::span<const SD3D6Corner> corners; // at least three for Triangles
+    SPlane plane;                         // of the first triangle; all zero for the other kinds
+};
+
+// Where a model tree stands, as the object pass worked it out the first time.
+struct SD3D6TreePlacement {
+    SMatrix world;
+    SMatrix rotation;
+    float size = 1.0f;
+};
+
+struct SD3D6TreeInstance {
+    static constexpr int16_t kNoTree = -1;
+
+    uint8_t serial = 0;     // among the sprite trees or the model trees; its low two bits are its density class
+    uint8_t size = 0;       // in 255ths
+    int16_t kind = kNoTree; // a hidden tree holds -kind - 2
+    int16_t farKind = 0;    // what a model tree becomes at a distance: any kind, or kNoTree
+    SVector position;
+    float scale = 0.0f; // a model tree's turn about y, in radians
+    std::optional<SD3D6TreePlacement> placement;
+
+    float GetSizeFactor() const { return static_cast<float>(size * (1.0 / 255.0)); }
+};
+
+// An object in a cell's list. It stays its owner's.
+struct SD3D6CellLink {
+    void* object = nullptr;
+    uint8_t flags = 0; // SLinkFlag
+};
+
+enum class SCellWater : uint8_t { None = 0, Shore = 1, Open = 2 };
+
+struct SD3D6Cell {
+    std::span<SD3D6CellPolygon> polygons;
+    std::vector<SD3D6TreeInstance> trees;
+    std::forward_list<SD3D6CellLink> objects; // the latest first
+    float waterLevel = 0.0f;                  // the highest corner of its water, also of water under the ground
+    SCellWater water = SCellWater::None;
+    uint8_t flag = 0; // the game library's
+
+    bool HasWater() const { return water != SCellWater::None; }
+};
+
+class SWorldGrid {
+public:
+    // Answers the texture for a material. Asked once for each polygon of each cell, in order.
+    using TextureChooser = std::function<int(uint16_t material)>;
+
+    // Takes the zone's measures, with every cell empty.
+    void Init(const SZoneContents& zone);
+    // Fills the cells from the same zone. A vertex whose basis agrees with its normal less than
+    // `minBasisAgreement` keeps that normal.
+    void Build(const SZoneContents& zone, float minBasisAgreement, const TextureChooser& chooseTexture);
+    void Clear() { *this = {}; }
+    bool IsLoaded() const { return !m_aCells.empty(); }
+
+    int GetWidth() const { return m_iGridWidth; }
+    int GetHeight() const { return m_iGridHeight; }
+    float GetCellSize() const { return m_fCellSize; }
+    float GetInvCellSize() const { return m_fInvCellSize; }
+    // The zone's, not scaled to the renderer's units.
+    const SVector& GetGridOrigin() const { return m_vGridOrigin; }
+    // The far corner.
+    SVector GetGridExtent() const;
+    // The point around which the sun and the moon are placed.
+    SVector GetSkyCentre() const;
+
+    // By cell coordinates.
+    bool Contains(int x, int z) const { return x >= 0 && x < m_iGridWidth && z >= 0 && z < m_iGridHeight; }
+    int GetCellIndex(int x, int z) const { return z * m_iGridWidth + x; }
+    // Null outside the grid.
+    SD3D6Cell* FindCell(int x, int z) { return Contains(x, z) ? &m_aCells[GetCellIndex(x, z)] : nullptr; }
+    const SD3D6Cell* FindCell(int x, int z) const { return Contains(x, z) ? &m_aCells[GetCellIndex(x, z)] : nullptr; }
+    std::span<SD3D6Cell> GetCells() { return m_aCells; }
+    std::span<const SD3D6Cell> GetCells() const { return m_aCells; }
+
+    // The column or row under a coordinate, or the nearest one. The grid must be loaded.
+    int GetNearestColumn(double x) const { return GetNearestCell(x - m_vGridOrigin.x, m_iGridWidth); }
+    int GetNearestRow(double z) const { return GetNearestCell(z - m_vGridOrigin.z, m_iGridHeight); }
+
+    std::span<const SD3D6Vertex> GetVertices() const { return m_aVertices; }
+    std::span<const SD3D6VertexBasis> GetBases() const { return m_aBases; }
+    const SVector& GetPosition(const SD3D6Corner& corner) const { return m_aVertices[corner.vertex].position; }
+    // Of the zone: one more than the highest polygon number.
+    int GetPolygonCount() const { return m_iPolygonCount; }
+
+    // One byte a cell, with which a frame or a trace visits each cell only once.
+    std::span<uint8_t> GetCellMarks() { return m_aCellMarks; }
+    void ClearCellMarks();
+
+private:
+    int GetNearestCell(double offset, int count) const;
+    std::vector<SD3D6CellPolygon> ConvertPolygons(const SZoneContents& zone);
+    void AddToBases(const SD3D6CellPolygon& polygon, std::vector<bool>& used);
+    void FindWater(SD3D6Cell& cell) const;
+
+    int m_iGridWidth = 0;
+    int m_iGridHeight = 0;
+    int m_iPolygonCount = 0;
+    float m_fCellSize = 0.0f;
+    float m_fInvCellSize = 0.0f;
+    SVector m_vGridOrigin;
+
+    std::vector<SD3D6Cell> m_aCells;
+    std::vector<uint8_t> m_aCellMarks;
+    std::vector<SD3D6CellPolygon> m_aPolygons; // cell by cell
+    std::vector<SD3D6Corner> m_aCorners;       // polygon by polygon
+    std::vector<SD3D6Vertex> m_aVertices;
+    std::vector<SD3D6VertexBasis> m_aBases;
+};
