@@ -31,6 +31,8 @@ public:
     // For this folder only: binds the framebuffer with its pixels made current, for that kind of
     // access to the area. False when it cannot be made.
     bool BindFramebuffer(GlContext& context, const Rect& area, Access access);
+    // Binds it only if it holds pixels that memory lacks; it then holds all of them.
+    bool BindFramebufferIfNewer(GlContext& context) const;
 
 private:
     void BeforeAccess(const Rect& area, Access access) override;

@@ -51,13 +51,15 @@ private:
     friend class TextureStore;
     class LevelSurface;
 
+    static constexpr uint32_t kAllLevels = ~0u;
+
     explicit Texture(TexturePool pool);
 
     std::vector<std::unique_ptr<LevelSurface>> m_aLevels;
     std::optional<uint32_t> m_nColorKey;
     TexturePool m_ePool;
-    uint32_t m_nStaleLevels = ~0u; // one bit a level
-    uint32_t m_nName = 0;          // of the device's copy; 0 without one
+    uint32_t m_nStaleLevels = kAllLevels; // one bit a level
+    uint32_t m_nName = 0;                 // of the device's copy; 0 without one
     bool m_bUploadedKeyed = false;
 };
 

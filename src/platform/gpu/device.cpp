@@ -1,0 +1,277 @@
+#include "platform/gpu/device.h"
+
+#include "platform/gpu/back_surface.h"
+#include "platform/gpu/gl/pipeline.h"
+#include "platform/gpu/gl/texture_store.h"
+#include "platform/gpu/gl/vertex_stream.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace platform {
+namespace {
+
+// Counts the request, stores the value and tells whether it is a new one.
+template <class T>
+bool Receive(T& current, const T& value)
+{
+    ++Counters().stateChanges;
+    if (current == value)
+        return false;
+    current = value;
+    return true;
+}
+
+size_t TriangleCount(Primitive primitive, size_t corners)
+{
+    if (corners < 3)
+        return 0;
+    return primitive == Primitive::TriangleList ? corners / 3 : corners - 2;
+}
+
+} // namespace
+
+struct Device::Parts {
+    explicit Parts(GlContext& glContext) : context(glContext), pipeline(glContext), stream(glContext) {}
+
+    const LightSlot* FindLight(int index) const
+    {
+        return index >= 0 && index < std::ssize(state.lights) ? &state.lights[index] : nullptr;
+    }
+
+    // For changing a light; the list grows to hold it.
+    LightSlot& EditLight(int index)
+    {
+        if (!FindLight(index))
+            state.lights.resize(index + size_t{1});
+        pipeline.OnLightingChanged();
+        return state.lights[index];
+    }
+
+    GlContext& context;
+    BackSurface* target = nullptr;
+    DeviceState state;
+    Pipeline pipeline;
+    VertexStream stream;
+    bool inScene = false;
+};
+
+std::unique_ptr<Device> Device::Create(BackSurface& target)
+{
+    GlContext* context = GlContext::Get();
+    if (!context || !target.BindFramebuffer(*context, {}, Access::Read))
+        return nullptr;
+    std::unique_ptr<Device> device(new Device(std::make_unique<Parts>(*context)));
+    device->SetRenderTarget(target);
+    return device;
+}
+
+Device::Device(std::unique_ptr<Parts> parts) : m_pParts(std::move(parts)) {}
+
+Device::~Device() = default;
+
+const DeviceCapabilities& Device::Capabilities() const
+{
+    return m_pParts->context.Capabilities();
+}
+
+// Target -----------------------------------------------------------------------------------------
+
+void Device::SetRenderTarget(BackSurface& target)
+{
+    m_pParts->target = &target;
+    SetViewport(target.Bounds());
+}
+
+BackSurface& Device::RenderTarget() const
+{
+    return *m_pParts->target;
+}
+
+bool Device::SetViewport(const Rect& viewport)
+{
+    if (viewport.IsEmpty() || !RenderTarget().Bounds().Contains(viewport))
+        return false;
+    m_pParts->state.viewport = viewport;
+    m_pParts->pipeline.OnTransformChanged();
+    return true;
+}
+
+Rect Device::Viewport() const
+{
+    return m_pParts->state.viewport;
+}
+
+// States -----------------------------------------------------------------------------------------
+
+void Device::SetRenderState(RenderState state, StateValue value)
+{
+    if (Receive(m_pParts->state.render[state], value))
+        m_pParts->pipeline.OnRenderStateChanged(state);
+}
+
+StateValue Device::GetRenderState(RenderState state) const
+{
+    return m_pParts->state.render[state];
+}
+
+void Device::SetStageState(int stage, StageState state, StateValue value)
+{
+    if (Receive(m_pParts->state.stages.at(stage).states[state], value))
+        m_pParts->pipeline.OnStageStateChanged(stage);
+}
+
+StateValue Device::GetStageState(int stage, StageState state) const
+{
+    return m_pParts->state.stages.at(stage).states[state];
+}
+
+void Device::SetTexture(int stage, Texture* texture)
+{
+    ++Counters().stateChanges;
+    m_pParts->state.stages.at(stage).texture = texture ? texture->shared_from_this() : nullptr;
+}
+
+Texture* Device::GetTexture(int stage) const
+{
+    return m_pParts->state.stages.at(stage).texture.get();
+}
+
+void Device::SetTransform(Transform transform, const Matrix4& matrix)
+{
+    if (Receive(m_pParts->state.transforms[static_cast<int>(transform)], matrix))
+        m_pParts->pipeline.OnTransformChanged();
+}
+
+const Matrix4& Device::GetTransform(Transform transform) const
+{
+    return m_pParts->state.Matrix(transform);
+}
+
+void Device::SetTextureTransform(int stage, const Matrix4& matrix)
+{
+    if (Receive(m_pParts->state.stages.at(stage).matrix, matrix))
+        m_pParts->pipeline.OnTransformChanged();
+}
+
+const Matrix4& Device::GetTextureTransform(int stage) const
+{
+    return m_pParts->state.stages.at(stage).matrix;
+}
+
+void Device::SetClipPlane(float a, float b, float c, float d)
+{
+    if (Receive(m_pParts->state.clipPlane, {a, b, c, d}))
+        m_pParts->pipeline.OnTransformChanged();
+}
+
+// Lighting ---------------------------------------------------------------------------------------
+
+void Device::SetMaterial(const Material* material)
+{
+    if (material && Receive(m_pParts->state.material, *material))
+        m_pParts->pipeline.OnLightingChanged();
+}
+
+const Material& Device::GetMaterial() const
+{
+    return m_pParts->state.material;
+}
+
+void Device::SetLight(int index, const Light& light)
+{
+    if (index >= 0)
+        m_pParts->EditLight(index).light = Light(light); // the argument may lie in the list that grows
+}
+
+const Light* Device::GetLight(int index) const
+{
+    const LightSlot* slot = m_pParts->FindLight(index);
+    return slot && slot->light ? &*slot->light : nullptr;
+}
+
+void Device::EnableLight(int index, bool enable)
+{
+    if (index < 0 || enable == IsLightEnabled(index))
+        return;
+    LightSlot& slot = m_pParts->EditLight(index);
+    slot.enabled = enable;
+    if (!slot.light)
+        slot.light.emplace();
+}
+
+bool Device::IsLightEnabled(int index) const
+{
+    const LightSlot* slot = m_pParts->FindLight(index);
+    return slot && slot->enabled;
+}
+
+// Drawing ----------------------------------------------------------------------------------------
+
+bool Device::BeginScene()
+{
+    return !std::exchange(m_pParts->inScene, true);
+}
+
+bool Device::EndScene()
+{
+    glFlush();
+    return std::exchange(m_pParts->inScene, false);
+}
+
+void Device::Clear(const ClearValues& values)
+{
+    GlContext& context = m_pParts->context;
+    // Depth and stencil need none of the target's pixels.
+    const bool bound = values.color ? RenderTarget().BindFramebuffer(context, Viewport(), Access::Overwrite)
+                                    : RenderTarget().BindFramebuffer(context, {}, Access::Read);
+    if (!bound)
+        return;
+    context.SetViewport(Viewport());
+    context.SetFixedState({});
+
+    const ColorValue color = UnpackColor(values.color.value_or(0));
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClearDepth(values.depth.value_or(1.0f));
+    glClearStencil(values.stencil.value_or(0));
+    glClear((values.color ? GL_COLOR_BUFFER_BIT : 0) | (values.depth ? GL_DEPTH_BUFFER_BIT : 0) |
+            (values.stencil ? GL_STENCIL_BUFFER_BIT : 0));
+}
+
+bool Device::Draw(Primitive primitive, VertexFormat format, std::span<const std::byte> vertices,
+                  std::optional<std::span<const uint16_t>> indices)
+{
+    const size_t stride = VertexLayoutOf(format).size;
+    const size_t triangles = TriangleCount(primitive, indices ? indices->size() : vertices.size() / stride);
+    if (triangles == 0)
+        return true;
+    if (indices) {
+        const size_t usedBytes = (std::ranges::max(*indices) + size_t{1}) * stride;
+        if (usedBytes > vertices.size())
+            return false;
+        vertices = vertices.first(usedBytes);
+    }
+
+    ++Counters().draws;
+    Counters().triangles += triangles;
+    if (AreDrawsDiscarded())
+        return true;
+
+    Parts& parts = *m_pParts;
+    return parts.target->BindFramebuffer(parts.context, Viewport(), Access::Modify) &&
+           parts.pipeline.Bind(parts.state, format) &&
+           parts.stream.Draw(primitive, format, vertices, indices.value_or(std::span<const uint16_t>()));
+}
+
+void Device::PreLoad(Texture* texture)
+{
+    if (texture && !AreDrawsDiscarded())
+        TextureStore::Get().PreLoad(m_pParts->context, *texture);
+}
+
+void Device::EvictManagedTextures()
+{
+    TextureStore::Get().EvictManaged();
+}
+
+} // namespace platform

@@ -1,0 +1,77 @@
+// The window's OpenGL context as this folder uses it. Every binding and every fixed state is set
+// through here, so that the driver hears only of real changes, whoever made the last one.
+#pragma once
+
+#include "platform/geometry.h"
+#include "platform/gpu/capabilities.h"
+#include "platform/gpu/diagnostics.h"
+#include "platform/gpu/gl/fixed_state.h"
+#include "platform/surface/pixel_format.h"
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class GlContext {
+public:
+    static constexpr int kUniformBindingCount = 3;
+
+    // Opens the window if need be. Null when there is no context. It lasts as long as the window.
+    static GlContext* Get();
+
+    const std::string& RendererName() const { return m_sRendererName; }
+    const DeviceCapabilities& Capabilities() const { return m_capabilities; }
+
+    void BindFramebuffer(GLuint name);
+    void UseProgram(GLuint name);
+    void BindVertexArray(GLuint name);
+    void BindUniformBuffer(int binding, GLuint name);
+    void BindTexture(int unit, GLuint texture, GLuint sampler);
+    // Also the scissor rectangle.
+    void SetViewport(const Rect& viewport);
+    void SetFixedState(const FixedState& state);
+
+    // Textures hold 32-bit pixels, the top row first.
+    GLuint CreateTexture(Size size, int levelCount = 1);
+    void WriteTexture(GLuint texture, int level, Point to, const ConstPixelView& pixels);
+    // Makes it the texture that the calls which follow act on, on a unit that no shader reads.
+    void EditTexture(GLuint texture);
+
+    // A deleted name can be handed out again, so it must not be remembered as bound. 0 is ignored.
+    void DeleteTexture(GLuint name);
+    void DeleteFramebuffer(GLuint name);
+    void DeleteVertexArray(GLuint name);
+    void DeleteBuffer(GLuint name);
+
+private:
+    static constexpr int kEditUnit = kTextureStageCount;
+
+    GlContext();
+    void ActivateUnit(int unit);
+
+    std::string m_sRendererName;
+    DeviceCapabilities m_capabilities;
+    GLuint m_nFramebuffer = 0;
+    GLuint m_nProgram = 0;
+    GLuint m_nVertexArray = 0;
+    std::array<GLuint, kUniformBindingCount> m_aUniformBuffers = {};
+    std::array<GLuint, kEditUnit + 1> m_aTextures = {};
+    std::array<GLuint, kEditUnit + 1> m_aSamplers = {};
+    int m_nActiveUnit = 0;
+    std::optional<Rect> m_rViewport;
+    FixedState m_fixedState;
+};
+
+constexpr Size LevelSize(Size top, int level)
+{
+    return {std::max(top.width >> level, 1), std::max(top.height >> level, 1)};
+}
+
+GpuCounters& Counters();
+bool AreDrawsDiscarded();
+
+} // namespace platform

@@ -1,0 +1,33 @@
+// The copies of textures that OpenGL draws with. They are all 32-bit, and are made on first use.
+#pragma once
+
+#include "platform/gpu/gl/context.h"
+
+#include <unordered_set>
+#include <vector>
+
+namespace platform {
+
+class Texture;
+
+class TextureStore {
+public:
+    // It is never destroyed, so that textures can go at any time.
+    static TextureStore& Get();
+
+    // The name of the texture's copy, with every changed level sent. In a keyed copy the key texels,
+    // and no others, have alpha 0.
+    GLuint Prepare(GlContext& context, Texture& texture, bool keyed);
+    // Prepares it the way it was last drawn with, or by its colour key if it never was.
+    void PreLoad(GlContext& context, Texture& texture);
+    void Evict(Texture& texture);
+    void EvictManaged();
+
+private:
+    ConstPixelView Expand(const Texture& texture, int level, bool keyed);
+
+    std::unordered_set<Texture*> m_resident;
+    std::vector<uint32_t> m_aExpanded;
+};
+
+} // namespace platform

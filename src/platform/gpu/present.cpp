@@ -1,0 +1,207 @@
+#include "platform/gpu/present.h"
+
+#include "platform/gpu/back_surface.h"
+#include "platform/gpu/gl/programs.h"
+#include "platform/gpu/gl/samplers.h"
+#include "platform/window/window.h"
+
+#include <memory>
+
+namespace platform {
+namespace {
+
+constexpr int kRampSize = 256;
+constexpr int kRampStep = 257; // from one byte value to the next, in a ramp's units
+
+// One triangle over the whole viewport. The window's rows run upwards, the picture's downwards.
+constexpr const char* kVertexShader = R"(#version 330 core
+out vec2 at;
+void main()
+{
+    at = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(at.x * 2.0 - 1.0, 1.0 - at.y * 2.0, 0.0, 1.0);
+})";
+
+constexpr const char* kPlainShader = R"(#version 330 core
+uniform sampler2D texture0;
+in vec2 at;
+out vec4 pixel;
+void main()
+{
+    pixel = vec4(texture(texture0, at).rgb, 1.0);
+})";
+
+constexpr const char* kGammaShader = R"(#version 330 core
+uniform sampler2D texture0, texture1;
+in vec2 at;
+out vec4 pixel;
+void main()
+{
+    ivec3 entry = ivec3(texture(texture0, at).rgb * 255.0 + 0.5);
+    pixel = vec4(texelFetch(texture1, ivec2(entry.r, 0), 0).r, texelFetch(texture1, ivec2(entry.g, 0), 0).g,
+                 texelFetch(texture1, ivec2(entry.b, 0), 0).b, 1.0);
+})";
+
+constexpr GammaRamp IdentityRamp()
+{
+    GammaRamp ramp{};
+    for (size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = static_cast<uint16_t>(i % kRampSize * kRampStep);
+    return ramp;
+}
+
+constexpr GammaRamp kIdentityRamp = IdentityRamp();
+GammaRamp gammaRamp = kIdentityRamp;
+
+// The largest rectangle of the picture's shape in the middle of the room. A room that is within a
+// pixel of that shape is filled.
+Rect Fit(Size picture, const Rect& room)
+{
+    const Size size{std::min<int>(room.Width(), int64_t{room.Height()} * picture.width / picture.height),
+                    std::min<int>(room.Height(), int64_t{room.Width()} * picture.height / picture.width)};
+    return room.Inflated((size.width - room.Width()) / 2, (size.height - room.Height()) / 2);
+}
+
+// Keeps its own copy of the picture, which the caller is free to draw over.
+class Presenter {
+public:
+    explicit Presenter(GlContext& context) : m_context(context) { glGenVertexArrays(1, &m_nVertexArray); }
+
+    void Take(const Surface& picture);
+    bool Show(Window& window);
+    const Surface& Picture();
+
+private:
+    GLuint PrepareProgram();
+    void BindRamp();
+
+    GlContext& m_context;
+    GLuint m_nVertexArray = 0; // empty: the shader makes its own vertices
+    GLuint m_nPlainProgram = 0;
+    GLuint m_nGammaProgram = 0;
+    GLuint m_nPictureTexture = 0;
+    GLuint m_nRampTexture = 0;
+    GammaRamp m_aSentRamp = kIdentityRamp;
+    std::unique_ptr<Surface> m_pPicture;
+    bool m_bPictureInMemory = false;
+};
+
+void Presenter::Take(const Surface& picture)
+{
+    if (!m_pPicture || m_pPicture->GetSize() != picture.GetSize()) {
+        m_pPicture = std::make_unique<Surface>(picture.GetSize());
+        m_context.DeleteTexture(m_nPictureTexture);
+        m_nPictureTexture = m_context.CreateTexture(picture.GetSize());
+    }
+
+    m_bPictureInMemory = false;
+    const auto* back = dynamic_cast<const BackSurface*>(&picture);
+    if (back && back->BindFramebufferIfNewer(m_context)) {
+        m_context.EditTexture(m_nPictureTexture);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, picture.Width(), picture.Height());
+    } else if (picture.Format() == kDisplayFormat) {
+        m_context.WriteTexture(m_nPictureTexture, 0, {}, picture.Read());
+    } else {
+        m_pPicture->Blit(picture, Point{});
+        m_context.WriteTexture(m_nPictureTexture, 0, {}, m_pPicture->Read());
+    }
+}
+
+void Presenter::BindRamp()
+{
+    if (!m_nRampTexture)
+        m_nRampTexture = m_context.CreateTexture({kRampSize, 1});
+    if (m_aSentRamp != gammaRamp) {
+        m_aSentRamp = gammaRamp;
+        Surface entries({kRampSize, 1});
+        for (int i = 0; i < kRampSize; ++i) {
+            uint32_t entry = 0;
+            for (int channel = 0; channel < 3; ++channel)
+                entry = entry << 8 | (gammaRamp[channel * kRampSize + i] + kRampStep / 2) / kRampStep;
+            entries.Fill({i, 0, i + 1, 1}, entry);
+        }
+        m_context.WriteTexture(m_nRampTexture, 0, {}, entries.Read());
+    }
+    m_context.BindTexture(1, m_nRampTexture, SamplerFor({}));
+}
+
+GLuint Presenter::PrepareProgram()
+{
+    const bool gamma = gammaRamp != kIdentityRamp;
+    GLuint& program = gamma ? m_nGammaProgram : m_nPlainProgram;
+    if (!program)
+        program = BuildProgram(m_context, kVertexShader, gamma ? kGammaShader : kPlainShader);
+    if (gamma)
+        BindRamp();
+    return program;
+}
+
+bool Presenter::Show(Window& window)
+{
+    const GLuint program = PrepareProgram();
+    if (!program)
+        return false;
+    const Rect whole = Rect::At({}, window.DrawableSize());
+    const Rect place = Fit(m_pPicture->GetSize(), window.PictureRect());
+
+    m_context.BindFramebuffer(0);
+    m_context.SetFixedState({});
+    if (place != whole) {
+        m_context.SetViewport(whole);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    const GLint filter = place.GetSize() == m_pPicture->GetSize() ? GL_NEAREST : GL_LINEAR;
+    m_context.SetViewport(Rect::At({place.left, whole.bottom - place.bottom}, place.GetSize()));
+    m_context.UseProgram(program);
+    m_context.BindTexture(0, m_nPictureTexture, SamplerFor({.magnifying = filter, .minifying = filter}));
+    m_context.BindVertexArray(m_nVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    window.Swap();
+    return true;
+}
+
+const Surface& Presenter::Picture()
+{
+    if (!m_bPictureInMemory) {
+        m_bPictureInMemory = true;
+        m_context.EditTexture(m_nPictureTexture);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, m_pPicture->Lock(Access::Overwrite).bits);
+    }
+    return *m_pPicture;
+}
+
+// Made by the first present. Its OpenGL objects go with the context.
+std::optional<Presenter> presenter;
+
+} // namespace
+
+bool Present(const Surface& picture)
+{
+    GlContext* context = GlContext::Get();
+    if (!context || picture.Bounds().IsEmpty())
+        return false;
+    if (!presenter)
+        presenter.emplace(*context);
+    presenter->Take(picture);
+    ++Counters().presents;
+    return presenter->Show(*Window::Main());
+}
+
+const Surface* LastPresentedPicture()
+{
+    return presenter ? &presenter->Picture() : nullptr;
+}
+
+void SetGammaRamp(const GammaRamp& ramp)
+{
+    gammaRamp = ramp;
+}
+
+const GammaRamp& GetGammaRamp()
+{
+    return gammaRamp;
+}
+
+} // namespace platform

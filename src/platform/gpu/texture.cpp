@@ -1,0 +1,90 @@
+#include "platform/gpu/texture.h"
+
+#include "platform/gpu/gl/texture_store.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace platform {
+
+class Texture::LevelSurface final : public Surface {
+public:
+    LevelSurface(Texture& texture, int level, Size size, PixelFormat format)
+        : Surface(size, format), m_texture(texture), m_nLevel(level)
+    {
+    }
+
+private:
+    void BeforeAccess(const Rect&, Access access) override
+    {
+        if (access != Access::Read)
+            m_texture.m_nStaleLevels |= 1u << m_nLevel;
+    }
+
+    Texture& m_texture;
+    int m_nLevel;
+};
+
+std::span<const PixelFormat> TextureFormats()
+{
+    using enum PixelFormat;
+    static constexpr PixelFormat kFormats[] = {Argb8888, Xrgb8888, Argb4444, Rgb565, Rgb555, Argb1555};
+    return kFormats;
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, PixelFormat format, int levelCount, TexturePool pool)
+{
+    const int longestSide = std::max(width, height);
+    if (std::min(width, height) < 1 || longestSide > kMaxSize || levelCount < 1 ||
+        std::ranges::count(TextureFormats(), format) == 0)
+        return nullptr;
+
+    std::shared_ptr<Texture> texture(new Texture(pool));
+    levelCount = std::min<int>(levelCount, std::bit_width(static_cast<unsigned>(longestSide)));
+    for (int level = 0; level < levelCount; ++level) {
+        const Size size = LevelSize({width, height}, level);
+        texture->m_aLevels.push_back(std::make_unique<LevelSurface>(*texture, level, size, format));
+    }
+    return texture;
+}
+
+Texture::Texture(TexturePool pool) : m_ePool(pool) {}
+
+Texture::~Texture()
+{
+    TextureStore::Get().Evict(*this);
+}
+
+int Texture::Width() const
+{
+    return Level(0).Width();
+}
+
+int Texture::Height() const
+{
+    return Level(0).Height();
+}
+
+PixelFormat Texture::Format() const
+{
+    return Level(0).Format();
+}
+
+Surface& Texture::Level(int level)
+{
+    return *m_aLevels.at(level);
+}
+
+const Surface& Texture::Level(int level) const
+{
+    return *m_aLevels.at(level);
+}
+
+void Texture::SetColorKey(std::optional<uint32_t> key)
+{
+    if (key != m_nColorKey)
+        m_nStaleLevels = kAllLevels;
+    m_nColorKey = key;
+}
+
+} // namespace platform
