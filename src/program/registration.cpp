@@ -1,3 +1,8 @@
 #include "program/registration.h"
 
-void RegisterAllClasses() {}
+#include "core/registration.h"
+
+void RegisterAllClasses()
+{
+    RegisterCoreClasses();
+}

@@ -48,6 +48,8 @@ public:
     std::string WriteFile(std::string_view fileName) const;
 
 private:
+    void UnlinkBase(const SObjectDef* base);
+
     std::vector<SObjectDef*> m_apDefs;
 };
 
@@ -71,6 +73,9 @@ class SObjectDef : public SDataCollection {
     // A Copy of `other`, which may be null.
     explicit SObjectDef(const SObjectDef* other);
     ~SObjectDef() override;
+
+    // An empty definition of that class; a plain one for null or a class that is no definition.
+    static std::unique_ptr<SObjectDef> Create(const SClassRecord* type);
 
     // The name, the base's name and the values. Children and pointers are not stored.
     void Serialize(SArchive& archive) override;
@@ -101,6 +106,7 @@ class SObjectDef : public SDataCollection {
     // Links a loaded definition to its base again; copies nothing.
     void SetBase(SObjectDef* base) { m_pBase = base; }
     SObjectDef* GetParent() const { return m_pParent; }
+    void SetParent(SObjectDef* parent) { m_pParent = parent; }
     const SObjectDefList& GetChildren() const { return m_lChildren; }
     SObjectDefList& GetChildren() { return m_lChildren; }
     SObjectDef* AddChild(std::unique_ptr<SObjectDef> child);
@@ -113,8 +119,6 @@ class SObjectDef : public SDataCollection {
     int Release();
 
 private:
-    friend class SObjectParser;
-
     SObjectDef* m_pParent = nullptr;
     std::string m_strName;
     SObjectDef* m_pBase = nullptr;

@@ -1,0 +1,14 @@
+// Whole text files, for callers to whom a file error is an answer and not an exception. Line feeds
+// are written as CR LF.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The bytes as they are stored; platform::SplitLines takes either line end.
+std::optional<std::string> LoadTextFile(std::string_view path);
+// A failure leaves the old file whole.
+bool SaveTextFile(std::string_view path, std::string_view text);
+// Makes the file when it is missing.
+bool AppendTextFile(std::string_view path, std::string_view text);

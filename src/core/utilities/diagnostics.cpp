@@ -1,0 +1,22 @@
+#include "core/utilities/diagnostics.h"
+
+#include "core/files/try_file.h"
+#include "platform/system/message_box.h"
+
+#include <cerrno>
+#include <system_error>
+
+bool DebugLog(std::string_view text, bool restart, std::string_view fileName)
+{
+    platform::Trace(text);
+    TryFileOperation([&] {
+        using Mode = platform::File::Mode;
+        platform::File(fileName, restart ? Mode::Create : Mode::Append).Write(std::string(text) + "\r\n");
+    });
+    return true;
+}
+
+std::string GetLastErrorMessage()
+{
+    return std::generic_category().message(errno);
+}

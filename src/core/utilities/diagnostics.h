@@ -1,0 +1,18 @@
+// The debug log, and what the host says about itself.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// One line to the trace output and to the end of a log file, which `restart` empties first. A file
+// that cannot be written is skipped, so the answer is always true.
+bool DebugLog(std::string_view text, bool restart, std::string_view fileName);
+
+// The host's words for this thread's last error.
+std::string GetLastErrorMessage();
+
+// 32, 95, 98, 4 or 2000 on the systems so named, and -1 on any other, as this host is.
+constexpr int GetWindowsVersion()
+{
+    return -1;
+}
