@@ -36,7 +36,7 @@ struct SImageRecord {
     uint8_t* Row(int y) { return data.data() + size_t(y) * Pitch(); }
     const uint8_t* Row(int y) const { return data.data() + size_t(y) * Pitch(); }
     bool HasPixels() const { return width > 0 && height > 0 && data.size() >= Pitch() * size_t(height); }
-    // The pixel as 0xAARRGGBB: opaque in a 24-bit image, the whole palette entry in an 8-bit one.
+    // The pixel as 0xAARRGGBB; opaque unless the image has 32 bits.
     uint32_t ColourAt(int x, int y) const;
     // Gives the image a size, a depth and zeroed pixels.
     void Allocate(int newWidth, int newHeight, int newBitCount);

@@ -95,6 +95,8 @@ public:
     bool IsIndexed() const { return GetLayout().bytesPerPixel == 1; }
     // Palette formats are defined with a colour depth of 1.
     bool IsPalettised() const { return GetLayout().colourDepth <= 1 && IsIndexed(); }
+    // Whether the pixels come from image files beside the texture's file.
+    bool IsExternal() const { return HasTag(tex_tags::kExternalized); }
     void SetColourKey(int32_t key) { m_oDescriptor.colourKey = key; }
     bool GetPalette(SImagePalette& palette) const;
     bool SetPalette(const SImagePalette& palette);
@@ -110,7 +112,7 @@ public:
     void SetLevels(int width, int height, std::vector<STexMIP> levels);
     // Whether a level 0 of this size fits the 16-bit sizes and pitch of a texture file.
     bool CanHold(int width, int height) const;
-    // Replaces the levels by black, opaque ones.
+    // Replaces the levels by black, opaque ones. The descriptor must be usable.
     void CreateLevels(int width, int height, int depth, RowPadding padding);
     bool HasAllLayers() const;
     void FreeLayers();
@@ -149,6 +151,8 @@ public:
     void SetPixel(int level, int x, int y, uint32_t colour);
     void SetAlphaPixel(int level, int x, int y, uint8_t alpha);
 
+    // Palette formats take only indexed pictures.
+    bool AcceptsColoursOf(const SImageRecord& image) const { return image.hasPalette || !IsIndexed(); }
     // A picture of exactly the level's size becomes a source layer.
     bool SetRGBMIPFromImage(int level, const SImageRecord* image);
     bool SetAlphaMIPFromImage(int level, const SImageRecord* image);
@@ -157,6 +161,7 @@ public:
     bool LoadExternRGBMIP(int level, std::string_view path);
     bool LoadExternAlphaMIP(int level, std::string_view path);
     bool LoadExternRGBAlphaMIP(int level, std::string_view path);
+    void SetExternName(std::string_view tagPrefix, int level, std::string_view path);
 
     // Rebuild the layers that are neither sources nor locked, with the named filters.
     bool GenerateRGBMIPs(std::string_view upFilter, std::string_view downFilter);
@@ -169,11 +174,14 @@ public:
     STexStreamSize ComputeStreamSize() const;
 
 private:
-    const STexMIP* GetAlphaLevel(int level) const;
+    bool CheckAlphaLevel(int level) const;
+    bool SetFlag(int level, int32_t STexMIPFlags::*flag, std::string_view tagPrefix, int value);
     bool CheckColourStore(int level) const;
     bool CheckAlphaStore(int level) const;
     bool CheckJointStore(int level) const;
-    bool CheckImage(int level, const SImageRecord* image, bool forColour) const;
+    bool CheckSource(size_t given, size_t needed) const;
+    bool CheckImageKind(const SImageRecord* image) const;
+    bool CheckImageSize(int level, const SImageRecord* image) const;
     std::vector<std::byte> AdoptImage(const SImageRecord& image);
     size_t ExchangeBytes(const STexMIP& mip) const;
     void RenumberFlags();

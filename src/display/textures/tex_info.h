@@ -36,6 +36,7 @@ public:
 
 protected:
     void ClearTagsAndRegions();
+    void CopyTagsAndRegions(const STexInfo& other);
     void SetShape(int width, int height, int mipDepth);
 
 private:

@@ -43,7 +43,7 @@ public:
 
     bool Resize(int width, int height);
     // Loads the only format at its size times the factors, within the limits. The factors come back
-    // as the full size divided by the loaded size.
+    // as the full size divided by the loaded size. Without a file, pixels that are all in memory are used.
     bool LoadFitted(float& factorX, float& factorY, int minWidth, int minHeight, int maxWidth, int maxHeight,
                     bool square, platform::File* file);
 
@@ -51,18 +51,25 @@ private:
     friend bool LoadExternMIP(STexture2* texture, int formatIndex, int level, std::string_view folder);
 
     bool CheckFormatIndex(int index) const;
-    bool CheckUsable(const STexFormat* format, int width, int height) const;
+    bool CheckUsable(const STexFormat& format, int width, int height) const;
+    bool HasOwnShape(const STexFormat& format) const;
+
     bool ReadStructure(platform::File& file);
-    std::vector<STexFormat*> ChooseFormatsToWrite();
+    std::vector<STexFormat*> ChooseFormatsToWrite() const;
+    bool WriteStream(platform::File& file, std::span<STexFormat* const> formats) const;
+    void MoveToStream(std::string_view path, int64_t start, std::span<STexFormat* const> formats);
     bool LoadStoredPixels(STexFormat& format, platform::File* file);
+
     bool LoadExternalPixels(int index, platform::File* file);
-    bool IsExternal(const STexFormat& format) const;
-    bool IsResizableTo(int width, int height) const;
-    int FindLevelOfSize(int width, int height) const;
-    void DropLevels(int count);
+
     int MaxMIPDepth() const;
+    bool IsResizableTo(int width, int height) const;
+    int FindLevelOfSize(float width, float height) const;
+    void DropLevels(int count);
 
     std::vector<std::unique_ptr<STexFormat>> m_apFormats;
+    // Where the stream begins in its file. The levels' positions count from there.
+    int64_t m_iStreamStart = 0;
 };
 
 // How many levels a picture gives, at most `limit`, before a side would fall below 4.

@@ -1,0 +1,231 @@
+// Reading ".stx" files. Nothing in one is trusted: sizes must fit together and fit the file.
+#include "display/textures/texture.h"
+
+#include "display/textures/texture_stream.h"
+#include "platform/files/file.h"
+#include "platform/files/path.h"
+
+#include <optional>
+
+using namespace texture_stream;
+
+namespace {
+
+constexpr std::string_view kDamaged = "Filename is a damaged STexture2 stream";
+
+void Require(bool condition)
+{
+    if (!condition)
+        throw SArchiveException(SArchiveException::Cause::BadData);
+}
+
+int Count(int64_t stored)
+{
+    Require(stored >= 0 && size_t(stored) <= kLargestCount);
+    return int(stored);
+}
+
+std::optional<platform::File> TryOpen(std::string_view path)
+{
+    try {
+        return platform::File(path);
+    } catch (const platform::FileError&) {
+        return std::nullopt;
+    }
+}
+
+// A level without an area keeps no layers.
+bool HasArea(const STexMIP& mip)
+{
+    return mip.width > 0 && mip.height > 0 && mip.pitch > 0;
+}
+
+// Reads everything after the header but the pixels. Damage raises SArchiveException.
+class StructureReader {
+public:
+    StructureReader(SArchive& archive, size_t streamLength) : m_rArchive(archive), m_nStreamLength(streamLength) {}
+
+    std::string ReadText(int64_t length)
+    {
+        Require(length >= 0 && size_t(length) <= kLongestText);
+        std::string text(size_t(length), '\0');
+        m_rArchive.ReadBytes(text.data(), text.size());
+        return text;
+    }
+
+    void ReadTags(STexTagList& tags, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const std::string key = ReadText();
+            tags.AppendTag(key, ReadText());
+        }
+    }
+
+    std::unique_ptr<STexRegion> ReadRegion()
+    {
+        auto region = std::make_unique<STexRegion>();
+        region->SetName(ReadText());
+        const int pointCount = ReadCount();
+        const int tagCount = ReadCount();
+        for (int i = 0; i < pointCount; ++i) {
+            const auto [x, y] = m_rArchive.Read<std::array<float, 2>>();
+            region->AddPoint(x, y);
+        }
+        ReadTags(*region, tagCount);
+        return region;
+    }
+
+    std::unique_ptr<STexFormat> ReadFormat()
+    {
+        const std::string name = ReadText();
+        const auto record = m_rArchive.Read<FormatRecord>();
+        Require(record.descriptor.IsUsable());
+        auto format = std::make_unique<STexFormat>(name, record.descriptor);
+        ReadTags(*format, ReadCount());
+
+        std::vector<STexMIP> levels;
+        int width = record.width;
+        int height = record.height;
+        for (int i = 0; i < Count(record.mipCount); ++i, width /= 2, height /= 2)
+            levels.push_back(ReadLevel(record.descriptor, width, height));
+        format->SetLevels(record.width, record.height, std::move(levels));
+        return format;
+    }
+
+private:
+    int ReadCount() { return Count(m_rArchive.Read<uint16_t>()); }
+    std::string ReadText() { return ReadText(m_rArchive.Read<uint16_t>()); }
+
+    STexMIP ReadLevel(const STexDescriptor& descriptor, int width, int height)
+    {
+        const auto record = m_rArchive.Read<LevelRecord>();
+        const STexMIP mip{record.width, record.height, record.pitch,          {},
+                          {},           record.flags,  record.colourPosition, record.alphaPosition};
+        Require(mip.width == width && mip.height == height && width >= 0 && height >= 0);
+        if (width > 0 && height > 0) {
+            Require(mip.pitch >= width * descriptor.layout.bytesPerPixel);
+            ClaimLayer(mip.colourPosition, mip.ColourBytes());
+            if (descriptor.hasAlpha)
+                ClaimLayer(mip.alphaPosition, mip.PixelCount());
+        }
+        return mip;
+    }
+
+    // The sum counts too, or many layers could claim the same bytes and exhaust the memory.
+    void ClaimLayer(int32_t position, size_t size)
+    {
+        if (position <= 0)
+            return;
+        m_nClaimed += size;
+        Require(size_t(position) + size <= m_nStreamLength && m_nClaimed <= m_nStreamLength);
+    }
+
+    SArchive& m_rArchive;
+    size_t m_nStreamLength;
+    size_t m_nClaimed = 0;
+};
+
+// Null for a stream of our kind.
+const char* CheckIdentity(SArchive& archive)
+{
+    if (archive.GetRemaining() < kSignature.size() || archive.Read<std::array<char, 4>>() != kSignature)
+        return "Filename is not an STexture2 stream";
+    if (archive.Read<int32_t>() != kVersion)
+        return "Filename is not supported STexture2 version";
+    if (archive.Read<int32_t>() != kRevision)
+        return "Filename is not supported STexture2 revision";
+    return nullptr;
+}
+
+} // namespace
+
+bool STexture2::Load(std::string_view path, bool pixels)
+{
+    auto file = TryOpen(path);
+    return file ? Read(*file, pixels) : Fail("Unable to open Filename");
+}
+
+bool STexture2::Read(platform::File& file, bool pixels)
+{
+    SetPath(platform::FullPath(file.Path()));
+    try {
+        if (!ReadStructure(file))
+            return false;
+    } catch (const SArchiveException&) {
+        return Fail(kDamaged);
+    }
+
+    // An external format may change the texture's size, which leaves the later stored ones behind.
+    for (int index = 0; pixels && index < GetFormatCount();) {
+        if (!LoadFormatPixels(index, &file))
+            return false;
+        if (HasOwnShape(*m_apFormats[index]))
+            ++index;
+        else
+            RemoveFormat(index);
+    }
+    return true;
+}
+
+bool STexture2::ReadStructure(platform::File& file)
+{
+    const int64_t start = file.Position();
+    SArchive archive(file, SArchive::Mode::Load);
+    StructureReader reader(archive, archive.GetRemaining());
+    if (const char* refusal = CheckIdentity(archive))
+        return Fail(refusal);
+    const auto header = archive.Read<Header>();
+
+    STexture2 read;
+    read.SetName(reader.ReadText(header.nameLength));
+    reader.ReadTags(read, Count(header.tagCount));
+    for (int i = 0; i < Count(header.regionCount); ++i)
+        read.AddRegion(reader.ReadRegion());
+    for (int i = 0; i < Count(header.formatCount); ++i) {
+        read.m_apFormats.push_back(reader.ReadFormat());
+        read.m_apFormats.back()->SetErrorReporting(IsErrorReporting());
+    }
+
+    SetName(read.GetName());
+    SetShape(int16_t(header.width), int16_t(header.height), int16_t(header.mipDepth));
+    CopyTagsAndRegions(read);
+    m_apFormats = std::move(read.m_apFormats);
+    m_iStreamStart = start;
+    return true;
+}
+
+bool STexture2::LoadFormatPixels(int index, platform::File* file)
+{
+    STexFormat* format = GetFormat(index);
+    if (!format)
+        return false;
+    return format->IsExternal() ? LoadExternalPixels(index, file) : LoadStoredPixels(*format, file);
+}
+
+bool STexture2::LoadStoredPixels(STexFormat& format, platform::File* file)
+{
+    if (!file) {
+        auto own = TryOpen(GetPath());
+        return own ? LoadStoredPixels(format, &*own) : Fail("Unable to load from data source");
+    }
+
+    const auto readLayer = [&](int32_t position, size_t size, std::vector<uint8_t>& layer) {
+        if (position <= 0)
+            return true;
+        layer.resize(size);
+        file->Seek(m_iStreamStart + position);
+        return file->Read(layer.data(), size) == size;
+    };
+    format.FreeLayers();
+    for (STexMIP& mip : format.GetLevels()) {
+        if (!HasArea(mip))
+            continue;
+        // The file may have changed since its structure was read.
+        if (!readLayer(mip.colourPosition, mip.ColourBytes(), mip.colour) ||
+            (format.HasAlpha() && !readLayer(mip.alphaPosition, mip.PixelCount(), mip.alpha))) {
+            format.FreeLayers();
+            return Fail(kDamaged);
+        }
+    }
+    return true;
+}
