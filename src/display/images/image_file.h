@@ -65,10 +65,6 @@ void FlipImageRows(SImageRecord& image);
 // The whole picture as colours without row padding, rows in the image's own order.
 std::vector<uint32_t> GetImageColours(const SImageRecord& image);
 
-// The entry from first to last that is nearest to the colour in red, green and blue; the lowest
-// index among equals.
-uint8_t NearestPaletteEntry(const SImagePalette& palette, int first, int last, uint32_t colour);
-
 // Resamples with the named filters of display/textures/resample.h. The image keeps its depth; an
 // 8-bit one is matched to its palette entries from firstIndex to lastIndex.
 bool ResizeImage(SImageRecord& image, int width, int height, std::string_view horizontalFilter,

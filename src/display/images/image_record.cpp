@@ -1,26 +1,12 @@
 #include "display/images/image_file.h"
 
 #include "display/textures/resample.h"
+#include "platform/surface/pixel_format.h"
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
-namespace {
-
-constexpr uint32_t kOpaque = 0xFF000000;
-
-int SquaredDistance(uint32_t a, uint32_t b)
-{
-    int sum = 0;
-    for (int shift : {0, 8, 16}) {
-        const int difference = int(a >> shift & 0xFF) - int(b >> shift & 0xFF);
-        sum += difference * difference;
-    }
-    return sum;
-}
-
-} // namespace
+using platform::kOpaque;
 
 uint32_t SImageRecord::ColourAt(int x, int y) const
 {
@@ -72,21 +58,6 @@ std::vector<uint32_t> GetImageColours(const SImageRecord& image)
     return colours;
 }
 
-uint8_t NearestPaletteEntry(const SImagePalette& palette, int first, int last, uint32_t colour)
-{
-    const int highest = int(palette.size()) - 1;
-    int best = std::clamp(first, 0, highest);
-    int bestDistance = std::numeric_limits<int>::max();
-    for (int entry = best; entry <= std::min(last, highest); ++entry) {
-        const int distance = SquaredDistance(colour, palette[entry]);
-        if (distance < bestDistance) {
-            best = entry;
-            bestDistance = distance;
-        }
-    }
-    return uint8_t(best);
-}
-
 bool ResizeImage(SImageRecord& image, int width, int height, std::string_view horizontalFilter,
                  std::string_view verticalFilter, int firstIndex, int lastIndex)
 {
@@ -104,7 +75,7 @@ bool ResizeImage(SImageRecord& image, int width, int height, std::string_view ho
         uint8_t* pixel = image.Row(y);
         for (int x = 0; x < width; ++x, ++colour, pixel += pixelBytes) {
             if (image.hasPalette)
-                *pixel = NearestPaletteEntry(image.palette, firstIndex, lastIndex, *colour);
+                *pixel = platform::NearestIndex(image.palette, *colour, firstIndex, lastIndex);
             else
                 std::memcpy(pixel, &*colour, pixelBytes);
         }

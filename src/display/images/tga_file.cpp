@@ -2,6 +2,7 @@
 
 #include "core/archive/archive.h"
 #include "platform/files/file.h"
+#include "platform/surface/pixel_format.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,7 +15,6 @@ constexpr uint8_t kRunLengthTrueColour = 10;
 constexpr uint8_t kTopRowFirst = 0x20;
 constexpr uint8_t kRepeatPacket = 0x80;
 constexpr size_t kLongestPacket = 128;
-constexpr uint32_t kOpaque = 0xFF000000;
 
 struct TgaHeader {
     uint8_t identifierLength = 0;
@@ -49,7 +49,7 @@ uint32_t ReadPixel(SArchive& archive, int depth)
     archive.ReadBytes(&value, size_t(depth / 8));
     if (depth == 16)
         value = (value >> 10 & 31) << 19 | (value >> 5 & 31) << 11 | (value & 31) << 3;
-    return depth == 32 ? value : value | kOpaque;
+    return depth == 32 ? value : value | platform::kOpaque;
 }
 
 void ReadPixels(SArchive& archive, const TgaHeader& header, uint8_t* out, size_t left)

@@ -1,8 +1,13 @@
 // Packing and unpacking a format's pixels.
 #include "display/textures/tex_format.h"
 
+#include "platform/surface/pixel_format.h"
+
 #include <algorithm>
 #include <cstring>
+
+using platform::LoadPixel;
+using platform::StorePixel;
 
 namespace {
 
@@ -47,20 +52,6 @@ uint32_t UnpackColour(const STexLayout& layout, uint32_t pixel)
         return uint32_t(kWidened[channel.bits][pixel >> channel.shift & channel.mask]);
     };
     return unpack(layout.red) << 16 | unpack(layout.green) << 8 | unpack(layout.blue);
-}
-
-uint32_t LoadPixel(const uint8_t* bytes, int count)
-{
-    uint32_t pixel = 0;
-    for (int i = 0; i < count; ++i)
-        pixel |= uint32_t(bytes[i]) << 8 * i;
-    return pixel;
-}
-
-void StorePixel(uint8_t* bytes, int count, uint32_t pixel)
-{
-    for (int i = 0; i < count; ++i)
-        bytes[i] = uint8_t(pixel >> 8 * i);
 }
 
 uint32_t ColourAt(std::span<const std::byte> colours, size_t index)
@@ -167,7 +158,7 @@ int STexFormat::GetRGBMIP(int level, std::span<std::byte> destination, bool forc
             return;
         }
         const uint32_t colour = layout.bytesPerPixel == 1
-                                    ? m_oDescriptor.palette[*pixel] & 0xFFFFFF
+                                    ? m_oDescriptor.palette[*pixel] & platform::kColorBits
                                     : UnpackColour(layout, LoadPixel(pixel, layout.bytesPerPixel));
         std::memcpy(&destination[index * sizeof colour], &colour, sizeof colour);
     });
@@ -271,7 +262,7 @@ bool STexFormat::StoreColours(int level, std::span<const uint32_t> colours)
     std::vector<std::byte> indices(colours.size());
     std::ranges::transform(colours, indices.begin(), [&descriptor = m_oDescriptor](uint32_t colour) {
         return std::byte(
-            NearestPaletteEntry(descriptor.palette, descriptor.paletteFirst, descriptor.paletteLast, colour));
+            platform::NearestIndex(descriptor.palette, colour, descriptor.paletteFirst, descriptor.paletteLast));
     });
     return SetRGBMIP(level, indices);
 }

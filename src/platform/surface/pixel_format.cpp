@@ -111,11 +111,12 @@ const Conversions& ConversionsOf(PixelFormat format)
 
 } // namespace
 
-uint8_t NearestIndex(const Palette& palette, uint32_t argb)
+uint8_t NearestIndex(const Palette& palette, uint32_t argb, int first, int last)
 {
-    size_t nearest = 0;
+    const int highest = int(palette.size()) - 1;
+    int nearest = std::clamp(first, 0, highest);
     int least = INT_MAX;
-    for (size_t index = 0; index < palette.size() && least > 0; ++index) {
+    for (int index = nearest; index <= std::min(last, highest) && least > 0; ++index) {
         int distance = 0;
         for (const int shift : {kRedShift, kGreenShift, 0}) {
             const int difference = int(palette[index] >> shift & 0xFF) - int(argb >> shift & 0xFF);

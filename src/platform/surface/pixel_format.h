@@ -75,8 +75,8 @@ inline constexpr ColorRef kMagenta = 0xFF00FF;
 // The colours of an indexed picture, each 0x00RRGGBB.
 using Palette = std::array<uint32_t, 256>;
 
-// The lowest index among the entries closest to the colour.
-uint8_t NearestIndex(const Palette& palette, uint32_t argb);
+// The lowest index among those of the entries from first to last that are closest to the colour.
+uint8_t NearestIndex(const Palette& palette, uint32_t argb, int first = 0, int last = 255);
 
 // A format without alpha gives 255. Without a palette, an index is a grey level.
 uint32_t ToArgb(uint32_t pixel, PixelFormat format, const Palette* palette = nullptr);
