@@ -144,7 +144,6 @@ class SInputObjSettings : public SObject, public SInputValues {
 
 private:
     bool RefersTo(int index, std::string_view name, int depth) const;
-    bool ResolveCommand(std::string_view text, SString& resolved, int depth) const;
     void RemoveCommand(int index);
     void WriteScript(platform::File* file, bool withDisplayTexts) const;
 

@@ -6,7 +6,6 @@
 #include "core/resources/resource_kind.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,9 +20,9 @@ using SCatalogItemList = std::vector<SCatalogItem*>;
 class SCatalogItem : public SObject {
     DECLARE_CLASS_RECORD;
 
-    // The main window's messages about an entry's children.
-    enum class ChildMessage : uint32_t { Added = 1127, Removed = 1128 };
-    using ChildListener = std::function<void(ChildMessage, SCatalogItem& parent, SCatalogItem& child)>;
+    // Sent to the main window, with the parent and the child as the parameters.
+    static constexpr uint32_t kChildAddedMessage = 1127;
+    static constexpr uint32_t kChildRemovedMessage = 1128;
 
     SCatalogItem();
     SCatalogItem(SResourceKind kind, std::string_view group, std::string_view directory, std::string_view name,
@@ -84,8 +83,6 @@ class SCatalogItem : public SObject {
     void RemoveChild(SCatalogItem& child);
     void RemoveChildByResource(const SResource* object);
     const SCatalogItemList& GetChildren() const { return m_aChildren; }
-    // The main window listens here.
-    static void SetChildListener(ChildListener listener);
 
 private:
     friend class SCatalog;

@@ -42,6 +42,19 @@ std::string_view Trim(std::string_view text);
 // Every piece between the separators, empty ones included; an empty text has no pieces.
 std::vector<std::string_view> SplitText(std::string_view text, char separator);
 
+// The texts with the separator between each two.
+template <class Texts>
+std::string JoinTexts(const Texts& texts, std::string_view separator)
+{
+    std::string joined;
+    std::string_view before;
+    for (std::string_view text : texts) {
+        joined.append(before).append(text);
+        before = separator;
+    }
+    return joined;
+}
+
 // The number at the front of a text, after any white space; 0 when there is none. Whatever follows
 // it is ignored. Integers beyond 32 bits saturate.
 int32_t ParseInt(std::string_view text);

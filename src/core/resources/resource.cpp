@@ -1,0 +1,81 @@
+#include "core/resources/resource.h"
+
+#include "core/archive/archive.h"
+
+#include <algorithm>
+
+DEFINE_CLASS_RECORD(SResourceArray, SObject, 1);
+DEFINE_CLASS_RECORD(SResource, SObject, 1);
+
+void SResourceArray::Serialize(SArchive& archive)
+{
+    resize(archive.TransferCount(size()));
+    for (SResource*& resource : *this)
+        archive.TransferReference(resource);
+}
+
+void SResource::Serialize(SArchive& archive)
+{
+    archive.Transfer(m_iVersion);
+}
+
+SResource* SResource::Clone(SResource* target) const
+{
+    if (!target)
+        target = new SResource;
+    target->m_iVersion = m_iVersion;
+    target->m_iType = m_iType;
+    target->m_rcPlacement = m_rcPlacement;
+    return target;
+}
+
+bool SResource::ForgetChild(const SResource* resource)
+{
+    std::ranges::replace(m_aResources, resource, nullptr);
+    return true;
+}
+
+bool SResource::LoadFromSearchPaths(const SStringArray&, SLoadContext)
+{
+    return true;
+}
+
+bool SResource::LoadFromDirectory(std::string_view, SLoadContext)
+{
+    return true;
+}
+
+bool SResource::Render(SDXSurface&)
+{
+    return true;
+}
+
+bool SResource::GetPaletteEntries(int, int, SPaletteEntry*) const
+{
+    return true;
+}
+
+bool SResource::GetColorTable(int, int, SColorQuad*) const
+{
+    return true;
+}
+
+bool SResource::RestoreSurface(SDXDraw*)
+{
+    return false;
+}
+
+bool SResource::CreateSurface(SDXDraw*)
+{
+    return true;
+}
+
+bool SResource::LoadFromFile(platform::File&)
+{
+    return true;
+}
+
+int SResource::Accept(SResourceVisitor&)
+{
+    return 0;
+}

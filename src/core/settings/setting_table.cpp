@@ -1,0 +1,31 @@
+#include "core/settings/setting_table.h"
+
+#include "platform/files/file.h"
+
+namespace settings {
+
+std::string ScriptLine(std::string_view text)
+{
+    std::string line(text);
+    std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
+    return line + '\n';
+}
+
+std::string SetLine(std::string_view name, std::string_view value, LineStyle style)
+{
+    const char* quote = style == LineStyle::Bare ? "" : "\"";
+    const char* end = style == LineStyle::QuotedBlank ? " " : "";
+    return ScriptLine(SString("set ") + name + ' ' + quote + value + quote + end);
+}
+
+std::string SectionTitle(std::string_view section)
+{
+    return std::string("\n-- ").append(section).append(" settings\n");
+}
+
+void WriteScript(platform::File& file, std::string_view script)
+{
+    file.Write(platform::WithFileLineEnds(script));
+}
+
+} // namespace settings
