@@ -1,0 +1,277 @@
+#include "core/archive/archive.h"
+#include "core/resources/catalog.h"
+#include "core/resources/file_handler.h"
+#include "core/resources/qfm_loader.h"
+#include "core/resources/resource_factory.h"
+#include "platform/files/file.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = SResourceKind;
+
+// Holds its file's text, refuses the text "bad", and counts what the catalog does with it.
+struct Probe : SResource {
+    void Serialize(SArchive& archive) override { archive.Transfer(content); }
+    void Unload() override { ++unloads; }
+    SResource* Clone(SResource*) const override { return new Probe; }
+    bool LoadFromFile(platform::File& file) override
+    {
+        ++fileLoads;
+        content = platform::ReadFileAsText(file.Path());
+        return content != "bad";
+    }
+    bool LoadFromSearchPaths(const SStringArray&, SLoadContext context) override
+    {
+        if (context.IsSet())
+            throw SUserException();
+        ++secondStages;
+        return true;
+    }
+    bool LoadFromDirectory(std::string_view folder, SLoadContext) override
+    {
+        directory = folder;
+        return true;
+    }
+
+    std::string content, directory;
+    int fileLoads = 0, secondStages = 0, unloads = 0;
+};
+
+class Catalog : public testing::Test {
+protected:
+    Catalog() { catalog.SearchPaths() = {folder.Path("base"), folder.Path("disc\\")}; }
+    ~Catalog() override { SResourceFactory::SetCreator(Kind::Sound, m_pRealCreator); }
+
+    SCatalogItem& Add(Kind kind, const char* group, const char* directory, const char* name, int variant = 0)
+    {
+        return catalog.AddItem(std::make_unique<SCatalogItem>(kind, group, directory, name, variant));
+    }
+
+    static Probe* GetSound(SCatalog& from, const char* group, const char* name, SLoadContext context = {})
+    {
+        return static_cast<Probe*>(from.GetResource(Kind::Sound, group, name, context));
+    }
+
+    TempFolder folder;
+    SCatalog catalog;
+
+private:
+    SResourceFactory::Creator m_pRealCreator = SResourceFactory::SetCreator(
+        Kind::Sound, []() -> std::unique_ptr<SResource> { return std::make_unique<Probe>(); });
+};
+
+TEST_F(Catalog, LoadsOnceUnloadsOnceAndThenRunsOnlyTheSecondStage)
+{
+    folder.Write("disc/SOUNDS/Snort.WAV", "snort");
+    const SCatalogItem& item = Add(Kind::Sound, "Deer", "Sounds", "snort");
+
+    Probe* sound = GetSound(catalog, "deer", "SNORT");
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(catalog.AcquireByKey<Probe>(Kind::Any, "deer-snort--2-0").get(), sound);
+    EXPECT_EQ(sound->unloads, 0);
+    EXPECT_TRUE(catalog.ReleaseResource(sound));
+    EXPECT_TRUE(catalog.ReleaseResource(sound)); // one too many
+    EXPECT_EQ(sound->unloads, 1);
+
+    EXPECT_EQ(GetSound(catalog, "Deer", ""), sound);
+    EXPECT_EQ(item.GetRefCount(), 1);
+    EXPECT_EQ(sound->fileLoads, 1);
+    EXPECT_EQ(sound->secondStages, 2);
+
+    const auto own = catalog.ReloadResource(sound);
+    EXPECT_EQ(own.get(), sound);
+    EXPECT_FALSE(catalog.ReleaseResource(sound));
+    EXPECT_EQ(item.GetRefCount(), 0);
+}
+
+TEST_F(Catalog, AFailedLookUpKeepsNoReference)
+{
+    Add(Kind::Sound, "Deer", "Sounds", "snort");
+    EXPECT_FALSE(GetSound(catalog, "Deer", "snort"));
+    folder.Write("base/Sounds/snort.wav", "bad");
+    EXPECT_FALSE(GetSound(catalog, "Deer", "snort"));
+    folder.Write("base/Sounds/snort.wav", "good");
+    EXPECT_THROW(GetSound(catalog, "Deer", "snort", SLoadContext::FromFlag(true)), SUserException);
+
+    const Probe* sound = GetSound(catalog, "Deer", "snort");
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->secondStages, 1);
+}
+
+TEST_F(Catalog, LookUpsMindKindAndVariant)
+{
+    const SCatalogItem& image = Add(Kind::Image, "Deer", "", "buck");
+    EXPECT_FALSE(catalog.FindItem(Kind::Sound, "Deer", "buck"));
+    const SCatalogItem& sound = Add(Kind::Sound, "deer", "", "buck", 1);
+    folder.Write("base/buck.wav", "");
+
+    EXPECT_EQ(catalog.FindItem(Kind::Sound, "Deer", "buck"), &sound);
+    EXPECT_EQ(catalog.FindItem(Kind::Any, "Deer", "buck"), &image);
+    EXPECT_FALSE(catalog.FindItem(static_cast<Kind>(99), "Deer", "buck"));
+    EXPECT_FALSE(GetSound(catalog, "Deer", "buck"));
+    EXPECT_TRUE(catalog.GetResourceByKey(Kind::Sound, "Deer-buck--2-1"));
+
+    SStringArray names;
+    catalog.ListGroups(names);
+    catalog.ListKeysInGroup(Kind::Sound, "DEER", names);
+    EXPECT_EQ(names, (SStringArray{"Deer", "deer-buck--2-1"}));
+}
+
+TEST_F(Catalog, FindsFilesOnTheSearchPaths)
+{
+    for (const char* file : {"base/Art/both.jpg", "disc/Art/both.bmp", "disc/Art/photo.jpg", "base/Art/plain.tga"})
+        folder.Write(file, "");
+    const struct {
+        Kind kind;
+        const char *name, *extension, *path;
+    } cases[] = {
+        {Kind::Image, "both", "bmp", "base\\Art\\both.jpg"}, // each folder is also asked for a "jpg"
+        {Kind::Image, "photo", "jpg", "disc\\\\Art\\photo.jpg"},
+        {Kind::Image, "plain", "tga", "base\\Art\\plain.tga"},
+        {Kind::Sound, "missing", "wav", "disc\\\\Art\\missing.jpg"},
+    };
+    for (const auto& c : cases) {
+        const SCatalogItem& item = Add(c.kind, "G", "Art", c.name);
+        EXPECT_EQ(item.GetExtension(), c.extension) << c.name;
+        EXPECT_EQ(item.FindFilePath(), folder.Path(c.path));
+    }
+    EXPECT_EQ(Add(Kind::Sound, "G", "Nowhere", "x").GetDirectory(), folder.Path("disc\\\\Nowhere"));
+
+    char buffer[8];
+    EXPECT_EQ(catalog.FindFile("art\\photo.jpg", buffer, sizeof buffer), 7);
+    EXPECT_EQ(buffer, folder.Path().substr(0, 7));
+    EXPECT_EQ(catalog.FindFile("none", buffer, sizeof buffer), 0);
+}
+
+TEST_F(Catalog, BaseDirectoriesTakeThePlaceOfTheSearchPaths)
+{
+    folder.Write("release/Packed/snort.wav", "packed");
+    catalog.SetBaseDirectory(folder.Path("work"));
+    catalog.SetAlternateBaseDirectory(folder.Path("release"));
+    SCatalogItem& item = Add(Kind::Sound, "Deer", folder.Path("work\\Sounds").c_str(), "snort");
+    item.SetPaths(folder.Path("release\\Packed"), "snort", true);
+    EXPECT_EQ(item.FindFilePath(false), "Sounds\\snort.wav");
+    EXPECT_EQ(item.FindFilePath(), folder.Path("work\\Sounds\\snort.wav"));
+
+    catalog.UseAlternateDirectory() = true;
+    const Probe* sound = GetSound(catalog, "Deer", "snort");
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->directory, folder.Path("release\\Packed"));
+}
+
+TEST(CatalogPaths, FoldsAndRelates)
+{
+    EXPECT_EQ(SCatalogItem::CollapseParentSteps(R"(C:\A\B\..\B\c.wav)"), R"(C:\A\B\c.wav)");
+    for (const char* kept : {R"(C:\A\B\..\C\c.wav)", R"(C:\A\B\..\BB)", R"(\..\a)", "a"})
+        EXPECT_EQ(SCatalogItem::CollapseParentSteps(kept), kept);
+
+    const struct {
+        const char *base, *path, *relative;
+    } cases[] = {
+        {R"(C:\A\B\)", R"(C:\A\C\D\)", R"(..\C\D)"}, {R"(C:\A\B)", R"(C:\A)", ".."}, {R"(C:\A)", R"(C:\A)", ""},
+        {R"(C:\A)", R"(D:\A)", R"(D:\A)"},           {"", R"(A\)", R"(A\)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SCatalogItem::MakeRelative(c.base, c.path), c.relative) << c.base << " " << c.path;
+}
+
+TEST_F(Catalog, WhatWasEditedIsReadBack)
+{
+    folder.Write("base/click.wav", "embedded sound");
+    folder.Write("base/snort.wav", "loose sound");
+    folder.Write("disc/buck.qfm", "");
+    catalog.AddEmbeddedGroup("Menu");
+    SCatalogItem& click = Add(Kind::Sound, "Menu", "", "click");
+    click.AddText("note");
+    click.AddChild(Add(Kind::Sound, "Deer", "", "snort"));
+    click.AddChild(catalog.KeepItem(std::make_unique<SCatalogItem>(Kind::Actor, "Deer", "", "unlisted")));
+
+    auto handler = std::make_unique<SFileHandler>();
+    handler->SetFlags(SFileHandler::kAlignedToGround);
+    handler->AddFinder("buck.qfm", "QFM");
+    handler->AddFinder("gone.stx", "Skin");
+    Add(Kind::FileHandler, "Deer", "", "buck").SetResourceObject(std::move(handler));
+    auto loader = std::make_unique<QFMLoader>();
+    loader->SetFileName("buck.qfm");
+    Add(Kind::QFMLoader, "Deer", "", "buck").SetResourceObject(std::move(loader));
+    catalog.Save("TQ5.cat");
+    folder.Write("base/click.wav", "changed");
+    EXPECT_EQ(folder.Read("TQ5.cat").find("loose sound"), std::string::npos);
+
+    SCatalog read("tq5.cat");
+    read.SearchPaths() = catalog.SearchPaths();
+    EXPECT_EQ(GetSound(read, "Menu", "click")->content, "embedded sound");
+    EXPECT_EQ(GetSound(read, "Deer", "snort")->content, "loose sound");
+    const SCatalogItemList& children = read.GetItemList()[0]->GetChildren();
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0], read.GetItemList()[1]);
+    EXPECT_EQ(children[1]->GetName(), "unlisted");
+
+    std::string path;
+    const auto files = read.Acquire<SFileHandler>(Kind::FileHandler, "Deer", "buck");
+    EXPECT_EQ(files->GetFlags(), SFileHandler::kAlignedToGround);
+    EXPECT_TRUE(files->FindFile("qfm", path));
+    EXPECT_EQ(path, folder.Path("disc\\\\buck.qfm"));
+    EXPECT_EQ(read.Acquire<QFMLoader>(Kind::QFMLoader, "Deer", "buck")->GetFilePath(), path);
+    EXPECT_FALSE(files->FindFile("Skin", path));
+    EXPECT_EQ(path, "gone.stx");
+
+    read.Save("again.cat");
+    EXPECT_EQ(folder.Read("again.cat"), folder.Read("TQ5.cat"));
+}
+
+TEST_F(Catalog, ReadsTheOldestFormAndRefusesEveryTruncation)
+{
+    std::vector<uint8_t> bytes;
+    {
+        SArchive out(bytes, SArchive::Mode::Store);
+        const std::string none;
+        out.Write(0, 1, none, none, none, none);                             // a header of version 1
+        out.Write(uint16_t{1}, uint16_t{0xFFFF}, uint16_t{1}, uint16_t{12}); // one entry, of schema 1
+        out.WriteBytes("SCatalogItem", 12);
+        out.Write(0, Kind::Sound, std::string("Deer"), std::string("snort"), none, none, 0, 3, std::string("q"), 0);
+        out.Write(uint16_t{0});
+    }
+    const std::string whole(bytes.begin(), bytes.end());
+    folder.Write("old.cat", whole);
+    EXPECT_TRUE(SCatalog("old.cat").FindItemByKey("Deer-snort-q-2-3"));
+
+    for (size_t length = 0; length < whole.size(); ++length) {
+        folder.Write("cut.cat", whole.substr(0, length));
+        EXPECT_THROW(SCatalog("cut.cat"), SArchiveException) << length;
+    }
+    EXPECT_THROW(SCatalog("none.cat"), platform::FileError);
+}
+
+TEST(CatalogDestruction, ObjectsForgetTheDeletedAndMayStillReleaseTheRest)
+{
+    struct Holder : SResource {
+        ~Holder() override
+        {
+            for (SResource* child : m_aResources)
+                seen->push_back(!child ? "forgotten" : catalog->ReleaseResource(child) ? "released" : "foreign");
+        }
+        SCatalog* catalog;
+        std::vector<std::string>* seen;
+    };
+    std::vector<std::string> seen;
+    {
+        SCatalog catalog;
+        const auto add = [&](std::unique_ptr<SResource> object) {
+            SCatalogItem& item = catalog.AddItem(std::make_unique<SCatalogItem>());
+            item.SetResourceObject(std::move(object));
+            return item.GetResourceObject();
+        };
+        SResource* before = add(std::make_unique<SResource>());
+        auto* holder = static_cast<Holder*>(add(std::make_unique<Holder>()));
+        holder->catalog = &catalog;
+        holder->seen = &seen;
+        holder->GetChildResources().assign({before, add(std::make_unique<SResource>()), before});
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"forgotten", "released", "forgotten"}));
+}
+
+} // namespace
