@@ -1,8 +1,10 @@
 #include "program/registration.h"
 
 #include "core/registration.h"
+#include "models/registration.h"
 
 void RegisterAllClasses()
 {
     RegisterCoreClasses();
+    RegisterModelsClasses();
 }

@@ -90,6 +90,8 @@ struct SFMFChange {
     uint32_t selector = 0;
     uint32_t coarseValue = 0;
     uint32_t fineValue = 0;
+
+    bool SelectsField() const { return selector >= kVertex && selector < kTextureVertex + 3; }
 };
 
 // Split k takes a mesh from k to k + 1 vertices.
@@ -107,6 +109,9 @@ struct SFMFProgressiveMesh {
 };
 
 struct SFMFMeshEntry {
+    // Of the two names that the file has before and after the vertex splits; neither is kept.
+    static constexpr std::size_t kLabelSize = 32;
+
     uint32_t flags = 0;        // those of the group that the mesh becomes
     float lowPercent = 100.0f; // the detail levels span these shares of the mesh's vertices
     float highPercent = 100.0f;
@@ -117,3 +122,6 @@ struct SFMFMeshEntry {
     // Refines or coarsens the mesh to that many vertices, as far as its splits reach.
     void SetLevel(uint32_t vertexCount);
 };
+
+// The import reverses each face: a model face's corner i is the mesh face's corner kFMFCornerOrder[i].
+inline constexpr std::array<int, 3> kFMFCornerOrder{0, 2, 1};

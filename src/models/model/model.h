@@ -35,7 +35,7 @@ class QFMObject : public SObject {
     // Why the last Load or ImportFMF failed.
     const std::string& GetLoadError() const { return m_sLoadError; }
     // As a model stream.
-    bool Save(std::string_view path) const;
+    bool Save(std::string_view path);
     // Loading clears the model first. It stays empty after a wrong signature, and after a damaged
     // stream, which raises SArchiveException.
     void Serialize(SArchive& archive) override;
@@ -99,6 +99,7 @@ private:
     bool LoadStream(std::string_view path);
     bool LoadImported(std::string_view path, int detailStep);
     bool FailLoad(std::string reason);
+    // Throws QFMError when a vertex split leads to a face that cannot be drawn.
     void BuildDetailLevels(SFMFFile& file);
 
     QFMData m_oData;

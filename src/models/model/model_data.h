@@ -162,6 +162,12 @@ struct QFMData {
 class QFMError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+
+    static void Require(bool condition, const char* problem)
+    {
+        if (!condition)
+            throw QFMError(problem);
+    }
 };
 
 // Checks every count, index and duration, and fills in what follows from the rest: the groups' face
