@@ -1,0 +1,42 @@
+// SDXKeyboard, the keys by scan code as of this poll and of the one before. A key that went down and up
+// between two polls is down for one poll. Part of the input object.
+#pragma once
+
+#include "platform/input/input_devices.h"
+
+class SDXInput;
+
+class SDXKeyboard {
+public:
+    virtual ~SDXKeyboard() = default;
+
+    bool Create(SDXInput& owner);
+    void Release();
+    // Acquires the device when need be.
+    bool Update();
+    bool Acquire();
+    bool Unacquire();
+    bool IsAcquired() const { return m_bAcquired; }
+    // Off while the user types text: the keys then stay as they were.
+    void SetEnabled(bool enabled);
+    bool IsEnabled() const { return m_bEnabled; }
+    // Forgets the waiting events, and lets go of every key.
+    void Flush();
+
+    // False for a number that is no scan code.
+    bool IsKeyDown(int scanCode) const { return IsDown(m_current, scanCode); }
+    bool WasKeyDown(int scanCode) const { return IsDown(m_previous, scanCode); }
+
+private:
+    static bool IsDown(const platform::KeyboardState& keys, int scanCode);
+    bool ReadState();
+    bool ReacquireAndReadState(platform::InputResult failure);
+
+    platform::KeyboardState m_previous = {};
+    platform::KeyboardState m_current = {};
+    SDXInput* m_pOwner = nullptr;
+    std::unique_ptr<platform::Keyboard> m_pDevice;
+    bool m_bAcquired = false;
+    bool m_bEnabled = true;
+    std::vector<platform::KeyEvent> m_aEvents;
+};
