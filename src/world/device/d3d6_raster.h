@@ -105,7 +105,7 @@ private:
     std::optional<SD3DStateCache> m_stateCache;
     platform::BackSurface* m_pTarget = nullptr;
     platform::DepthFormat m_depthFormat;
-    bool m_bHasZBuffer = false;
+    platform::BackSurface* m_pDepthOwner = nullptr; // the target that our depth buffer is attached to
     SRect m_rView;
     SRect m_rClip;
     std::array<std::vector<SD3D6LitVertex>, kVertexBufferCount> m_aVertexBuffers;

@@ -35,13 +35,13 @@ public:
 
 private:
     static constexpr size_t kRenderStateCount = 25;
-    static constexpr size_t kStageStateCount = 14;
+    static constexpr size_t kStageStateLimit = static_cast<size_t>(platform::StageState::TransformFlags) + 1;
 
     // Empty until the value has been sent.
     using Sent = std::optional<platform::StateValue>;
 
     struct SentStage {
-        std::array<Sent, kStageStateCount> values;
+        std::array<Sent, kStageStateLimit> values; // by the number of the state
         std::optional<SMatrix> matrix;
     };
 
