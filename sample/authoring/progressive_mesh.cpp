@@ -11,9 +11,11 @@ namespace {
 
 // A collapse costs the length of its edge times the sum of these.
 constexpr float kBaseCost = 0.05f; // among flat places, short edges go first
-constexpr float kBorderCost = 2.0f;
 constexpr float kSeamCost = 1.0f;  // for a face whose texture cannot follow
 constexpr float kFoldCost = 10.0f; // for a face that would turn over
+
+// Moving a vertex of an open border tears a hole, so those go last, below the coarsest level.
+constexpr float kBorderCost = 1e9f;
 
 // What a mesh has lost so far, in the order of loss.
 struct Losses {
@@ -21,6 +23,7 @@ struct Losses {
     std::vector<uint32_t> faces;
     std::vector<uint32_t> textureVertices;
     std::vector<SFMFVertexSplit> splits;
+    std::size_t fewestIntact = 0; // vertices, before the first border was touched
 };
 
 int CornerOf(const IMESH::Face& face, uint32_t vertex)
@@ -49,6 +52,8 @@ public:
     {
         while (!m_oQueue.empty()) {
             const uint32_t vertex = m_oQueue.extract(m_oQueue.begin()).value().second;
+            if (m_aChoices[vertex].cost >= kBorderCost)
+                m_oLosses.fewestIntact = std::max(m_oLosses.fewestIntact, m_oQueue.size() + 1);
             const std::set<uint32_t> neighbours = NeighboursOf(vertex);
             Collapse(vertex, m_aChoices[vertex].target);
             for (const uint32_t neighbour : neighbours)
@@ -122,7 +127,7 @@ private:
         const bool isOnBorder = neighbours.size() != m_aFacesAround[vertex].size();
         for (const uint32_t target : neighbours) {
             const float length = m_oMesh.vertices[vertex].Distance(m_oMesh.vertices[target]);
-            const float cost = length * (kBaseCost + (isOnBorder ? kBorderCost : 0) + DamageOf(vertex, target));
+            const float cost = isOnBorder ? kBorderCost : length * (kBaseCost + DamageOf(vertex, target));
             if (choice.target == vertex || cost < choice.cost)
                 choice = {cost, target};
         }
@@ -231,6 +236,8 @@ std::vector<uint32_t> MakeProgressive(SFMFMeshEntry& entry)
     mesh.vertexCount = static_cast<uint32_t>(mesh.vertices.size());
     mesh.faceCount = static_cast<uint32_t>(mesh.faces.size());
     mesh.textureVertexCount = static_cast<uint32_t>(mesh.textureVertices.size());
+    const auto intactPercent = static_cast<float>(std::ceil(100.0 * losses.fewestIntact / mesh.vertexCount));
+    entry.lowPercent = std::min(std::max(entry.lowPercent, intactPercent), entry.highPercent);
     entry.progressive.splits.assign(losses.splits.rbegin(), losses.splits.rend());
     return {losses.vertices.rbegin(), losses.vertices.rend()};
 }

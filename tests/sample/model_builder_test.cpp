@@ -3,6 +3,8 @@
 #include "tests/models/model_fixtures.h"
 #include "tests/support/temp_folder.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace authoring;
@@ -80,6 +82,15 @@ TEST(ProgressiveMesh, EveryLevelUsesOnlyItsOwnShareOfTheArrays)
         entry.SetLevel(mesh.vertexCount - 1);
     }
     EXPECT_EQ(mesh.faceCount + mesh.textureVertexCount, 0u);
+}
+
+TEST(ProgressiveMesh, NoLevelTearsAFacetedShape)
+{
+    ModelBuilder builder;
+    builder.AddGroup("crate", 0, Box({}, {1, 1, 1}), "wood");
+    QFMObject model;
+    ASSERT_TRUE(model.ImportFMF(std::make_unique<SFMFFile>(MakeFmf(builder.Build(), {10, 100})), 1));
+    EXPECT_EQ(model.GetGroups()[0].detailLevels.front().mesh.FaceCount(), 12);
 }
 
 } // namespace
