@@ -1,0 +1,75 @@
+// Draws a caster's silhouette, as the light sees it, into its shadow texture. A hunt session has one.
+#pragma once
+
+#include "core/math/matrix.h"
+#include "models/instance/model_handle.h"
+#include "models/model/model.h"
+#include "world/shadows/shadow_caster.h"
+#include "world/shadows/texture_rasteriser.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace platform {
+class Texture;
+}
+
+// Visits the three vertex indexes of every triangle of the instance's groups that are marked as
+// drawn, at their chosen detail levels.
+template <class Visitor>
+void ForEachDrawnTriangle(const QFMHandle& instance, Visitor&& visit)
+{
+    const std::vector<int32_t>& levels = instance.GetRenderState().detailLevels;
+    for (int index = 0; index < instance.GetGroupCount(); ++index) {
+        if (!instance.WasDrawn(index))
+            continue;
+        const QFMGroup& group = instance.GetModel()->GetGroups()[index];
+        if (group.detailLevels.empty()) {
+            for (const int16_t face : group.faces) {
+                const auto& [a, b, c] = instance.GetModel()->GetFaces()[face].vertices;
+                visit(SRasterTriangle{a, b, c});
+            }
+            continue;
+        }
+        const QFMRenderMesh& mesh = group.detailLevels[index < std::ssize(levels) ? levels[index] : 0].mesh;
+        const auto vertexAt = [&](int corner) { return mesh.renderVertices[mesh.cornerIndices[corner]].vertex; };
+        for (int face = 0; face < mesh.FaceCount(); ++face)
+            visit(SRasterTriangle{vertexAt(3 * face), vertexAt(3 * face + 1), vertexAt(3 * face + 2)});
+    }
+}
+
+class SSilhouetteRenderer {
+public:
+    struct Textures {
+        platform::Texture* work = nullptr;   // of the slot's size class: the silhouette is drawn here
+        platform::Texture* shadow = nullptr; // the slot's own: it receives a copy
+    };
+
+    // The quality is gfx_shadowquality. Below, `casters` are all of the frame's.
+    explicit SSilhouetteRenderer(int quality);
+
+    // The matrix takes a world point to the texture's (u, v). The shadow is darkest at v = 0, the more
+    // so the lower the ambient level, and fades out at v = depth; both run from 0 to 1.
+    // False, and the former shadow stays, unless the work texture is 16-bit and of the caster's size.
+    bool RenderShadowTexture(const SD3D6ShadowCaster& caster, std::span<const SD3D6ShadowCaster> casters,
+                             Textures textures, float depth, const SMatrix& shadowMatrix, float ambientLevel);
+
+    // Adds the room that ProjectModelGeometry needs at the most.
+    static void CountModelGeometry(const SD3D6ShadowCaster& caster, std::span<const SD3D6ShadowCaster> casters,
+                                   int& vertices, int& triangles);
+    // Writes the raster points and the drawn triangles of the caster, and of all that is attached to
+    // it, from the two bases on, and advances the bases.
+    void ProjectModelGeometry(const SD3D6ShadowCaster& caster, std::span<const SD3D6ShadowCaster> casters,
+                              SPoint* points, SRasterTriangle* triangles, int& vertexBase, int& triangleBase,
+                              const SMatrix& shadowMatrix, int height, int width) const;
+
+private:
+    void BuildShadeTable(int height, float depth);
+
+    std::unique_ptr<CTexRen> m_pRasteriser;
+    // Kept from one silhouette to the next, so that a steady frame allocates nothing.
+    std::vector<int16_t> m_aShades;
+    std::vector<SPoint> m_aPoints;
+    std::vector<SRasterTriangle> m_aTriangles;
+};

@@ -1,0 +1,204 @@
+#include "world/shadows/texture_rasteriser.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+// Rounds down.
+int Halfway(int a, int b)
+{
+    return static_cast<int>((int64_t{a} + b) >> 1);
+}
+
+// Where the edge crosses the value, found by halving. `low` is at or below it, `high` above it.
+SPoint HalvingPoint(SPoint low, SPoint high, int SPoint::*axis, int value)
+{
+    for (;;) {
+        const SPoint middle{Halfway(low.x, high.x), Halfway(low.y, high.y)};
+        if (middle.*axis == value)
+            return middle;
+        (middle.*axis < value ? low : high) = middle;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<CTexRen> CTexRen::Create(int quality)
+{
+    if (quality <= 0)
+        return std::make_unique<CTexRen>();
+    if (quality == 1)
+        return std::make_unique<CTex2XAARen>();
+    return std::make_unique<CTex4XAARen>();
+}
+
+// Clipping ---------------------------------------------------------------------------------------
+
+// Cuts the edge to 0 .. limit along one axis. An end that lies exactly on 0 counts as outside, and
+// slides along the edge to the first halving point there.
+std::optional<CTexRen::Edge> CTexRen::ClipEdge(SPoint a, SPoint b, int SPoint::*axis, int limit)
+{
+    const bool rises = a.*axis < b.*axis;
+    SPoint& low = rises ? a : b;
+    SPoint& high = rises ? b : a;
+    if (low.*axis > limit || high.*axis < 0)
+        return std::nullopt;
+
+    bool firstClipped = false;
+    if (low.*axis <= 0) {
+        low = high.*axis == 0 ? high : HalvingPoint(low, high, axis, 0);
+        firstClipped = rises;
+    }
+    if (high.*axis >= limit) {
+        if (high.*axis > limit)
+            high = HalvingPoint(low, high, axis, limit);
+        firstClipped |= !rises;
+    }
+    return Edge{a, b, firstClipped};
+}
+
+std::optional<CTexRen::Edge> CTexRen::ClipEdgeX(SPoint a, SPoint b) const
+{
+    return ClipEdge(a, b, &SPoint::x, m_rasterSize.width - 1);
+}
+
+std::optional<CTexRen::Edge> CTexRen::ClipEdgeY(SPoint a, SPoint b) const
+{
+    return ClipEdge(a, b, &SPoint::y, m_rasterSize.height - 1);
+}
+
+CTexRen::Polygon CTexRen::ClipTriangleX(const SRasterTriangle& triangle) const
+{
+    Polygon polygon;
+    for (int i = 0; i < 3; ++i) {
+        const auto edge = ClipEdgeX(m_aPoints[triangle[i]], m_aPoints[triangle[(i + 1) % 3]]);
+        if (!edge)
+            continue;
+        if (edge->firstClipped)
+            polygon.points[polygon.count++] = edge->first;
+        polygon.points[polygon.count++] = edge->second;
+    }
+    return polygon;
+}
+
+// Filling ----------------------------------------------------------------------------------------
+
+void CTexRen::Extent::Include(int at)
+{
+    first = std::min(first, at);
+    last = std::max(last, at);
+}
+
+// Bresenham's line, widening the span of every row that it passes.
+void CTexRen::WalkEdge(SPoint a, SPoint b)
+{
+    const auto edge = ClipEdgeY(a, b);
+    if (!edge)
+        return;
+    m_rows.Include(edge->first.y);
+    m_rows.Include(edge->second.y);
+
+    const SPoint delta = edge->second - edge->first;
+    const SPoint diagonal{delta.x < 0 ? -1 : 1, delta.y < 0 ? -1 : 1};
+    const bool steep = std::abs(delta.y) >= std::abs(delta.x);
+    const SPoint straight = steep ? SPoint{0, diagonal.y} : SPoint{diagonal.x, 0};
+    const int major = std::abs(steep ? delta.y : delta.x);
+    const int minor = std::abs(steep ? delta.x : delta.y);
+
+    SPoint at = edge->first;
+    int error = 2 * minor - major;
+    for (int step = 0; step <= major; ++step) {
+        m_aSpans[at.y].Include(at.x);
+        at = at + (error >= 0 ? diagonal : straight);
+        error += error >= 0 ? 2 * (minor - major) : 2 * minor;
+    }
+}
+
+// A row's last touched column is left for the neighbouring triangle.
+template <class Sample>
+void CTexRen::FillTriangle(const SRasterTriangle& triangle, Sample* raster, Sample value)
+{
+    const Polygon polygon = ClipTriangleX(triangle);
+    for (int i = 0; i < polygon.count; ++i)
+        WalkEdge(polygon.points[i], polygon.points[i + 1 < polygon.count ? i + 1 : 0]);
+
+    const Extent rows = std::exchange(m_rows, {});
+    for (int y = rows.first; y <= rows.last; ++y) {
+        const Extent span = std::exchange(m_aSpans[y], {});
+        Sample* row = raster + ptrdiff_t{y} * m_rasterSize.width;
+        if (span.last > span.first)
+            std::fill(row + span.first, row + span.last, value);
+    }
+}
+
+template <class Sample>
+void CTexRen::FillRaster(Sample* raster, Sample value)
+{
+    m_rasterSize = RasterSize();
+    std::fill_n(raster, ptrdiff_t{m_rasterSize.width} * m_rasterSize.height, Sample{0});
+    const auto isPoint = [this](int32_t index) { return index >= 0 && index < std::ssize(m_aPoints); };
+    for (const SRasterTriangle& triangle : m_aTriangles) {
+        if (std::ranges::all_of(triangle, isPoint))
+            FillTriangle(triangle, raster, value);
+    }
+}
+
+void CTexRen::FillTriangleSamples(uint8_t* samples, uint8_t value)
+{
+    FillRaster(samples, value);
+}
+
+// Shading ----------------------------------------------------------------------------------------
+
+uint16_t CTexRen::Shade(unsigned darkness, int row) const
+{
+    return m_pRamp[static_cast<uint16_t>(darkness * static_cast<uint8_t>(m_pShades[row])) >> 8];
+}
+
+void CTexRen::Render(int value)
+{
+    const auto [width, height] = m_size;
+    if (width < 1 || height < 1 || height > kMaxRasterRows)
+        return;
+
+    FillRaster(m_pTarget, static_cast<uint16_t>(value));
+    for (int y = 0; y < height; ++y) {
+        uint16_t* row = TargetRow(y);
+        for (int x = 0; x < width; ++x) {
+            const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            row[x] = border ? m_pRamp[0] : Shade(row[x], y);
+        }
+    }
+}
+
+template <int kFactor>
+unsigned CTexAARen<kFactor>::Average(int x, int y) const
+{
+    const int stride = TextureSize().width * kFactor;
+    const uint8_t* corner = &m_aSamples[(y * stride + x) * kFactor];
+    unsigned sum = 0;
+    for (int row = 0; row < kFactor; ++row) {
+        for (int column = 0; column < kFactor; ++column)
+            sum += corner[row * stride + column];
+    }
+    return sum / (kFactor * kFactor);
+}
+
+template <int kFactor>
+void CTexAARen<kFactor>::Render(int value)
+{
+    const auto [width, height] = TextureSize();
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
+        return;
+
+    FillTriangleSamples(m_aSamples.data(), static_cast<uint8_t>(value));
+    for (int y = 1; y < height - 1; ++y) {
+        for (int x = 1; x < width - 1; ++x)
+            TargetRow(y)[x] = Shade(Average(x, y), y);
+    }
+}
+
+template class CTexAARen<2>;
+template class CTexAARen<4>;

@@ -1,0 +1,173 @@
+// Putting a frame together on the back surface, and showing it.
+#include "platform/gpu/display_driver.h"
+#include "platform/gpu/present.h"
+#include "platform/surface/canvas.h"
+#include "platform/window/pacing.h"
+#include "platform/window/window.h"
+#include "tests/platform/gpu/device_fixture.h"
+#include "tests/support/allocation_counter.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr uint32_t kRed = 0xFF0000;
+constexpr uint32_t kGreen = 0x00FF00;
+constexpr uint32_t kBlue = 0x0000FF;
+
+class Frame : public DeviceFixture {
+protected:
+    Frame() { SetPacing(false); }
+
+    // What the window shows, right after a present. Without a display nothing is swapped away.
+    static uint32_t Shown(int x, int y)
+    {
+        const auto readPixels = reinterpret_cast<decltype(&glReadPixels)>(SDL_GL_GetProcAddress("glReadPixels"));
+        uint32_t pixel = 0;
+        readPixels(x, Window::Main()->DrawableSize().height - 1 - y, 1, 1, GL_BGRA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel & kColorBits;
+    }
+};
+
+TEST_F(Frame, AFillATriangleAndTextAllShow)
+{
+    const Quad quad = FullQuad(kRed);
+    ASSERT_TRUE(device->BeginScene());
+    target.Fill(kBlue);
+    device->DrawPrimitive(Primitive::TriangleList, std::span(quad).first(3));
+    Canvas canvas(target);
+    canvas.SetTextColor(kGreen);
+    canvas.SetTransparentBackground(true);
+    canvas.TextOut({3, 0}, "#");
+    ASSERT_TRUE(device->EndScene());
+    ASSERT_TRUE(Present(target));
+
+    const Surface& picture = *LastPresentedPicture();
+    EXPECT_EQ(picture.ColorAt({0, 0}), kOpaque | kRed);
+    EXPECT_EQ(picture.ColorAt({kSide - 1, kSide - 1}), kOpaque | kBlue);
+    int inked = 0;
+    for (int i = 0; i < kSide * kSide; ++i)
+        inked += (picture.ColorAt({i % kSide, i / kSide}) & kGreen) != 0;
+    EXPECT_GT(inked, 10);
+}
+
+TEST_F(Frame, PixelsCrossOverOnceForEachRunOfDrawing)
+{
+    device->SetViewport({4, 4, 12, 12});
+    for (int run = 1; run <= 2; ++run) {
+        for (int x = 0; x < kSide; ++x)
+            target.Fill({x, run, x + 1, run + 1}, kGreen);
+        for (int i = 0; i < 5; ++i)
+            Draw(FullQuad(kRed));
+    }
+    EXPECT_EQ(At(0, 0), 0u); // outside the viewport: nothing to fetch
+    EXPECT_EQ(GetGpuCounters().surfaceUploads, 2u);
+    EXPECT_EQ(GetGpuCounters().readBacks, 1u);
+
+    EXPECT_EQ(Centre(), kRed);
+    EXPECT_EQ(At(9, 1), kGreen);
+    EXPECT_EQ(At(9, 2), kGreen);
+    EXPECT_EQ(GetGpuCounters().readBacks, 2u);
+}
+
+TEST_F(Frame, WhatIsReplacedWholeIsNotFetched)
+{
+    target.Fill(kGreen);
+    device->Clear({.color = kRed});
+    Present(target);
+    target.Fill(kBlue);
+    device->Clear({.depth = 1.0f});
+    EXPECT_EQ(Centre(), kBlue);
+    EXPECT_EQ(GetGpuCounters().surfaceUploads + GetGpuCounters().readBacks, 0u);
+
+    // The picture that was shown is a copy.
+    EXPECT_EQ(LastPresentedPicture()->ColorAt({1, 1}), kOpaque | kRed);
+}
+
+TEST_F(Frame, PresentingDisturbsNeitherThePixelsNorTheDevice)
+{
+    device->SetTexture(0, RowTexture({kOpaque | kGreen}).get());
+    Set(RenderState::AlphaBlendEnable, true);
+    Set(RenderState::DestinationBlend, Blend::One);
+    const auto frame = [&] {
+        Draw(FullQuad(0x101010));
+        Present(target);
+    };
+    frame();
+    const AllocationCounter allocations;
+    frame();
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(Centre(), 0x002000u);
+}
+
+TEST_F(Frame, APlainPictureIsScaledWithItsShapeKeptAndThroughTheGammaRamp)
+{
+    Window::Main()->SetPictureSize(Window::kInitialSize);
+    Surface picture({8, 8}, PixelFormat::Argb4444);
+    picture.Fill(0x0444);
+    picture.Fill({0, 0, 4, 4}, 0x0F00);
+
+    // A square in a window of 640 x 480 leaves 80 pixels on either side.
+    ASSERT_TRUE(Present(picture));
+    EXPECT_EQ(Shown(79, 0), 0u);
+    EXPECT_EQ(Shown(80, 0), kRed);
+    EXPECT_EQ(Shown(80, 479), 0x444444u);
+    EXPECT_EQ(Shown(559, 0), 0x444444u);
+    EXPECT_EQ(Shown(560, 0), 0u);
+
+    const GammaRamp identity = GetGammaRamp();
+    GammaRamp ramp = identity;
+    ramp[0x44] = 0x8080;
+    ramp[2 * 256 + 0x44] = 0x1010;
+    SetGammaRamp(ramp);
+    Present(picture);
+    SetGammaRamp(identity);
+    EXPECT_EQ(Shown(80, 479), 0x804410u);
+    EXPECT_EQ(LastPresentedPicture()->ColorAt({7, 7}), 0xFF444444u);
+}
+
+TEST_F(Frame, ADepthBufferComesAndGoes)
+{
+    EXPECT_FALSE(target.AttachDepthBuffer({24, 8}));
+    ASSERT_TRUE(target.AttachDepthBuffer({16, 0}));
+    Draw(FullQuad(kRed, 0.2f));
+    Draw(FullQuad(kGreen, 0.8f));
+    EXPECT_EQ(Centre(), kRed);
+    target.DetachDepthBuffer();
+    Draw(FullQuad(kGreen, 0.8f));
+    EXPECT_EQ(Centre(), kGreen);
+}
+
+TEST_F(Frame, ANewDeviceReusesTheShadersAndLeavesTheOtherAlone)
+{
+    Draw(FullQuad(kRed));
+    ResetGpuCounters();
+    {
+        BackSurface second({4, 4});
+        const auto other = Device::Create(second);
+        other->SetRenderState(RenderState::Lighting, false);
+        other->SetTransform(Transform::World, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -1, 0, 0, 1});
+        other->DrawPrimitive(Primitive::TriangleStrip, FullQuad(kBlue));
+        EXPECT_EQ(second.ColorAt({1, 1}), kOpaque | kBlue);
+    }
+    Draw(FullQuad(kGreen));
+    EXPECT_EQ(At(15, 15), kGreen);
+    EXPECT_EQ(GetGpuCounters().shadersBuilt, 0u);
+}
+
+TEST(DisplayDriver, OffersOneDeviceAndTheUsualModesInBothDepths)
+{
+    const std::vector<DisplayDriver> drivers = EnumerateDisplayDrivers();
+    ASSERT_EQ(drivers.size(), 1u);
+    EXPECT_FALSE(drivers[0].guid);
+    EXPECT_EQ(drivers[0].devices.size(), 1u);
+    for (const DisplayMode mode : {DisplayMode{640, 480, 16}, {800, 600, 32}, {1024, 768, 16}})
+        EXPECT_EQ(std::ranges::count(drivers[0].modes, mode), 1);
+}
+
+} // namespace
+} // namespace platform
