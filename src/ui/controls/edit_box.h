@@ -1,0 +1,90 @@
+// SEditBox, the text entry control: one text with a caret, a mouse selection, a length limit, a prompt in
+// front and the clipboard. Its parent sees every key. Its first resource may be its font, and its tag is
+// the colour of its caret.
+//
+// The caret's position counts the characters before it. It may stand one past the end of the text, which
+// is drawn like the end itself.
+#pragma once
+
+#include "core/resources/clipboard.h"
+#include "ui/windows/window.h"
+
+#include <limits>
+
+class SEditBox : public SWindow {
+    DECLARE_CLASS_RECORD;
+
+    // For GetLineCount: a box that is not multi-line then has one line, however long its text.
+    static constexpr int kLinesByStyle = -1;
+
+    SEditBox();
+
+    void Serialize(SArchive& archive) override;
+    int Accept(SResourceVisitor& visitor) override;
+    int Draw(SDC* target) override;
+    void SetText(std::string_view text) override;
+    void OnMouseMove(uint32_t flags, SPoint point) override;
+    void OnLButtonDown(uint32_t flags, SPoint point) override;
+    void OnLButtonUp(uint32_t flags, SPoint point) override;
+    // Delete acts as Backspace, and Tab goes to the tab stop before this one.
+    void OnKeyDown(platform::Key key, int repeatCount, uint32_t keyData) override;
+    // Copy, cut and paste take the whole text.
+    void OnChar(int character, int repeatCount, uint32_t keyData) override;
+
+    void SetCursorPos(int position);
+    int GetCursorPos() const { return m_Caret.position; }
+    // The smaller end first; equal when nothing is selected.
+    std::pair<int, int> GetSelection() const { return std::minmax(m_iSelectionStart, m_iSelectionEnd); }
+    // Limits typing, but neither SetText nor pasting.
+    void SetLimitText(int maxLength) { m_iMaxLength = maxLength; }
+    bool SetReadOnly(bool readOnly);
+    void SetMultiline(bool multiline) { SetStyleBits(kEditMultiline, multiline); }
+    bool IsMultiline() const { return HasStyle(kEditMultiline); }
+    const std::string& GetPrompt() const { return m_sPrompt; }
+    void SetPrompt(std::string_view prompt) { m_sPrompt = prompt; }
+    void SetPromptOffset(SPoint offset) { m_ptPromptOffset = offset; }
+
+    // Without a font of its own, the box measures on the target that it was last drawn on.
+    int GetLineCount(int mode = kLinesByStyle) const;
+    std::string GetLine(int line) const;
+    // Makes the box multi-line.
+    SPoint GetCaretPoint();
+    int HitChar(SPoint point) const;
+
+protected:
+    bool AlwaysReloads() const override { return true; }
+    void OnResourcesLoaded() override { TakeFontFromEntries(1); }
+
+private:
+    struct Caret {
+        int position = 1;
+        bool visible = false;
+        uint32_t lastToggle = 0;
+    };
+
+    int GetLength() const { return static_cast<int>(m_sText.size()); }
+    bool IsEditable() const { return !HasStyle(kStyleDisabled | kEditReadOnly); }
+    void RestartBlink(bool visible);
+    void ClampSelection();
+    void SelectTo(SPoint point);
+    void ApplyKey(platform::Key key);
+    void EraseBeforeCaret();
+    void EraseSelection();
+    void Insert(char character);
+    void UseClipboard(int character);
+
+    SFont* FindFont() const;
+    SSize Measure(std::string_view text) const;
+    int MeasureWrappedHeight(std::string_view text) const;
+    std::string GetNativeLine(int line) const;
+    void DrawCaret(SDC& target);
+    void DrawSelection(SDC& target, int textLeft);
+
+    int m_iMaxLength = std::numeric_limits<int32_t>::max();
+    Caret m_Caret;
+    int m_iSelectionStart = 0;
+    int m_iSelectionEnd = 0;
+    SPoint m_ptPromptOffset;
+    std::string m_sPrompt;
+    SClipboard m_Clipboard;
+};
