@@ -2,6 +2,8 @@
 
 #include "platform/window/window.h"
 
+#include <malloc.h>
+
 #include <string_view>
 #include <utility>
 
@@ -28,6 +30,17 @@ bool IsSoftwareRasteriser(std::string_view renderer)
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
+// The software rasteriser takes tens of megabytes from the heap for each frame's state changes and
+// frees them again. Left to itself the heap hands them back to the system every time, and faulting
+// them in again takes longer than the drawing.
+void KeepFreedMemory()
+{
+    constexpr int kKeptBytes = 256 << 20;
+    constexpr int kLargestHeapBlock = 32 << 20; // the first setting stops this limit from adapting itself
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+}
+
 } // namespace
 
 GlContext* GlContext::Get()
@@ -45,8 +58,10 @@ GlContext::GlContext()
 {
     if (const GLubyte* name = glGetString(GL_RENDERER))
         m_sRendererName = reinterpret_cast<const char*>(name);
-    m_capabilities.anisotropicFiltering =
-        epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") && !IsSoftwareRasteriser(m_sRendererName);
+    if (IsSoftwareRasteriser(m_sRendererName))
+        KeepFreedMemory();
+    else
+        m_capabilities.anisotropicFiltering = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
 
     glDisable(GL_DITHER);
     glEnable(GL_SCISSOR_TEST);

@@ -1,0 +1,174 @@
+#include "world/shadows/silhouette.h"
+
+#include "platform/gpu/texture.h"
+#include "sample/authoring/model_builder.h"
+#include "tests/support/allocation_counter.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using authoring::Card;
+
+constexpr int kSide = 16;
+constexpr uint32_t kNoShadow = 0x0FFF;
+
+// With the identity for a shadow matrix, a vertex's x and y are its u and v.
+class Silhouette : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        authoring::ModelBuilder builder;
+        builder.AddGroup("left", kGroupShown, Card({0.1f, 0, 0}, {0.3f, 0, 0}, {0, 1, 0}), "skin");
+        builder.AddGroup("right", kGroupShown, Card({0.6f, 0, 0}, {0.3f, 0, 0}, {0, 1, 0}), "skin");
+        model = std::make_unique<QFMObject>(builder.Build());
+        Prepare();
+    }
+
+    void Prepare()
+    {
+        model->RemapAxes(kRendererAxes, kRendererAxisScale);
+        model->WeldAndComputeNormals();
+        model->ComputeBounds();
+        model->SetResourceTexture(0, 0);
+        instance = model->CreateHandle();
+        instance->ChooseFrames(false);
+        vertices.clear();
+        for (const SVector& position : model->GetFrames()[0].positions)
+            vertices.push_back({position});
+        casters.assign(3,
+                       {.instance = instance.get(), .vertices = vertices, .shadowWidth = kSide, .shadowHeight = kSide});
+    }
+
+    bool Render(float depth, float ambient = 0.0f)
+    {
+        return renderer.RenderShadowTexture(casters[0], casters, {work.get(), shadow.get()}, depth, {}, ambient);
+    }
+    uint32_t At(int x, int y) const { return shadow->Level(0).PixelAt({x, y}); }
+
+    // Projects a caster into arrays of exactly the counted size.
+    void Project(int index, const SMatrix& matrix = {})
+    {
+        int vertexCount = 0, triangleCount = 0;
+        SSilhouetteRenderer::CountModelGeometry(casters[index], casters, vertexCount, triangleCount);
+        points = std::vector<SPoint>(vertexCount);
+        triangles = std::vector<SRasterTriangle>(triangleCount);
+        int vertexBase = 0, triangleBase = 0;
+        renderer.ProjectModelGeometry(casters[index], casters, points.data(), triangles.data(), vertexBase,
+                                      triangleBase, matrix, 32, kSide);
+        EXPECT_EQ(vertexBase, vertexCount);
+        EXPECT_LE(triangleBase, triangleCount);
+        triangles.resize(triangleBase);
+    }
+
+    std::unique_ptr<QFMObject> model;
+    std::unique_ptr<QFMHandle> instance;
+    std::vector<SD3D6TransformedVertex> vertices;
+    std::vector<SD3D6ShadowCaster> casters;
+    std::vector<SPoint> points;
+    std::vector<SRasterTriangle> triangles;
+    std::shared_ptr<platform::Texture> work =
+        platform::Texture::Create(kSide, kSide, platform::PixelFormat::Argb4444, 1);
+    std::shared_ptr<platform::Texture> shadow =
+        platform::Texture::Create(kSide, kSide, platform::PixelFormat::Argb4444, 1);
+    SSilhouetteRenderer renderer{2};
+};
+
+TEST_F(Silhouette, FadesWithDistanceDepthAndAmbientLight)
+{
+    const struct {
+        float depth, ambient;
+        int row;
+        uint32_t expected;
+    } cases[] = {
+        {1, 0, 1, 0x222}, // a shade of 14 / 16
+        {1, 0, 8, 0x999},    {0.5f, 0, 1, 0xAAA},  {0.5f, 0, 7, kNoShadow}, {0, 0, 1, kNoShadow},
+        {1, 0.5f, 1, 0x999}, {1, 3, 1, kNoShadow}, {9, -3, 1, 0x222},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Render(c.depth, c.ambient));
+        EXPECT_EQ(At(3, c.row), c.expected) << "case " << &c - cases;
+        EXPECT_EQ(At(7, c.row), kNoShadow);
+        EXPECT_EQ(At(3, 0), 0xFFFFu);
+    }
+}
+
+TEST_F(Silhouette, OnlyDrawnGroupsCastAShadow)
+{
+    instance->SetGroupShown(0, false);
+    Render(1);
+    EXPECT_EQ(At(3, 1), kNoShadow);
+    EXPECT_EQ(At(11, 1), 0x222u);
+
+    instance->GetGroupStates()[1].texture = -1;
+    Render(1);
+    EXPECT_EQ(At(11, 1), kNoShadow);
+}
+
+TEST_F(Silhouette, PointsAreClampedShortOfTheLastSample)
+{
+    vertices[0].position = {-5, 0.25f, 0};
+    vertices[1].position = {7, NAN, 0};
+    vertices[2].position = {0.25f, 7, 0};
+    Project(0, SMatrix::Translation(0.25f, 0.25f, 0));
+    EXPECT_EQ(points[0], (SPoint{0, 62}));
+    EXPECT_EQ(points[1].y, 0);
+    EXPECT_EQ(points[2], (SPoint{30, 122}));
+}
+
+TEST_F(Silhouette, AttachedCastersFollowWithTheirOwnVertices)
+{
+    casters[1].attached = {-1, 1, 0, 77, 2};
+    Project(1);
+    ASSERT_EQ(triangles.size(), 12u);
+    EXPECT_EQ(triangles[8][0], triangles[0][0] + 2 * std::ssize(vertices));
+
+    // Two that name each other come to an end.
+    casters[0].attached = {2};
+    casters[2].attached = {0};
+    Project(0);
+    EXPECT_EQ(triangles.size(), 16u);
+}
+
+TEST_F(Silhouette, AModelWithDetailLevelsUsesTheChosenOne)
+{
+    const TempFolder folder;
+    authoring::ModelBuilder builder;
+    builder.AddGroup("ball", kGroupShown, authoring::Ellipsoid({0.5f, 0.5f, 0}, {0.4f, 0.4f, 0.4f}, 12), "skin");
+    builder.SaveFmf("ball.FMF");
+    ASSERT_TRUE(model->Load("ball.FMF", 10));
+    Prepare();
+
+    const auto& levels = model->GetGroups()[0].detailLevels;
+    ASSERT_GT(levels.size(), 1u);
+    for (int level = 0; level < std::ssize(levels); ++level) {
+        instance->GetRenderState().detailLevels = {level};
+        casters[0].vertices = std::span(vertices).first(levels[level].vertexExtent);
+        Project(0);
+        EXPECT_EQ(std::ssize(triangles), levels[level].mesh.FaceCount());
+    }
+    Render(1);
+    EXPECT_NE(At(7, 7), kNoShadow);
+}
+
+TEST_F(Silhouette, AWorkTextureThatDoesNotFitLeavesTheFormerShadow)
+{
+    Render(1);
+    casters[0].shadowWidth = 2 * kSide;
+    EXPECT_FALSE(Render(0));
+    casters[0].shadowWidth = kSide;
+    work = platform::Texture::Create(kSide, kSide, platform::PixelFormat::Argb8888, 1);
+    EXPECT_FALSE(Render(0));
+    EXPECT_EQ(At(3, 1), 0x222u);
+}
+
+TEST_F(Silhouette, DrawingItAgainAllocatesNothing)
+{
+    Render(1);
+    const AllocationCounter allocations;
+    Render(1);
+    EXPECT_EQ(allocations.Count(), 0u);
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "world/shadows/texture_rasteriser.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr uint16_t kUntouched = 0xFFFF;
+
+// The ramp gives each darkness as it is.
+std::vector<uint16_t> Render(int quality, int side, const std::vector<SPoint>& points, int value = 255,
+                             std::vector<int16_t> shades = {})
+{
+    std::vector<uint16_t> ramp(CTexRen::kRampSize);
+    std::iota(ramp.begin(), ramp.end(), 0);
+    std::vector<SRasterTriangle> triangles;
+    for (int first = 0; first < std::ssize(points); first += 3)
+        triangles.push_back({first, first + 1, first + 2});
+    shades.resize(side, 255);
+    std::vector<uint16_t> texels(side * side, kUntouched);
+
+    const auto rasteriser = CTexRen::Create(quality);
+    rasteriser->SetShadeTable(shades.data());
+    rasteriser->SetRamp(ramp.data());
+    rasteriser->SetTarget(texels.data());
+    rasteriser->SetWidth(side);
+    rasteriser->SetHeight(side);
+    rasteriser->SetPoints(points);
+    rasteriser->SetTriangles(triangles);
+    rasteriser->Render(value);
+    return texels;
+}
+
+// The 6 x 6 texels inside the border of the plain rasteriser's 8 x 8, a blank between rows.
+std::string Inside(const std::vector<SPoint>& points)
+{
+    const std::vector<uint16_t> texels = Render(-1, 8, points);
+    std::string text;
+    for (int y = 1; y < 7; ++y) {
+        for (int x = 1; x < 7; ++x)
+            text += texels[y * 8 + x] ? '#' : '.';
+        text += y < 6 ? " " : "";
+    }
+    return text;
+}
+
+TEST(ShadowRasteriser, KeepsItsEdgeRules)
+{
+    const struct {
+        const char* what;
+        std::vector<SPoint> points;
+        const char* expected;
+    } cases[] = {
+        {"a row's last column stays empty", {{2, 1}, {6, 1}, {2, 5}}, ".####. .###.. .##... .#.... ...... ......"},
+        {"either winding", {{2, 5}, {6, 1}, {2, 1}}, ".####. .###.. .##... .#.... ...... ......"},
+        {"one sample wide", {{3, 1}, {3, 6}, {3, 3}}, "...... ...... ...... ...... ...... ......"},
+        {"no span joins two triangles",
+         {{1, 1}, {2, 1}, {1, 2}, {4, 5}, {6, 5}, {4, 6}, {5, 1}, {6, 1}, {5, 2}},
+         "#...#. ...... ...... ...... ...##. ...#.."},
+        {"a corner on row 0 slides along its edges",
+         {{1, 0}, {7, 1}, {7, 0}},
+         ".....# ...... ...... ...... ...... ......"},
+        {"cut at the sides", {{-7, 2}, {21, 2}, {7, 4}}, "...... ###### ###### ...### ...... ......"},
+        {"wholly outside",
+         {{9, 1}, {20, 1}, {9, 6}, {1, -9}, {6, -1}, {1, -1}},
+         "...... ...... ...... ...... ...... ......"},
+        {"a missing point", {{1, 1}, {6, 6}}, "...... ...... ...... ...... ...... ......"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Inside(c.points), c.expected) << c.what;
+}
+
+TEST(ShadowRasteriser, ShadesByRowAndKeepsTheBorderClear)
+{
+    for (const int quality : {0, 1, 2}) {
+        const int last = (4 << quality) - 1;
+        const std::vector<SPoint> whole = {{1, 1}, {last, 1}, {1, last}, {last, 1}, {last, last}, {1, last}};
+        const uint16_t b = quality == 0 ? 0 : kUntouched;
+        // Only the low byte of a shade counts.
+        EXPECT_EQ(Render(quality, 4, whole, 200, {255, 128, 0x140, 255}),
+                  (std::vector<uint16_t>{b, b, b, b, b, 100, 100, b, b, 50, 50, b, b, b, b, b}))
+            << quality;
+    }
+}
+
+TEST(ShadowRasteriser, SupersamplingAveragesWhatIsCovered)
+{
+    // Of texel (1, 1), one sample of four is filled, and then six of sixteen.
+    EXPECT_EQ(Render(1, 3, {{2, 2}, {3, 2}, {2, 3}})[4], 63 * 255 >> 8);
+    EXPECT_EQ(Render(7, 3, {{4, 4}, {7, 4}, {4, 7}})[4], 95 * 255 >> 8);
+}
+
+TEST(ShadowRasteriser, SupersamplingLeavesTooLargeATextureAlone)
+{
+    for (const int quality : {1, 2}) {
+        EXPECT_EQ(Render(quality, 64, {})[65], 0);
+        EXPECT_EQ(Render(quality, 65, {}), std::vector<uint16_t>(65 * 65, kUntouched));
+    }
+}
+
+TEST(ShadowRasteriser, AnyPointsStayInsideTheRaster)
+{
+    std::mt19937 random(5);
+    std::vector<SPoint> points;
+    for (const int reach : {3, 40, INT32_MAX}) {
+        std::uniform_int_distribution<int> coordinate(-reach, reach);
+        for (int i = 0; i < 900; ++i)
+            points.push_back({coordinate(random), coordinate(random)});
+    }
+    EXPECT_EQ(Render(0, 1, points), std::vector<uint16_t>{0});
+    for (const int quality : {0, 1, 2})
+        EXPECT_EQ(Render(quality, 8, points)[9], 254);
+}
+
+} // namespace
