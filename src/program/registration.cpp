@@ -1,10 +1,12 @@
 #include "program/registration.h"
 
 #include "core/registration.h"
+#include "display/registration.h"
 #include "models/registration.h"
 
 void RegisterAllClasses()
 {
     RegisterCoreClasses();
+    RegisterDisplayClasses();
     RegisterModelsClasses();
 }

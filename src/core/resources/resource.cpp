@@ -1,6 +1,7 @@
 #include "core/resources/resource.h"
 
 #include "core/archive/archive.h"
+#include "platform/files/file.h"
 
 #include <algorithm>
 
@@ -27,6 +28,28 @@ SResource* SResource::Clone(SResource* target) const
     target->m_iType = m_iType;
     target->m_rcPlacement = m_rcPlacement;
     return target;
+}
+
+bool SResource::ReadDescription(platform::File& file)
+{
+    try {
+        SArchive archive(file, SArchive::Mode::Load);
+        Serialize(archive);
+        archive.Close();
+        return true;
+    } catch (const SArchiveException&) {
+        return false;
+    }
+}
+
+bool SResource::ReadDescription(std::string_view path)
+{
+    try {
+        platform::File file(path);
+        return ReadDescription(file);
+    } catch (const platform::FileError&) {
+        return false;
+    }
 }
 
 bool SResource::ForgetChild(const SResource* resource)

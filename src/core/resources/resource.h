@@ -104,6 +104,24 @@ class SResource : public SObject {
     const SResourceArray& GetChildResources() const { return m_aResources; }
 
 protected:
+    // The frame of a derived class's Clone: makes a T when there is no target, copies this class's part
+    // and lets `copyFields` do the rest. Null for a target that is no T.
+    template <class T, class CopyFields>
+    SResource* CloneAs(SResource* target, CopyFields copyFields) const
+    {
+        std::unique_ptr<T> created = target ? nullptr : std::make_unique<T>();
+        T* copy = target ? dynamic_cast<T*>(target) : created.get();
+        if (!copy || copy == this)
+            return copy;
+        SResource::Clone(copy);
+        copyFields(*copy);
+        return target ? target : created.release();
+    }
+
+    // Serialize from a file that holds only this object's data. False when it is missing or damaged.
+    bool ReadDescription(platform::File& file);
+    bool ReadDescription(std::string_view path);
+
     int32_t m_iVersion = 1;
     SResourceArray m_aResources;
     int32_t m_iType = 0;

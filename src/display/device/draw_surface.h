@@ -52,6 +52,12 @@ inline constexpr SBltFlags kBltKeyed{.useColorKey = true};
 // The colour that stands for "nothing here" in bitmaps, sprites, fonts and off-screen contexts.
 inline constexpr platform::ColorRef kDefaultColorKey = platform::kMagenta;
 
+// The part of a text that a count names: all of it for a negative one.
+constexpr std::string_view FirstCharacters(std::string_view text, int count)
+{
+    return count < 0 ? text : text.substr(0, static_cast<size_t>(count));
+}
+
 class SDXSurface : public SObject, public SDXWrapper {
     DECLARE_CLASS_RECORD;
 
@@ -73,6 +79,8 @@ class SDXSurface : public SObject, public SDXWrapper {
     bool CreateFromResource(SResource* resource, SDXDraw* device, bool paletted, bool preferVideo);
     // Blank, with the other's device, size, caps, format, palette and alpha-source mark.
     bool CreateLike(const SDXSurface& other);
+    // Such a surface with these pixels, and without a key. Null on failure.
+    std::unique_ptr<SDXSurface> Duplicate(std::string_view name);
     // A count of 2 adds a back buffer.
     bool CreatePrimarySurface(SDXDraw* device, int count, uint32_t extraCaps = 0);
     bool GetBackBuffer(SDXSurface& backBuffer);
@@ -136,8 +144,9 @@ class SDXSurface : public SObject, public SDXWrapper {
 private:
     std::string DescribeError() const override;
     void Adopt(std::shared_ptr<platform::Surface> surface, const SSurfaceDesc& description, SDXDraw* device);
+    bool Recreate(SDXDraw* device);
     SResultCode Status() const;
-    SResultCode TryBlt(const SDXSurface& source, const SRect& to, const SRect& from, SBltFlags flags);
+    SResultCode TryBlt(const SDXSurface& source, const SRect* to, const SRect* from, SBltFlags flags);
     void ShowChanges();
 
     std::shared_ptr<platform::Surface> m_pSurface;

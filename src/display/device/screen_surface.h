@@ -16,6 +16,5 @@ public:
 private:
     void BeforeAccess(const platform::Rect& area, platform::Access access) override;
 
-    bool m_bBehindWindow = false;
     bool m_bChanged = false;
 };

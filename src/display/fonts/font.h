@@ -117,7 +117,6 @@ private:
 
     int Advance(char character) const;
     int LineHeight() const;
-    void BuildGlyphSurface(SDIB& sheet, SDXDraw* display);
     std::unique_ptr<SDXSurface> MakeCacheSurface(std::string_view name, SSize size, const SDXSurface& target) const;
     void DrawGlyphs(SPoint pen, std::string_view text, SDXSurface& target, bool spaceTakesSpacing);
     void DrawLines(std::string_view text, const SRect& rect, uint32_t format, SDXSurface& cache);

@@ -62,6 +62,10 @@ class SDIB : public SResource {
     virtual void FreeBits();
     virtual void FreeSurface();
 
+    // The picture on a surface that the caller owns: an alpha source for 32 bits, else a plain surface
+    // without a key. Null on failure.
+    std::unique_ptr<SDXSurface> CopyToNewSurface(SDXDraw* display, std::string_view name = {});
+
     // Becomes a copy of those pixels: 8 or 24 bits as they are, anything else as 32. This is how
     // pictures are made in memory.
     bool CreateFromPixels(const platform::ConstPixelView& pixels);
@@ -92,10 +96,11 @@ class SDIB : public SResource {
     const SString& GetFileName() const { return m_strFileName; }
 
 private:
-    void Allocate(SSize size, platform::PixelFormat format);
+    void AdoptBits(std::vector<uint8_t> bits, SSize size, platform::PixelFormat format);
     void AdoptImage(SImageRecord& image);
     void CopyBits(const platform::ConstPixelView& pixels);
-    std::unique_ptr<SImageRecord> MakeImageToSave() const;
+    void CopyColorTable(const platform::ConstPixelView& pixels);
+    SImageRecord MakeImageToSave() const;
 
     std::unique_ptr<SDXSurface> m_pSurface;
     platform::PixelView m_Pixels; // over m_aBits, or over borrowed memory

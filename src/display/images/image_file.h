@@ -58,6 +58,10 @@ std::unique_ptr<SImageRecord> ReadJPEG(platform::File& file, unsigned request = 
 bool WriteTGAFile(std::string_view path, const SImageRecord& image);
 bool WriteTGA(const SImageRecord& image, platform::File& file);
 
+// A TGA file in memory, as the catalog holds them. An image that is refused gives no bytes.
+std::unique_ptr<SImageRecord> ReadTGA(std::span<const uint8_t> bytes, unsigned request = 0);
+std::vector<uint8_t> EncodeTGA(const SImageRecord& image);
+
 void InitImageRecord(SImageRecord& image);
 void FreeImageData(SImageRecord& image);
 void FlipImageRows(SImageRecord& image);

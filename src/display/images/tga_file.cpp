@@ -106,11 +106,22 @@ std::unique_ptr<SImageRecord> ReadTGA(platform::File& file, unsigned request)
     return DecodeImage(file, request, DecodeTGA);
 }
 
-bool WriteTGA(const SImageRecord& image, platform::File& file)
+std::unique_ptr<SImageRecord> ReadTGA(std::span<const uint8_t> bytes, unsigned request)
 {
+    try {
+        SArchive archive(bytes);
+        return DecodeTGA(archive, request);
+    } catch (const SArchiveException&) {
+        return nullptr;
+    }
+}
+
+std::vector<uint8_t> EncodeTGA(const SImageRecord& image)
+{
+    std::vector<uint8_t> bytes;
     if (!IsWritable(image))
-        return false;
-    SArchive archive(file, SArchive::Mode::Store);
+        return bytes;
+    SArchive archive(bytes, SArchive::Mode::Store);
     archive.Write(TgaHeader{.imageType = kTrueColour,
                             .width = uint16_t(image.width),
                             .height = uint16_t(image.height),
@@ -118,7 +129,14 @@ bool WriteTGA(const SImageRecord& image, platform::File& file)
                             .descriptor = kTopRowFirst});
     archive.WriteBytes(image.data.data(), image.Pitch() * size_t(image.height));
     archive.Close();
-    return true;
+    return bytes;
+}
+
+bool WriteTGA(const SImageRecord& image, platform::File& file)
+{
+    const std::vector<uint8_t> bytes = EncodeTGA(image);
+    file.Write(bytes.data(), bytes.size());
+    return !bytes.empty();
 }
 
 bool WriteTGAFile(std::string_view path, const SImageRecord& image)

@@ -31,8 +31,7 @@ public:
     virtual void DrawCursor(SDXSurface* target, const SFrame* frame, SPoint offset);
     virtual void Animate();
 
-    // The other sprite's surface loses its colour key.
-    void CopyFrom(SSprite& other);
+    void CopyFrom(const SSprite& other);
 
     uint32_t GetLastUpdateTicks() const { return m_uLastUpdate; }
 

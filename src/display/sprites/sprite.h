@@ -114,11 +114,10 @@ protected:
     State m_State;
 
 private:
-    bool ReadFile(std::string_view path);
     bool IsStoredAtHalfSize(const SFrame& frame) const;
     SSize GetStoredSize(const SFrame& frame) const;
     bool CreateSheet(SDXDraw* display, SSize size, std::string_view sampleImage);
-    void DrawFrame(SDXSurface* target, const SRect& place, const SRect* clip);
+    void DrawFrame(SDXSurface* target, SPoint at, std::optional<SSize> size, const SRect* clip);
     void Blit(SDXSurface& target, const SRect& destination, const SRect& source);
 
     Frames m_aFrames;

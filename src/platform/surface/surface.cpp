@@ -9,13 +9,6 @@ namespace platform {
 
 namespace {
 
-// Rect::At for places that scripts computed: the far edges stop at the end of the range.
-Rect PlacedAt(Point corner, int64_t width, int64_t height)
-{
-    const auto edge = [](int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); };
-    return {corner.x, corner.y, edge(corner.x + width), edge(corner.y + height)};
-}
-
 // One direction of a blit: which source position each target position shows.
 class AxisMap {
 public:
@@ -133,6 +126,12 @@ void CopyResampled(const BlitSource& source, const BlitMap& map, const Rect& are
 
 } // namespace
 
+Rect PlacedAt(Point corner, int64_t width, int64_t height)
+{
+    const auto edge = [](int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); };
+    return {corner.x, corner.y, edge(corner.x + width), edge(corner.y + height)};
+}
+
 bool Surface::IsValidSize(Size size)
 {
     return size.width > 0 && size.height > 0 && size.width <= kMaxSide && size.height <= kMaxSide &&
@@ -184,12 +183,12 @@ void Surface::SetPalette(const Palette& palette)
 template <class Action>
 void Surface::ForEachClippedArea(const Rect& area, Action action) const
 {
-    if (!m_ClipList) {
+    if (!m_pClipList || m_pClipList->empty()) {
         if (!area.IsEmpty())
             action(area);
         return;
     }
-    for (const Rect& clip : *m_ClipList) {
+    for (const Rect& clip : *m_pClipList) {
         if (const Rect piece = area.Intersection(clip); !piece.IsEmpty())
             action(piece);
     }

@@ -25,6 +25,9 @@ struct BlitOptions {
     bool mirrorUpDown = false;
 };
 
+// Rect::At for places that scripts computed: the far edges stop at the end of the range.
+Rect PlacedAt(Point corner, int64_t width, int64_t height);
+
 class Surface {
 public:
     // The longest side that callers should ask for. Sprites stack their frames, so some are very tall.
@@ -64,8 +67,9 @@ public:
     const Palette* GetPalette() const { return m_pPalette.get(); }
     void SetPalette(const Palette& palette);
 
-    // Fill and Blit change only what lies inside these rectangles; without a list, anything.
-    void SetClipList(std::optional<std::vector<Rect>> rects) { m_ClipList = std::move(rects); }
+    // Fill and Blit change only what lies inside these rectangles, which their owner may change at any
+    // time. Without a list, or with an empty one, they change anything.
+    void SetClipList(std::shared_ptr<const std::vector<Rect>> rects) { m_pClipList = std::move(rects); }
 
     // The pixel is stored as it is, its top byte too.
     void Fill(const Rect& area, uint32_t pixel);
@@ -105,7 +109,7 @@ private:
     std::vector<uint8_t> m_aPixels;
     std::unique_ptr<Palette> m_pPalette;
     std::optional<uint32_t> m_ColorKey;
-    std::optional<std::vector<Rect>> m_ClipList;
+    std::shared_ptr<const std::vector<Rect>> m_pClipList;
     bool m_bLost = false;
 };
 

@@ -1,0 +1,187 @@
+// SFont: its description, its sheet and the metrics taken from it. Breaking lines is in font_layout.cpp,
+// drawing in font_drawing.cpp.
+#include "display/fonts/font.h"
+
+#include "core/archive/archive.h"
+#include "core/files/file_system.h"
+#include "core/resources/resource_visitor.h"
+#include "display/device/draw_surface.h"
+#include "display/images/dib.h"
+#include "platform/files/folder.h"
+
+DEFINE_CLASS_RECORD(SFont, SResource, 1);
+
+namespace {
+
+constexpr int kFirstCharacter = ' ';
+// How much of its cell a space leaves out.
+constexpr double kSpaceTrim = 0.7;
+
+bool FitsGrid(SSize sheet, int columns)
+{
+    return columns >= 1 && SFont::kGlyphCount % columns == 0 && sheet.width >= columns &&
+           sheet.height >= SFont::kGlyphCount / columns;
+}
+
+} // namespace
+
+SFont::SFont() = default;
+
+SFont::SFont(std::string_view name, SDXDraw* display)
+{
+    SFont::LoadFont(name, display);
+}
+
+SFont::~SFont() = default;
+
+void SFont::Init()
+{
+    FreeGlyphSheet();
+    m_Fields = {};
+}
+
+// A font's stored form has no version.
+void SFont::Serialize(SArchive& archive)
+{
+    archive.Transfer(m_Fields.sheetFileName, m_Fields.columns);
+}
+
+SResource* SFont::Clone(SResource* target) const
+{
+    return CloneAs<SFont>(target, [this](SFont& copy) {
+        copy.FreeGlyphSheet();
+        copy.m_Fields = m_Fields;
+        if (m_pGlyphSurface)
+            copy.m_pGlyphSurface = m_pGlyphSurface->Duplicate(m_pGlyphSurface->GetName());
+    });
+}
+
+int SFont::Accept(SResourceVisitor& visitor)
+{
+    return visitor.VisitFont(*this);
+}
+
+bool SFont::LoadFromFile(platform::File& file)
+{
+    return ReadDescription(file);
+}
+
+bool SFont::LoadFont(std::string_view name, SDXDraw* display)
+{
+    return ReadDescription(std::string(name) + ".fnt") && LoadSheet({}, display);
+}
+
+bool SFont::LoadFromSearchPaths(const SStringArray& searchPaths, SLoadContext context)
+{
+    return std::ranges::any_of(searchPaths, [&](const SString& folder) { return LoadFromDirectory(folder, context); });
+}
+
+bool SFont::LoadFromDirectory(std::string_view directory, SLoadContext context)
+{
+    return LoadSheet(directory, context.GetDisplay());
+}
+
+bool SFont::LoadSheet(std::string_view directory, SDXDraw* display)
+{
+    if (m_Fields.sheetPath.empty()) {
+        const bool isSheet = EndsWithNoCase(directory, "bmp") || m_Fields.sheetFileName.empty();
+        m_Fields.sheetPath =
+            isSheet ? std::string(directory) : SFileSystem::JoinPath(directory, m_Fields.sheetFileName);
+    }
+    if (LoadGlyphSheet(display))
+        return true;
+    m_Fields.sheetPath.clear();
+    return false;
+}
+
+bool SFont::LoadGlyphSheet(SDXDraw* display)
+{
+    if (!platform::Exists(m_Fields.sheetPath))
+        return false;
+    FreeGlyphSheet();
+    SDIB sheet;
+    if (!sheet.LoadFile(m_Fields.sheetPath) || !FitsGrid(sheet.GetBits().size, m_Fields.columns))
+        return false;
+
+    m_Fields.sheet = sheet.GetBits().size;
+    m_Fields.gridCell = {m_Fields.sheet.width / m_Fields.columns,
+                         m_Fields.sheet.height / (kGlyphCount / m_Fields.columns)};
+    m_Fields.cell = m_Fields.gridCell;
+    ComputeMetrics(&sheet);
+    m_pGlyphSurface = sheet.CopyToNewSurface(display, m_Fields.sheetPath);
+    return true;
+}
+
+bool SFont::ReleaseSurface()
+{
+    FreeGlyphSheet();
+    return true;
+}
+
+void SFont::FreeGlyphSheet()
+{
+    ClearCaches();
+    m_pGlyphSurface.reset();
+}
+
+void SFont::ClearCaches()
+{
+    m_TextCache.Clear();
+    m_LineCache.Clear();
+}
+
+void SFont::SetSpaceTrim(int pixels)
+{
+    if (m_Fields.trailingBlanks[0] != pixels)
+        ClearCaches();
+    m_Fields.trailingBlanks[0] = pixels;
+}
+
+int SFont::CharIndex(char character) const
+{
+    const int glyph = static_cast<unsigned char>(character) - kFirstCharacter;
+    return glyph >= 0 && glyph < kGlyphCount ? glyph : 0;
+}
+
+int SFont::GlyphX(int glyph) const
+{
+    return glyph % std::max(m_Fields.columns, 1) * m_Fields.gridCell.width;
+}
+
+int SFont::GlyphY(int glyph) const
+{
+    return glyph / std::max(m_Fields.columns, 1) * m_Fields.gridCell.height;
+}
+
+void SFont::ComputeMetrics(const SDIB* sheet)
+{
+    const SSize cell = m_Fields.gridCell;
+    m_Fields.trailingBlanks[0] = static_cast<int>(kSpaceTrim * cell.width);
+    m_Fields.glyphRects[0] = {0, 0, m_Fields.trailingBlanks[0], cell.height};
+    for (int glyph = 1; glyph < kGlyphCount; ++glyph) {
+        m_Fields.trailingBlanks[glyph] = GlyphTrailingBlank(glyph, sheet);
+        m_Fields.glyphRects[glyph] = SRect::At({GlyphX(glyph), GlyphY(glyph)}, cell);
+    }
+}
+
+int SFont::GlyphTrailingBlank(int glyph, const SDIB* sheet) const
+{
+    if (!sheet || !sheet->HasBits())
+        return 0;
+    const bool hasAlpha = sheet->GetBitCount() == 32;
+    const uint32_t background = sheet->GetPixel(0, 0);
+    const SRect cell = SRect::At({GlyphX(glyph), GlyphY(glyph)}, m_Fields.gridCell);
+    const auto isBlank = [&](int x) {
+        // Sheets may have a rule along the bottom of their cells, so the last row does not count.
+        for (int y = cell.top; y < cell.bottom - 1; ++y) {
+            const uint32_t pixel = sheet->GetPixel(x, y);
+            if (hasAlpha ? pixel > platform::kColorBits : pixel != background)
+                return false;
+        }
+        return true;
+    };
+    int count = 0;
+    while (count < cell.Width() && isBlank(cell.right - 1 - count))
+        ++count;
+    return count;
+}

@@ -1,0 +1,15 @@
+#include "display/registration.h"
+
+#include "core/resources/resource_factory.h"
+#include "display/fonts/font.h"
+#include "display/images/dib.h"
+#include "display/sprites/sprite.h"
+
+void RegisterDisplayClasses()
+{
+    RegisterClasses<SDIB, SFrame, SSprite, SFont>();
+
+    SResourceFactory::Register<SDIB>(SResourceKind::Image);
+    SResourceFactory::Register<SSprite>(SResourceKind::Sprite);
+    SResourceFactory::Register<SFont>(SResourceKind::Font);
+}
