@@ -1,0 +1,199 @@
+#include "display/images/image_file.h"
+
+#include "sample/authoring/image_writer.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace authoring;
+using namespace std::string_literals;
+
+namespace {
+
+constexpr uint32_t kRed = 0xFFF80000;
+constexpr uint32_t kGreen = 0xFF00F800;
+constexpr uint32_t kBlue = 0xFF0000F8;
+
+class ImageFile : public testing::Test {
+protected:
+    // Has ImageMagick write 33 x 32 pixels: red top left, blue top right, green below. The odd width
+    // needs row padding.
+    static void Convert(const std::string& options)
+    {
+        const std::string command =
+            "convert -size 33x32 xc:'#00F800' +antialias -fill '#F80000' "
+            "-draw 'rectangle 0,0 15,15' -fill '#0000F8' -draw 'rectangle 16,0 32,15' -depth 8 ";
+        ASSERT_EQ(std::system((command + options).c_str()), 0) << options;
+    }
+
+    static void ExpectColour(uint32_t actual, uint32_t expected, int tolerance)
+    {
+        for (const int shift : {0, 8, 16, 24})
+            EXPECT_NEAR(actual >> shift & 0xFF, expected >> shift & 0xFF, tolerance) << "at bit " << shift;
+    }
+
+    std::unique_ptr<SImageRecord> LoadBytes(const char* name, std::string_view bytes) const
+    {
+        folder.Write(name, bytes);
+        return LoadImageFile(name);
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(ImageFile, ReadsAnotherProgramsFilesInEitherRowOrder)
+{
+    const struct {
+        const char* options;
+        const char* name;
+        int keptBits;
+        int tolerance;
+    } cases[] = {
+        {"-type TrueColor BMP3:", "a.bmp", 24, 0},
+        {"-type TrueColor BMP:", "long_header.BMP", 24, 0},
+        {"-type TrueColorAlpha BMP:", "bit_fields.bmp", 32, 0},
+        // A spread of greys keeps the palette from shrinking to four bits.
+        {"'(' -size 1x20 gradient: ')' -geometry +8+6 -composite "
+         "-type Palette -compress none BMP3:",
+         "indexed.bmp", 8, 0},
+        {"-type TrueColor -compress none -orient TopLeft TGA:", "top.tga", 32, 0},
+        {"-type TrueColorAlpha -compress RLE -flip -orient BottomLeft TGA:", "runs.tga", 32, 0},
+        {"-quality 100 JPEG:", "a.jpg", 24, 4},
+        {"-quality 100 -interlace Plane JPEG:", "progressive.JPEG", 24, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Convert(c.options + std::string(c.name));
+        const auto plain = LoadImageFile(c.name);
+        const auto asked = LoadImageFile(c.name, kImageBottomUp | kImageKeep24Bits);
+        ASSERT_TRUE(plain && asked);
+        EXPECT_EQ(plain->bitCount, c.keptBits == 8 ? 8 : 32);
+        EXPECT_EQ(asked->bitCount, c.keptBits);
+        ASSERT_EQ(plain->width, 33);
+        ASSERT_EQ(plain->height, 32);
+        ExpectColour(plain->ColourAt(0, 0), kRed, c.tolerance);
+        ExpectColour(plain->ColourAt(32, 1), kBlue, c.tolerance);
+        ExpectColour(plain->ColourAt(32, 31), kGreen, c.tolerance);
+        FlipImageRows(*asked);
+        EXPECT_EQ(GetImageColours(*asked), GetImageColours(*plain));
+    }
+}
+
+TEST_F(ImageFile, AGreyJpegIsItsOwnAlpha)
+{
+    Convert("-fill 'gray(100)' -colorize 100 -type Grayscale JPEG:grey.jif");
+    const auto image = LoadImageFile("grey.jif", kImageKeep24Bits);
+    ASSERT_TRUE(image);
+    ExpectColour(image->ColourAt(3, 3), 0x64646464, 1);
+
+    folder.Write("grey.jpe", folder.Read("grey.jif"));
+    EXPECT_FALSE(LoadImageFile("grey.jpe"));
+}
+
+TEST_F(ImageFile, ReadsTgaPacketsOf16BitsBehindAnIdentifierAndAColourMap)
+{
+    const std::string header = "\2\1\12\0\0\2\0\20\0\0\0\0\3\0\2\0\20\40"s + "id" + "map!";
+    // One literal pixel, a run of four across the row's end, and a run longer than what is left.
+    const auto image = LoadBytes("a.tga", header + "\x00\x00\x7C"s + "\x83\x1F\x00"s + "\xFF\xE0\x03"s);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(GetImageColours(*image), (std::vector{kRed, kBlue, kBlue, kBlue, kBlue, kGreen}));
+}
+
+TEST_F(ImageFile, RefusesHeadersThatItCannotHonour)
+{
+    WriteBmp("good.bmp", Picture(5, 5), BmpDepth::Indexed);
+    WriteTga("good.tga", Picture(5, 5));
+    const struct {
+        const char* what;
+        const char* good;
+        size_t offset;
+        std::string bytes;
+    } cases[] = {
+        {"signature", "good.bmp", 0, "XX"},
+        {"pixels beyond the file", "good.bmp", 10, "\xFF\xFF\xFF\x7F"},
+        {"zero width", "good.bmp", 18, "\0"s},
+        {"huge size", "good.bmp", 18, "\xFF\xFF\xFF\x7F\xFF\xFF\xFF\x7F"},
+        {"negative height", "good.bmp", 22, "\xFB\xFF\xFF\xFF"},
+        {"16 bits", "good.bmp", 28, "\20"},
+        {"run-length compression", "good.bmp", 30, "\1"},
+        {"colour-mapped type", "good.tga", 2, "\1"},
+        {"huge size", "good.tga", 12, "\xFF\xFF\xFF\xFF"},
+        {"huge size in runs", "good.tga", 2, "\12\0\0\0\0\0\0\0\0\0\xFF\xFF\xFF\xFF"s},
+        {"8 bits", "good.tga", 16, "\10"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = "not "s + c.good;
+        EXPECT_FALSE(LoadBytes(name.c_str(), folder.Read(c.good).replace(c.offset, c.bytes.size(), c.bytes))) << c.what;
+    }
+    EXPECT_FALSE(LoadImageFile("missing.bmp"));
+}
+
+TEST_F(ImageFile, ShortFilesAreRefusedAndDamagedOnesDoNoHarm)
+{
+    WriteBmp("a.bmp", Picture(4, 4, kKeyColour), BmpDepth::Indexed);
+    Convert("-compress RLE -write a.tga a.jpg");
+    for (const char* name : {"a.bmp", "a.tga", "a.jpg"}) {
+        const std::string good = folder.Read(name);
+        // The last bytes of a JPEG only mark its end.
+        for (size_t size = 0; size < good.size() - 3; ++size)
+            EXPECT_FALSE(LoadBytes(name, good.substr(0, size))) << name << " cut to " << size;
+        for (size_t at = 0; at < good.size(); ++at) {
+            std::string damaged = good;
+            damaged[at] = char(~damaged[at]);
+            if (const auto image = LoadBytes(name, damaged)) {
+                EXPECT_TRUE(image->HasPixels());
+            }
+        }
+    }
+}
+
+TEST_F(ImageFile, WrittenFilesReadBackAndSuitAnotherProgram)
+{
+    const Picture solid(5, 3, [](int x, int y) { return Rgba{uint8_t(50 * x), uint8_t(100 * y), 7}; });
+    Picture clear = solid;
+    clear.At(1, 0).a = 30;
+    WriteBmp("8.bmp", solid, BmpDepth::Indexed);
+    WriteBmp("24.bmp", solid);
+    WriteBmp("32.bmp", clear, BmpDepth::ColourAndAlpha);
+    WriteTga("32.tga", clear);
+    EXPECT_EQ(folder.Read("32.tga").size(), 18u + 5 * 3 * 4);
+    EXPECT_EQ(Picture(*LoadImageFile("32.bmp")), clear);
+
+    for (const std::string name : {"8.bmp", "24.bmp", "32.tga"}) {
+        const Picture& expected = name == "32.tga" ? clear : solid;
+        EXPECT_EQ(Picture(*LoadImageFile(name)), expected) << name;
+        ASSERT_EQ(std::system(("convert " + name + " -auto-orient -type TrueColorAlpha copy.bmp").c_str()), 0);
+        EXPECT_EQ(Picture(*LoadImageFile("copy.bmp")), expected) << name;
+    }
+}
+
+TEST_F(ImageFile, TheTgaWriterRefusesOtherDepthsAndKeepsTheOldFile)
+{
+    folder.Write("a.tga", "old");
+    SImageRecord image = Picture(4, 4).ToImage();
+    EXPECT_FALSE(WriteTGAFile("nowhere\\a.tga", image));
+    image.source = ImageSource::Unknown;
+    EXPECT_FALSE(WriteTGAFile("a.tga", image));
+    image.source = ImageSource::Bmp;
+    for (const int bits : {8, 24}) {
+        image.Allocate(4, 4, bits);
+        EXPECT_FALSE(WriteTGAFile("a.tga", image));
+    }
+    EXPECT_EQ(folder.Read("a.tga"), "old");
+}
+
+TEST_F(ImageFile, AResizedIndexedImageUsesOnlyTheGivenEntries)
+{
+    SImageRecord image;
+    image.Allocate(6, 1, 8);
+    image.palette = {0x000000, 0xC8C8C8, 0x646464, 0x505050, 0x787878};
+    image.data = {0, 0, 0, 1, 1, 1, 0, 0};
+    EXPECT_FALSE(ResizeImage(image, 0, 2, "Box", "Box"));
+    ASSERT_TRUE(ResizeImage(image, 3, 2, "Box", "Point", 3, 4));
+    // The middle grey lies as near to entry 3 as to entry 4.
+    EXPECT_EQ(image.data, (std::vector<uint8_t>{3, 3, 4, 0, 3, 3, 4, 0}));
+}
+
+} // namespace
