@@ -1,0 +1,46 @@
+// SHuntStats: shots, hits, kills and records over many hunts. A hunter and each of its seasons hold
+// one. The game library reads and reports the figures as named values, under the "HS_" keys.
+#pragma once
+
+#include "core/archive/object.h"
+
+class SDataCollection;
+
+class SHuntStats : public SObject {
+    DECLARE_CLASS_RECORD;
+
+    // An older version leaves the later fields as they are.
+    void Serialize(SArchive& archive) override;
+    // Both do nothing for null.
+    virtual void WriteValues(SDataCollection* values) const;
+    // Adds one hunt's figures; of the records, the greater stays.
+    virtual void AddValues(const SDataCollection* values);
+    virtual void Clear();
+
+    int32_t m_iHunts = 0;
+    // These two have no key: the program raises both for each legal trophy.
+    int32_t m_iTrophyCountA = 0;
+    int32_t m_iTrophyCountB = 0;
+    int32_t m_iTargetShotsFired = 0;
+    int32_t m_iTargetShotsHit = 0;
+    int32_t m_iHuntShotsFired = 0;
+    int32_t m_iHuntShotsHit = 0;
+    int32_t m_iBiggestRack = 0;
+    float m_fLongestHuntShotHit = 0.0f;
+    float m_fLongestHuntShotKill = 0.0f;
+    float m_fLongestTargetShotHit = 0.0f;
+    float m_fHeaviestBuck = 0.0f;
+    float m_fHeaviestDoe = 0.0f;
+    int32_t m_iBucksKilled = 0;
+    int32_t m_iDoesKilled = 0;
+    int32_t m_iKillHits = 0;
+    int32_t m_iWoundHits = 0;
+    int32_t m_iBearsKilled = 0;
+    int32_t m_iElksKilled = 0;
+    int32_t m_iHoursInHunt = 0;
+    float m_fTrophyScoresTotal = 0.0f;
+    int32_t m_iTrophyScoresNumber = 0;
+    float m_fHighestBuckScore = 0.0f;
+    int32_t m_iOfflineTournaments = 0;
+    int32_t m_iOfflineTournamentWins = 0;
+};
