@@ -95,9 +95,6 @@ bool SSprite::CreateSheet(SDXDraw* display, SSize size, std::string_view sampleI
             : surface->CreateSurface(display, size.width, size.height, 0, m_State.paletted ? &palette : nullptr, true);
     if (!created)
         return false;
-    // A frame whose file is missing then shows as nothing, not as a black box.
-    surface->SetTransparentColor(kDefaultColorKey);
-    surface->Clear();
     m_pOwnSurface = std::move(surface);
     m_pBorrowedSurface = nullptr;
     return true;
@@ -111,6 +108,11 @@ bool SSprite::LoadFrames(const char* folder)
     if (folder)
         m_State.folder = folder;
 
+    surface->SetTransparentColor(kDefaultColorKey);
+    // A frame whose file is missing then shows as nothing, not as a black box.
+    if (m_pOwnSurface)
+        surface->Clear();
+
     int y = 0;
     for (const auto& frame : m_aFrames) {
         if (const SFrame* twin = FindFrame(frame.get())) {
@@ -122,7 +124,6 @@ bool SSprite::LoadFrames(const char* folder)
         frame->LoadImage(surface, m_State.folder);
         y = std::min(frame->GetArea().bottom, platform::Surface::kMaxSide);
     }
-    surface->SetTransparentColor(kDefaultColorKey);
     return true;
 }
 

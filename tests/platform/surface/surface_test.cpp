@@ -1,0 +1,163 @@
+#include "platform/surface/surface.h"
+
+#include "platform/surface/png.h"
+#include "tests/support/sketch.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+
+using namespace platform;
+
+TEST(PixelFormat, ConvertsToAndFromArgb)
+{
+    using enum PixelFormat;
+    const struct {
+        PixelFormat format;
+        uint32_t pixel;
+        uint32_t argb;
+    } cases[] = {
+        {Rgb555, 0x7C10, 0xFFFF0084},   {Rgb565, 0x87E0, 0xFF84FF00},       {Argb1555, 0x001F, 0x000000FF},
+        {Argb1555, 0xFC00, 0xFFFF0000}, {Argb4444, 0x8F31, 0x88FF3311},     {Rgb888, 0x123456, 0xFF123456},
+        {Indexed8, 0x40, 0xFF404040},   {Argb8888, 0x12345678, 0x12345678}, {Xrgb8888, 0x345678, 0xFF345678},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToArgb(c.pixel, c.format), c.argb) << std::hex << c.pixel;
+        EXPECT_EQ(FromArgb(c.argb, c.format), c.pixel) << std::hex << c.pixel;
+    }
+}
+
+TEST(Surface, BlitsClipStretchAndMirror)
+{
+    const struct {
+        const char* what;
+        Rect to, from;
+        BlitOptions options;
+        const char* expected;
+    } cases[] = {
+        {"plain", {1, 0, 4, 2}, {0, 0, 3, 2}, {}, ".RGB|.WmY"},
+        {"keyed", {1, 0, 4, 2}, {0, 0, 3, 2}, {.useColorKey = true}, ".RGB|.W.Y"},
+        {"over the corner", {-1, -1, 2, 1}, {0, 0, 3, 2}, {}, "mY..|...."},
+        {"source beyond its surface", {0, 0, 4, 2}, {-1, 1, 3, 3}, {}, ".WmY|...."},
+        {"doubled and clipped", {-1, 0, 5, 2}, {0, 0, 3, 1}, {}, "RGGB|RGGB"},
+        {"shrunk", {0, 0, 1, 1}, {0, 0, 3, 1}, {}, "G...|...."},
+        {"mirrored and clipped", {2, 0, 5, 2}, {0, 0, 3, 2}, {true, true, false}, "..BG|..Y."},
+        {"upside down", {0, 0, 3, 2}, {0, 0, 3, 2}, {.mirrorUpDown = true}, "WmY.|RGB."},
+        {"the whole range", {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, 0, 3, 1}, {}, "GGGG|GGGG"},
+        {"inside out", {3, 2, 0, 0}, {0, 0, 3, 2}, {}, "....|...."},
+    };
+    for (const PixelFormat format : {PixelFormat::Xrgb8888, PixelFormat::Rgb565, PixelFormat::Argb4444}) {
+        const auto source = SurfaceFromSketch("RGB|WmY", format);
+        source->SetColorKey(source->PixelAt({1, 1}));
+        for (const auto& c : cases) {
+            Surface target({4, 2});
+            target.Blit(*source, c.to, c.from, c.options);
+            EXPECT_EQ(Sketch(target), c.expected) << c.what;
+        }
+    }
+}
+
+TEST(Surface, BlitsOntoItselfInEveryDirection)
+{
+    const struct {
+        Point by;
+        const char* expected;
+    } cases[] = {
+        {{1, 0}, "RRGBWY|YYWBGR"}, {{-1, 0}, "GBWY..|WBGR.."}, {{1, 1}, "RGBWY.|YRGBWY"}, {{0, -1}, "YWBGR.|YWBGR."}};
+    for (const auto& c : cases) {
+        const auto surface = SurfaceFromSketch("RGBWY.|YWBGR.");
+        surface->Blit(*surface, c.by);
+        EXPECT_EQ(Sketch(*surface), c.expected);
+    }
+}
+
+// Five pixels, so that both the four-pixel loop and the loop for the rest are seen.
+TEST(Surface, KeysIgnoreTheTopByteAndAlphaIsCopiedRaw)
+{
+    Surface source({5, 2}, PixelFormat::Argb8888);
+    source.Fill({0, 0, 5, 1}, 0x80FF00FF);
+    source.Fill({0, 1, 5, 2}, 0x40102030);
+    source.SetColorKey(0xFF00FF);
+    Surface target({5, 2}, PixelFormat::Argb8888);
+    target.Fill(0x11223344);
+    target.Blit(source, Point{}, {.useColorKey = true});
+    for (const int x : {0, 4}) {
+        EXPECT_EQ(target.PixelAt({x, 0}), 0x11223344u);
+        EXPECT_EQ(target.PixelAt({x, 1}), 0x40102030u);
+    }
+}
+
+TEST(Surface, BlendsByAlpha)
+{
+    const struct {
+        PixelFormat format;
+        uint32_t under, over, expected;
+    } cases[] = {
+        {PixelFormat::Xrgb8888, 0x102030, 0x00FFFFFF, 0xFF102030},
+        {PixelFormat::Xrgb8888, 0x102030, 0xFFC0B0A0, 0xFFC0B0A0},
+        {PixelFormat::Xrgb8888, 0x0000FF, 0x40FF6400, 0xFF4019BF},
+        {PixelFormat::Argb8888, 0x80000000, 0x80FF0000, 0xC0800000},
+        {PixelFormat::Rgb565, 0x001F, 0x80FF0000, 0xFF84007B},
+    };
+    for (const auto& c : cases) {
+        Surface source({7, 1}, PixelFormat::Argb8888);
+        source.Fill(c.over);
+        Surface target({5, 1}, c.format);
+        target.Fill(c.under);
+        target.AlphaBlend(source, {-1, 0}, source.Bounds());
+        EXPECT_EQ(target.ColorAt({0, 0}), c.expected) << std::hex << c.over;
+        EXPECT_EQ(target.ColorAt({4, 0}), c.expected) << std::hex << c.over;
+    }
+}
+
+TEST(Surface, IndexedPixelsGoThroughTheirPalettes)
+{
+    Surface first({3, 1}, PixelFormat::Indexed8);
+    first.SetPalette({0xFF0000, 0x00FF00, 0x0000FF});
+    first.Blit(*SurfaceFromSketch("BRG"), Point{});
+    EXPECT_EQ(first.PixelAt({0, 0}), 2u);
+
+    Surface second({3, 1}, PixelFormat::Indexed8);
+    second.SetPalette({0x0000FF, 0xFF0000, 0x00FF00});
+    second.Blit(first, Point{});
+    EXPECT_EQ(Sketch(second), "BRG");
+}
+
+TEST(Surface, TellsItsHookExactlyWhatIsTouched)
+{
+    struct Watched : Surface {
+        using Surface::Surface;
+        void BeforeAccess(const Rect& area, Access access) override { log.emplace_back(area, access); }
+        std::vector<std::pair<Rect, Access>> log;
+    } watched({4, 4});
+    const auto other = SurfaceFromSketch("Rm|GB");
+    other->SetColorKey(0xFF00FF);
+
+    watched.Fill({-5, 2, 2, 9}, 0);
+    watched.Blit(*other, Point{3, 0});
+    watched.Blit(*other, Point{}, {.useColorKey = true});
+    watched.AlphaBlend(*other, {1, 1}, {0, 0, 1, 2});
+    watched.Blit(*other, Point{4, 0});
+    other->Blit(watched, Point{-1, -2});
+    watched.Blit(watched, {0, 0, 1, 1}, {2, 2, 3, 3});
+
+    const decltype(watched.log) expected = {
+        {{0, 2, 2, 4}, Access::Overwrite}, {{3, 0, 4, 2}, Access::Overwrite}, {{0, 0, 2, 2}, Access::Modify},
+        {{1, 1, 2, 3}, Access::Modify},    {{1, 2, 3, 4}, Access::Read},      {{2, 2, 3, 3}, Access::Read},
+        {{0, 0, 1, 1}, Access::Overwrite},
+    };
+    EXPECT_EQ(watched.log, expected);
+}
+
+TEST(Surface, SavesAPngThatAnotherProgramReads)
+{
+    TempFolder folder;
+    Surface surface({2, 1}, PixelFormat::Argb8888);
+    surface.Fill({0, 0, 1, 1}, 0xFF102030);
+    surface.Fill({1, 0, 2, 1}, 0x80FF0000);
+    SavePng(surface, "picture.png");
+    ASSERT_EQ(std::system("convert picture.png -depth 8 rgba:pixels"), 0);
+    EXPECT_EQ(folder.Read("pixels"), std::string("\x10\x20\x30\xFF\xFF\x00\x00\x80", 8));
+}
