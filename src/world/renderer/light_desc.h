@@ -11,9 +11,16 @@ struct Light;
 
 // Each channel from 0 to 1.
 struct SRgb {
+    static constexpr float kPerByteLevel = 1.0f / 255.0f;
+
     float red = 0.0f;
     float green = 0.0f;
     float blue = 0.0f;
+
+    static constexpr SRgb FromBytes(uint8_t red, uint8_t green, uint8_t blue)
+    {
+        return {red * kPerByteLevel, green * kPerByteLevel, blue * kPerByteLevel};
+    }
 
     bool operator==(const SRgb&) const = default;
     constexpr SRgb operator*(const SRgb& scale) const

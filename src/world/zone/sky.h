@@ -3,12 +3,16 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 class SD3D6Lock;
 
 struct SSkybox {
     enum Face { Front, Left, Back, Right, Top, FaceCount };
+
+    static constexpr std::string_view kCatalogGroup = "SkyTextures";
+    static constexpr std::string_view kFaceSuffixes[FaceCount] = {"_front", "_left", "_back", "_right", "_top"};
 
     std::array<SD3D6Lock*, FaceCount> faces{}; // never null
     int32_t startMinute = 0;

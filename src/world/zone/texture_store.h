@@ -22,6 +22,9 @@ struct SRenderSettings;
 inline constexpr std::string_view kFileTexturePrefix = "file;";
 inline constexpr std::string_view kWorkTexturePrefix = "cmd;";
 
+// The name under which a texture file is loaded.
+std::string FileTextureName(std::string_view path);
+
 struct SD3D6TextureItem {
     std::unique_ptr<SD3D6Lock> texture;
     SHashedName name;
@@ -75,9 +78,10 @@ public:
     }
 
 private:
+    int16_t LoadVariant(const SHashedName& name, int32_t argument);
     int16_t LoadFile(SHashedName name, std::string_view path, const SD3D6LockSetup& setup, int32_t argument,
                      bool inherit);
-    int MakeList(const SHashedName& name, int32_t argument);
+    bool AddList(const SHashedName& name, int32_t argument);
     SD3D6LockSetup MakeSetup() const;
     int GetDay() const;
 

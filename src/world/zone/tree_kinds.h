@@ -27,7 +27,7 @@ public:
     // The zone's kinds, none of them loaded yet.
     void Init(const SZoneContents& zone);
     void LoadModels(const SZoneContents& zone, SCatalog* catalog, SModelStore& models);
-    void LoadSprites(const SZoneContents& zone, STextureStore& textures);
+    void LoadSprites(const SZoneContents& zone, SCatalog* catalog, STextureStore& textures);
     void Clear() { *this = {}; }
 
     int GetSpriteCount() const { return m_iSpriteCount; }

@@ -82,8 +82,10 @@ struct SMapTreeArea {
     float spacing = 0.0f;       // half the least distance between two trees
     float thinningStart = 0.0f; // percent: how likely an outer tree is to be pulled in...
     float thinningPull = 0.0f;  // ...and by how much
-    bool closed = false;
+    bool closed = false;        // only for the editor: no trees grow between the last point and the first
     std::vector<SMapPoint> points;
+
+    bool PlantsTrees() const { return treeCount > 0 && points.size() >= 2; }
 };
 
 struct SMapSingleTree {

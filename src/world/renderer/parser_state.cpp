@@ -1,0 +1,9 @@
+#include "world/renderer/parser_state.h"
+
+#include "core/utilities/diagnostics.h"
+
+void SParserState::Trace(std::string_view operation, std::string_view text) const
+{
+    if (tracing)
+        DebugLog(std::string("[SD3D6Parser::").append(operation).append("] ").append(text), false, "Debug.log");
+}

@@ -1,0 +1,194 @@
+#include "world/zone/world_grid.h"
+
+#include "world/renderer/actor_desc.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+uint32_t PackCornerColor(const SMapCorner& corner)
+{
+    const auto level = [](float channel) { return static_cast<uint32_t>(FloatToInt(255.0f * channel)); };
+    return (level(corner.red) << 16) + (level(corner.green) << 8) + level(corner.blue);
+}
+
+SPlane PlaneThrough(const SVector& p0, const SVector& p1, const SVector& p2)
+{
+    const SVector normal = (p2 - p0).Cross(p1 - p0).Normalized();
+    return {normal.x, normal.y, normal.z, -normal.Dot(p0)};
+}
+
+// The directions in which a triangle's u and v grow, and their cross product.
+SD3D6VertexBasis GetTriangleBasis(const SWorldGrid& grid, std::span<const SD3D6Corner, 3> corners)
+{
+    constexpr float kSmallestTextureArea = 1e-12f;
+    const SVector edge1 = grid.GetPosition(corners[1]) - grid.GetPosition(corners[0]);
+    const SVector edge2 = grid.GetPosition(corners[2]) - grid.GetPosition(corners[0]);
+    const float u1 = corners[1].u - corners[0].u, v1 = corners[1].v - corners[0].v;
+    const float u2 = corners[2].u - corners[0].u, v2 = corners[2].v - corners[0].v;
+    const float area = u1 * v2 - v1 * u2;
+    if (!(std::abs(area) > kSmallestTextureArea))
+        return {};
+
+    const SVector tangent = (edge1 * v2 - edge2 * v1) / area;
+    const SVector binormal = (edge2 * u1 - edge1 * u2) / area;
+    return {tangent, binormal, tangent.Cross(binormal)};
+}
+
+void FinishBasis(SD3D6VertexBasis& basis, const SVector& vertexNormal, float minAgreement)
+{
+    basis.tangent.Normalize();
+    basis.binormal = -basis.binormal.Normalized();
+    basis.normal.Normalize();
+    if (basis.normal.Dot(vertexNormal) < 0.0f)
+        basis.normal.Negate();
+    if (basis.normal.Dot(vertexNormal) < minAgreement)
+        basis.normal = vertexNormal;
+}
+
+struct HeightRange {
+    float lowest = std::numeric_limits<float>::infinity();
+    float highest = -std::numeric_limits<float>::infinity();
+
+    bool IsEmpty() const { return lowest > highest; }
+    void Include(float height)
+    {
+        lowest = std::min(lowest, height);
+        highest = std::max(highest, height);
+    }
+};
+
+SCellWater ClassifyWater(const HeightRange& ground, const HeightRange& water)
+{
+    if (water.IsEmpty())
+        return SCellWater::None;
+    if (ground.IsEmpty())
+        return SCellWater::Open;
+    if (water.highest <= ground.lowest)
+        return SCellWater::None;
+    return water.lowest < ground.highest ? SCellWater::Shore : SCellWater::Open;
+}
+
+} // namespace
+
+void SWorldGrid::Init(const SZoneContents& zone)
+{
+    Clear();
+    m_iGridWidth = zone.gridWidth;
+    m_iGridHeight = zone.gridHeight;
+    m_iPolygonCount = static_cast<int>(zone.polygons.size());
+    m_fCellSize = zone.cellSize * kRendererUnitsPerZoneUnit;
+    m_fInvCellSize = Reciprocal(m_fCellSize);
+    m_vGridOrigin = zone.origin;
+    m_aCells.resize(zone.cells.size());
+    m_aCellMarks.resize(zone.cells.size());
+}
+
+void SWorldGrid::Build(const SZoneContents& zone, float minBasisAgreement, const TextureChooser& chooseTexture)
+{
+    m_aVertices.clear();
+    for (const SMapVertex& vertex : zone.vertices)
+        m_aVertices.push_back({vertex.position * kRendererUnitsPerZoneUnit, vertex.normal});
+    m_aBases.assign(m_aVertices.size(), {});
+    std::vector<bool> used(m_aVertices.size());
+
+    const std::vector<SD3D6CellPolygon> polygons = ConvertPolygons(zone);
+    m_aPolygons.clear();
+    for (const SMapCell& cell : zone.cells) {
+        for (int32_t number : cell.polygons) {
+            SD3D6CellPolygon& polygon = m_aPolygons.emplace_back(polygons[number]);
+            AddToBases(polygon, used);
+            polygon.textureIndex = chooseTexture(zone.polygons[number].material);
+        }
+    }
+
+    std::span<SD3D6CellPolygon> rest = m_aPolygons;
+    for (std::size_t i = 0; i < zone.cells.size(); ++i) {
+        m_aCells[i].polygons = rest.first(zone.cells[i].polygons.size());
+        rest = rest.subspan(zone.cells[i].polygons.size());
+        FindWater(m_aCells[i]);
+    }
+    for (std::size_t i = 0; i < m_aBases.size(); ++i) {
+        if (used[i])
+            FinishBasis(m_aBases[i], m_aVertices[i].normal, minBasisAgreement);
+    }
+}
+
+// One record for each of the zone's polygons, without its texture.
+std::vector<SD3D6CellPolygon> SWorldGrid::ConvertPolygons(const SZoneContents& zone)
+{
+    m_aCorners.clear();
+    for (const SMapPolygon& source : zone.polygons) {
+        for (const SMapCorner& corner : source.corners)
+            m_aCorners.push_back({corner.vertex, PackCornerColor(corner), corner.u, corner.v});
+    }
+
+    std::vector<SD3D6CellPolygon> polygons;
+    std::span<const SD3D6Corner> rest = m_aCorners;
+    for (const SMapPolygon& source : zone.polygons) {
+        SD3D6CellPolygon polygon{.kind = source.kind,
+                                 .surface = source.surface,
+                                 .number = static_cast<int32_t>(polygons.size()),
+                                 .corners = rest.first(source.corners.size())};
+        if (polygon.kind == SPolygonKind::Triangles)
+            polygon.plane = PlaneThrough(GetPosition(rest[0]), GetPosition(rest[1]), GetPosition(rest[2]));
+        polygons.push_back(polygon);
+        rest = rest.subspan(source.corners.size());
+    }
+    return polygons;
+}
+
+void SWorldGrid::AddToBases(const SD3D6CellPolygon& polygon, std::vector<bool>& used)
+{
+    for (const SD3D6Corner& corner : polygon.corners)
+        used[corner.vertex] = true;
+    if (polygon.kind != SPolygonKind::Triangles)
+        return;
+
+    for (auto rest = polygon.corners; rest.size() >= 3; rest = rest.subspan(3)) {
+        const SD3D6VertexBasis triangle = GetTriangleBasis(*this, rest.first<3>());
+        for (const SD3D6Corner& corner : rest.first<3>()) {
+            SD3D6VertexBasis& sum = m_aBases[corner.vertex];
+            sum.tangent += triangle.tangent;
+            sum.binormal += triangle.binormal;
+            sum.normal += triangle.normal;
+        }
+    }
+}
+
+void SWorldGrid::FindWater(SD3D6Cell& cell) const
+{
+    HeightRange ground, water;
+    for (const SD3D6CellPolygon& polygon : cell.polygons) {
+        for (const SD3D6Corner& corner : polygon.corners) {
+            if (polygon.surface == SSurfaceKind::Ground)
+                ground.Include(GetPosition(corner).y);
+            else if (polygon.surface == SSurfaceKind::Water)
+                water.Include(GetPosition(corner).y);
+        }
+    }
+    cell.waterLevel = std::max(0.0f, water.highest);
+    cell.water = ClassifyWater(ground, water);
+}
+
+SVector SWorldGrid::GetGridExtent() const
+{
+    return m_vGridOrigin + SVector{IntToFloat(m_iGridWidth), 0.0f, IntToFloat(m_iGridHeight)} * m_fCellSize;
+}
+
+SVector SWorldGrid::GetSkyCentre() const
+{
+    const SVector extent = GetGridExtent();
+    return m_vGridOrigin + SVector{0.5f * extent.x, 0.0f, 0.5f * extent.z};
+}
+
+int SWorldGrid::GetNearestCell(double offset, int count) const
+{
+    return std::clamp(FloatToInt(offset * m_fInvCellSize), 0, count - 1);
+}
+
+void SWorldGrid::ClearCellMarks()
+{
+    std::ranges::fill(m_aCellMarks, 0);
+}
