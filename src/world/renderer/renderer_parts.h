@@ -9,6 +9,7 @@
 #include "world/renderer/render_settings.h"
 #include "world/renderer/renderer_context.h"
 #include "world/renderer/scene_lights.h"
+#include "world/shadows/shadow_pool.h"
 #include "world/zone/ground_textures.h"
 #include "world/zone/map_objects.h"
 #include "world/zone/map_tq3.h"
@@ -57,6 +58,7 @@ struct SRendererParts {
     SNearTreeLists nearTrees;
     SMapObjects mapObjects;
     SSky sky;
+    SShadowPool shadows;
 
     // The model view's.
     std::vector<SParseQFMV> sceneItems;

@@ -2,18 +2,36 @@
 // array, and a caster names those that are attached to it by their places there.
 #pragma once
 
+#include "core/math/matrix.h"
 #include "world/passes/transformed_vertex.h"
 
 #include <span>
 #include <vector>
 
 class QFMHandle;
+struct ActorDesc;
 
+// In place of a slot's number.
+inline constexpr int16_t kNoShadowSlot = -1;
+inline constexpr int16_t kShadowedWithParent = -2;
+
+// The records are used again from frame to frame, so that their lists keep their memory.
 struct SD3D6ShadowCaster {
+    // Filled by the object pass.
+    const ActorDesc* object = nullptr;                // good for this frame only
     QFMHandle* instance = nullptr;                    // with its frames and detail levels chosen
     std::span<const SD3D6TransformedVertex> vertices; // in the frame's buffer
+    int16_t subKind = 0;                              // ActorDesc::ModelKind
+    SVector position;                                 // the description's: a child's is relative to its parent
+    SVector rootPosition;                             // of the last caster without a parent
+    SMatrix parentTransform;
+    SVector viewDirection;
+    SVector cameraPosition;
 
-    int shadowWidth = 0; // of its slot's texture
+    // Filled by the shadow scheduler.
+    int currentSlot = kNoShadowSlot;
+    int16_t treeSlot = kNoShadowSlot; // the trees of a kind share one instance, so theirs is kept here
+    int shadowWidth = 0;              // of its slot's texture
     int shadowHeight = 0;
     std::vector<int> attached; // -1 for a child that casts no shadow
 };

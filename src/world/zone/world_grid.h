@@ -4,6 +4,7 @@
 
 #include "core/math/matrix.h"
 #include "world/renderer/matrices.h"
+#include "world/renderer/placement.h"
 #include "world/zone/zone_contents.h"
 
 #include <cstdint>
@@ -42,13 +43,6 @@ struct SD3D6CellPolygon {
     SPlane plane;                         // of the first triangle; all zero for the other kinds
 };
 
-// Where a model tree stands, as the object pass worked it out the first time.
-struct SD3D6TreePlacement {
-    SMatrix world;
-    SMatrix rotation;
-    float size = 1.0f;
-};
-
 struct SD3D6TreeInstance {
     static constexpr int16_t kNoTree = -1;
 
@@ -57,8 +51,8 @@ struct SD3D6TreeInstance {
     int16_t kind = kNoTree; // a hidden tree holds -kind - 2
     int16_t farKind = 0;    // what a model tree becomes at a distance: any kind, or kNoTree
     SVector position;
-    float scale = 0.0f; // a model tree's turn about y, in radians
-    std::optional<SD3D6TreePlacement> placement;
+    float scale = 0.0f;                  // a model tree's turn about y, in radians
+    std::optional<SPlacement> placement; // of a model tree, as the object pass worked it out the first time
 
     float GetSizeFactor() const { return static_cast<float>(size * (1.0 / 255.0)); }
 };
