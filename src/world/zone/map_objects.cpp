@@ -68,7 +68,8 @@ void SMapObjects::AddObject(SParser& renderer, const SMapTQ3Model_Output& output
         .subKind = ActorDesc::MapObject,
     });
     if (instance.GetRenderState().groundAligned) {
-        object.angles.x = GetSlope(renderer, object.position, output.rotationY + kHalfPi);
+        // A quarter turn to the left puts the object's front on the right.
+        object.angles.x = GetSlope(renderer, object.position, output.rotationY - kHalfPi);
         object.angles.z = GetSlope(renderer, object.position, output.rotationY);
     }
     renderer.LinkObject(&object, 0, object.position.x, object.position.z);
