@@ -144,7 +144,7 @@ private:
     bool CreateJoystick(bool forceFeedback);
     SPolledDevices GetPolledDevices() const;
     void PollCommand(int index);
-    void SendCommand(const SString& line) const;
+    void SendCommand(SString line) const;
 
     int32_t m_iCommandActivity = 0;
     bool m_bEnabled = true;

@@ -1,5 +1,6 @@
 #include "program/registration.h"
 
+#include "audio/registration.h"
 #include "core/registration.h"
 #include "display/registration.h"
 #include "models/registration.h"
@@ -8,5 +9,6 @@ void RegisterAllClasses()
 {
     RegisterCoreClasses();
     RegisterDisplayClasses();
+    RegisterAudioClasses();
     RegisterModelsClasses();
 }

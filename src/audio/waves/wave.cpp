@@ -1,0 +1,182 @@
+#include "audio/waves/wave.h"
+
+#include "audio/waves/riff_reader.h"
+#include "audio/waves/wave_player.h"
+#include "core/archive/archive.h"
+#include "core/resources/resource_visitor.h"
+#include "platform/files/file.h"
+
+#include <algorithm>
+
+DEFINE_CLASS_RECORD(SWave, SResource, 1);
+
+namespace {
+
+constexpr uint32_t kShortestFormatChunk = 16;
+
+// The record's last field lies beyond a plain PCM chunk, and then takes whatever follows that.
+std::optional<platform::WaveFormat> ParseFormat(const SRiffReader& riff)
+{
+    const std::optional<SRiffReader::Chunk> chunk = riff.FindChunk("fmt ");
+    if (!chunk || chunk->size < kShortestFormatChunk)
+        return std::nullopt;
+    std::array<uint8_t, kShortestFormatChunk + sizeof platform::WaveFormat::extraSize> record = {};
+    riff.Read(chunk->offset, record);
+
+    platform::WaveFormat format;
+    SArchive(record).Transfer(format.formatTag, format.channels, format.samplesPerSecond, format.averageBytesPerSecond,
+                              format.blockAlign, format.bitsPerSample, format.extraSize);
+    return format;
+}
+
+} // namespace
+
+SWaveResources& GetProgramWaves()
+{
+    static SWaveResources waves;
+    return waves;
+}
+
+SWave::SWave(std::string_view path, bool readData)
+{
+    SWave::LoadFile(path, readData);
+}
+
+SWave::SWave(const platform::File& file, bool readData) : SWave(file.Path(), readData) {}
+
+SWave::SWave(int resourceId, const SWaveResources& module, bool readData)
+{
+    SWave::LoadFromResource(resourceId, module, readData);
+}
+
+void SWave::Serialize(SArchive& archive)
+{
+    SResource::Serialize(archive);
+    if (const platform::File* file = archive.GetFile())
+        m_sFileName = file->Path();
+}
+
+bool SWave::LoadFromFile(platform::File& file)
+{
+    m_sFileName = file.Path();
+    return true;
+}
+
+int SWave::Accept(SResourceVisitor& visitor)
+{
+    return visitor.VisitWave(*this);
+}
+
+bool SWave::LoadFromResource(int resourceId, const SWaveResources& module, bool readData)
+{
+    Clear();
+    m_iResourceId = resourceId;
+    m_pModule = &module;
+    const auto resource = module.find(static_cast<uint16_t>(resourceId));
+    if (resource != module.end() && Read(SRiffReader(resource->second), readData))
+        return true;
+    Clear();
+    return false;
+}
+
+bool SWave::LoadFile(std::string_view path, bool readData)
+{
+    SString fileName = path; // the path may be this wave's own
+    Clear();
+    m_sFileName = std::move(fileName);
+    try {
+        platform::File file(m_sFileName);
+        if (Read(SRiffReader(file), readData))
+            return true;
+    } catch (const platform::FileError&) {
+        // A sound that cannot be read is only a sound less.
+    }
+    Clear();
+    return false;
+}
+
+void SWave::Clear()
+{
+    m_iFormatSize = kFormatRecordSize;
+    m_format.reset();
+    m_uDataSize = 0;
+    m_aData = std::vector<uint8_t>();
+    m_pModule = nullptr;
+    m_sFileName.Empty();
+    m_iResourceId = 0;
+}
+
+uint32_t SWave::TakeData(std::span<uint8_t> destination)
+{
+    if (!RequireData())
+        return 0;
+    const std::vector<uint8_t> data = std::exchange(m_aData, {});
+    std::copy_n(data.begin(), std::min(data.size(), destination.size()), destination.begin());
+    return m_uDataSize;
+}
+
+bool SWave::PlayFile() const
+{
+    return PlayWaveFile(m_sFileName);
+}
+
+bool SWave::ReadFormatSize(platform::File& file)
+{
+    const std::optional<platform::WaveFormat> format = ParseFormat(SRiffReader(file));
+    if (format)
+        m_iFormatSize = kFormatRecordSize + (format->formatTag == platform::WaveFormat::kPcm ? 0 : format->extraSize);
+    return format.has_value();
+}
+
+bool SWave::RequireData()
+{
+    if (HasData())
+        return true;
+    if (m_pModule)
+        return LoadFromResource(m_iResourceId, *m_pModule, true);
+    return !m_sFileName.IsEmpty() && LoadFile(m_sFileName, true);
+}
+
+void SWave::CopyDescription(const SWave& other)
+{
+    m_format = other.m_format;
+    m_uDataSize = other.m_uDataSize;
+    m_pModule = other.m_pModule;
+    m_sFileName = other.m_sFileName;
+    m_iResourceId = other.m_iResourceId;
+}
+
+void SWave::SetData(const platform::WaveFormat& format, std::span<const uint8_t> samples)
+{
+    m_format = format;
+    m_uDataSize = static_cast<uint32_t>(samples.size());
+    m_aData.assign(samples.begin(), samples.end());
+}
+
+bool SWave::Read(const SRiffReader& riff, bool readData)
+{
+    return ReadFormat(riff) && FindData(riff) && (!readData || ReadData(riff));
+}
+
+bool SWave::ReadFormat(const SRiffReader& riff)
+{
+    m_format = ParseFormat(riff);
+    return m_format.has_value();
+}
+
+bool SWave::FindData(const SRiffReader& riff)
+{
+    const std::optional<SRiffReader::Chunk> chunk = riff.FindChunk("data");
+    m_uDataSize = chunk ? chunk->size : 0;
+    return chunk.has_value();
+}
+
+bool SWave::ReadData(const SRiffReader& riff)
+{
+    const std::optional<SRiffReader::Chunk> chunk = riff.FindChunk("data");
+    if (m_uDataSize == 0 || !chunk || chunk->size != m_uDataSize)
+        return false;
+    m_aData.resize(m_uDataSize);
+    return riff.Read(chunk->offset, m_aData) == m_uDataSize &&
+           (m_format->formatTag == platform::WaveFormat::kPcm || ConvertFormat());
+}
