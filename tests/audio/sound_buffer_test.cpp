@@ -1,0 +1,150 @@
+#include "audio/device/direct_sound.h"
+#include "audio/device/sound_3d_buffer.h"
+#include "audio/device/sound_3d_listener.h"
+#include "platform/sound/test_output.h"
+#include "sample/authoring/wave_writer.h"
+#include "tests/support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using platform::Apply;
+
+constexpr uint32_t k3DInHardware = 0x200B6;
+
+class SoundBufferTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(device.Create({.data1 = 99}, SDXSound::Cooperation::Normal, true));
+        WriteWave("steady.wav", std::vector(11025, 0.5f));
+    }
+
+    TempFolder folder;
+    platform::LoopbackOutput output;
+    SDXSound device;
+};
+
+TEST_F(SoundBufferTest, AWaveFromAnotherProgramPlaysWithItsOwnSamples)
+{
+    for (const std::string bits : {"8", "16"}) {
+        const std::string commands = "sox -n -r 22050 -c 1 -b " + bits + " tone.wav synth 0.05 sine 441 vol 0.8" +
+                                     " && sox tone.wav -t f32 tone.raw";
+        ASSERT_EQ(std::system(commands.c_str()), 0);
+        const std::string raw = folder.Read("tone.raw");
+        const std::span expected(reinterpret_cast<const float*>(raw.data()), raw.size() / sizeof(float));
+        ASSERT_GT(expected.size(), 1000u);
+
+        const auto expectTone = [&](SDXSoundBuffer& buffer, float left, float right) {
+            ASSERT_TRUE(buffer.Play());
+            const auto frames = output.Render(static_cast<int>(expected.size()) + 100);
+            for (size_t i = 0; i < expected.size(); ++i) {
+                ASSERT_NEAR(frames[i].left, expected[i] * left, 0.001f) << bits << " bits, frame " << i;
+                ASSERT_NEAR(frames[i].right, expected[i] * right, 0.001f) << bits << " bits, frame " << i;
+            }
+            EXPECT_FALSE(buffer.IsPlaying());
+        };
+        SDXSoundBuffer plain(&device, "tone.wav", true);
+        expectTone(plain, 1.0f, 1.0f);
+
+        SDXSound3DBuffer placed(&device, "tone.wav", true, k3DInHardware);
+        ASSERT_TRUE(placed.Setup3D());
+        placed.SetPosition(2, 0, 0, Apply::Immediate);
+        expectTone(placed, 0.0f, 0.5f);
+    }
+}
+
+TEST_F(SoundBufferTest, TheVolumeIsHeardClampedAndOutlastsUnloading)
+{
+    SDXSoundBuffer buffer(&device, "steady.wav", true);
+    const struct {
+        int volume;
+        float level;
+    } cases[] = {{500, 0.5f}, {-20000, 0.0f}, {-2000, 0.05f}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(buffer.SetVolume(c.volume));
+        buffer.Cleanup();
+        ASSERT_TRUE(buffer.CreateBuffer() && buffer.Play());
+        EXPECT_NEAR(output.Peak().left, c.level, 0.001f);
+        int volume = 0;
+        EXPECT_TRUE(buffer.GetVolume(volume));
+        EXPECT_EQ(volume, c.volume);
+    }
+}
+
+TEST_F(SoundBufferTest, AFailedCallIsNamedAndHidesTheStatusUntilAnotherSucceeds)
+{
+    SDXSoundBuffer buffer(&device, "steady.wav", true, k3DInHardware);
+    SSoundBufferCaps caps;
+    buffer.GetCaps(caps);
+    EXPECT_EQ(caps.flags, 0x200BAu);
+    buffer.Play();
+
+    std::string window;
+    buffer.SetErrorWindow(&window);
+    EXPECT_FALSE(buffer.SetPan(100));
+    EXPECT_FALSE(buffer.IsPlaying());
+    char text[10];
+    buffer.GetErrorText(text, sizeof text);
+    EXPECT_STREQ(text, "DSERR_CON");
+    EXPECT_EQ(window, "DSERR_CONTROLUNAVAIL\n");
+    buffer.SetVolume(0);
+    EXPECT_TRUE(buffer.IsPlaying());
+}
+
+TEST_F(SoundBufferTest, ALostBufferIsRefilledWhenPlayedEvenFromAShorterFile)
+{
+    SDXSoundBuffer buffer(&device, "steady.wav", true);
+    buffer.GetDeviceBuffer()->InjectLoss();
+    WriteWave("steady.wav", std::vector(1000, 0.25f));
+    ASSERT_TRUE(buffer.Play());
+    EXPECT_NEAR(output.Peak().left, 0.25f, 0.001f);
+    output.Render(1000);
+    EXPECT_EQ(output.Peak().left, 0.0f);
+}
+
+TEST_F(SoundBufferTest, CopiesPlayWithoutTheFileOrTheirSource)
+{
+    std::optional<SDXSoundBuffer> source(std::in_place, &device, "steady.wav", true);
+    folder.Write("steady.wav", "gone");
+    SDXSoundBuffer duplicate, copy;
+    ASSERT_TRUE(source->Duplicate(duplicate) && source->CopyWaveData(copy));
+    source.reset();
+    ASSERT_TRUE(copy.CreateWithFlags(&device, SDXSoundBuffer::kDefaultFlags));
+    EXPECT_EQ(duplicate.GetDuration(), 500);
+    duplicate.Play();
+    copy.Play();
+    EXPECT_NEAR(output.Peak().right, 1.0f, 0.001f);
+}
+
+TEST_F(SoundBufferTest, Without3DSettingsAreRefusedButKept)
+{
+    SDXSound3DBuffer buffer(&device, "steady.wav", true);
+    EXPECT_FALSE(buffer.Setup3D());
+    float distance = 0;
+    EXPECT_FALSE(buffer.GetMaxDistance(distance));
+    EXPECT_EQ(distance, 1e9f);
+    SVector position;
+    EXPECT_FALSE(buffer.SetPosition(1, 2, 3, Apply::Immediate));
+    EXPECT_FALSE(buffer.GetPosition(position));
+    EXPECT_EQ(position, (SVector{1, 2, 3}));
+
+    device.Create({}, SDXSound::Cooperation::Normal, false);
+    SDXSound3DListener listener(device);
+    EXPECT_FALSE(listener.SetPosition(4, 5, 6, Apply::Immediate));
+    EXPECT_FALSE(listener.GetPosition(position));
+    EXPECT_EQ(position, (SVector{4, 5, 6}));
+}
+
+TEST_F(SoundBufferTest, TheDeviceReportsItsCapabilities)
+{
+    EXPECT_EQ(device.GetCapsValue(6), 32);
+    EXPECT_EQ(device.GetCapsValue(12), 0);
+    std::vector<SCapsTreeItem> tree;
+    ASSERT_TRUE(device.FillCapsTree(tree));
+    EXPECT_EQ(tree.at(1).children.at(9).text, "Max HW 3D All Buffers");
+    EXPECT_EQ(tree.at(1).children.at(9).children.at(0).text, "32");
+}
+
+} // namespace
