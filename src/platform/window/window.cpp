@@ -49,6 +49,16 @@ int Rescale(int position, int fromLength, int toLength)
     return static_cast<int>(std::floor((position + 0.5) * toLength / fromLength));
 }
 
+// Without a window manager nobody answers a request for full screen, so the window makes a start itself.
+void CoverDisplay(SDL_Window* window)
+{
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0)
+        return;
+    SDL_SetWindowSize(window, display.w, display.h);
+    SDL_SetWindowPosition(window, display.x, display.y);
+}
+
 Size AtLeastOnePixel(Size size)
 {
     return {std::max(size.width, 1), std::max(size.height, 1)};
@@ -115,6 +125,8 @@ void Window::SetFullScreen(bool fullScreen)
     if (fullScreen == m_bFullScreen)
         return;
     m_bFullScreen = fullScreen;
+    if (fullScreen)
+        CoverDisplay(m_pNative);
     SDL_SetWindowFullscreen(m_pNative, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     Place();
 }
