@@ -1,5 +1,6 @@
 #include "program/registration.h"
 
+#include "actors/registration.h"
 #include "audio/registration.h"
 #include "core/registration.h"
 #include "display/registration.h"
@@ -11,4 +12,5 @@ void RegisterAllClasses()
     RegisterDisplayClasses();
     RegisterAudioClasses();
     RegisterModelsClasses();
+    RegisterActorsClasses();
 }
