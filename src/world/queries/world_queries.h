@@ -2,14 +2,22 @@
 // the one instance.
 #pragma once
 
+#include "world/queries/ground_queries.h"
+#include "world/queries/object_links.h"
+#include "world/queries/tree_queries.h"
+
 struct SRendererParts;
 
 class SWorldQueries {
 public:
-    explicit SWorldQueries(SRendererParts&) {}
+    explicit SWorldQueries(SRendererParts& parts);
 
     // A hunt's first step: its settings are in place, its zone is not.
-    void BeginHunt() {}
+    void BeginHunt();
     // Before the parts are emptied.
-    void EndSession() {}
+    void EndSession();
+
+    SGroundQueries ground;
+    STreeQueries trees;
+    SObjectLinks links;
 };

@@ -1,5 +1,11 @@
 #include "world/renderer/matrices.h"
 
+SPlane PlaneThrough(const SVector& p0, const SVector& p1, const SVector& p2)
+{
+    const SVector normal = (p2 - p0).Cross(p1 - p0).Normalized();
+    return {normal.x, normal.y, normal.z, -normal.Dot(p0)};
+}
+
 SPlane NormalizePlane(const SPlane& plane)
 {
     constexpr float kCloseEnough = 1e-5f;

@@ -58,6 +58,8 @@ struct SPlane {
     constexpr float Evaluate(const SVector& point) const { return GetNormal().Dot(point) + d; }
 };
 
+// Its normal has length 1 and the direction of (p2 - p0) x (p1 - p0).
+SPlane PlaneThrough(const SVector& p0, const SVector& p1, const SVector& p2);
 // The same plane with a normal of length 1; all zero when it has no normal.
 SPlane NormalizePlane(const SPlane& plane);
 SMatrix BuildReflectionMatrix(const SPlane& plane);

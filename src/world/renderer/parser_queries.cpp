@@ -1,165 +1,167 @@
+#include "world/queries/world_queries.h"
 #include "world/renderer/d3d6_parser.h"
+#include "world/renderer/renderer_parts.h"
 
-bool SD3D6Parser::AddModelDecal(ActorDesc*, int16_t, const SVector&, const SVector&, float, float)
+// The ground -------------------------------------------------------------------------------------
+
+uint16_t SD3D6Parser::GetGroundMaterial(float x, float z) const
 {
-    return {};
+    const SD3D6CellPolygon* polygon = m_pQueries->ground.FindGroundPolygon(x, z);
+    return polygon ? static_cast<uint16_t>(polygon->textureIndex) : kNoMaterial;
 }
 
-void SD3D6Parser::SetDecal(const ActorDesc&, int32_t, int32_t, int32_t) {}
-
-bool SD3D6Parser::IsTreeVisible(uint16_t, uint8_t, int, int, int) const
+bool SD3D6Parser::SetGroundMaterial(float x, float z, int16_t material)
 {
-    return {};
+    SD3D6CellPolygon* polygon = m_pQueries->ground.FindGroundPolygon(x, z);
+    if (polygon)
+        polygon->textureIndex = material;
+    return polygon != nullptr;
 }
 
-uint8_t SD3D6Parser::GetTreeCount(uint16_t) const
+float SD3D6Parser::GetGroundHeight(double x, double z) const
 {
-    return {};
+    return m_pQueries->ground.GetGroundHeight(x, z);
 }
 
-int16_t SD3D6Parser::GetTreeKind(uint16_t, uint8_t) const
+void SD3D6Parser::GetGroundTexCoord(double x, double z, double& u, double& v) const
 {
-    return -1;
+    m_pQueries->ground.GetGroundTexCoord(x, z, u, v);
 }
 
-int16_t SD3D6Parser::GetTreeTexture(uint16_t, uint8_t) const
+double SD3D6Parser::GetSurfaceHeight(double x, double z) const
 {
-    return -1;
+    return m_pQueries->ground.GetSurfaceHeight(x, z);
 }
 
-int SD3D6Parser::GetTreeTextures(std::vector<int16_t>&, uint16_t, uint8_t) const
+void SD3D6Parser::GetGroundAndWaterHeight(double x, double z, double& ground, double& water) const
 {
-    return -1;
+    m_pQueries->ground.GetGroundAndWaterHeight(x, z, ground, water);
 }
 
-void SD3D6Parser::GetTreePosition(uint16_t, uint8_t, float&, float&) const {}
+// Trees and cells --------------------------------------------------------------------------------
 
-float SD3D6Parser::GetTreeHeight(uint16_t, uint8_t) const
+bool SD3D6Parser::IsTreeVisible(uint16_t cell, uint8_t tree, int all, int spriteDensity, int modelDensity) const
 {
-    return {};
+    return m_pQueries->trees.IsVisible({cell, tree}, all != 0, spriteDensity, modelDensity);
 }
 
-float SD3D6Parser::GetTreeRadius(uint16_t, uint8_t) const
+uint8_t SD3D6Parser::GetTreeCount(uint16_t cell) const
 {
-    return {};
+    return m_pQueries->trees.GetCount(cell);
 }
 
-bool SD3D6Parser::ShowTree(uint16_t, uint8_t, bool)
+int16_t SD3D6Parser::GetTreeKind(uint16_t cell, uint8_t tree) const
 {
-    return {};
+    const SD3D6TreeInstance* found = m_pQueries->trees.Find({cell, tree});
+    return found ? found->kind : SD3D6TreeInstance::kNoTree;
 }
 
-void SD3D6Parser::SetTreeKind(uint16_t, uint8_t, int16_t) {}
-
-uint8_t SD3D6Parser::GetCellFlag(uint16_t) const
+int16_t SD3D6Parser::GetTreeTexture(uint16_t cell, uint8_t tree) const
 {
-    return 255;
+    return m_pQueries->trees.GetTexture({cell, tree});
 }
 
-void SD3D6Parser::SetCellFlag(uint16_t, uint8_t) {}
+int SD3D6Parser::GetTreeTextures(std::vector<int16_t>& textures, uint16_t cell, uint8_t tree) const
+{
+    textures.clear();
+    return m_pQueries->trees.GetTextures({cell, tree}, textures) ? static_cast<int>(textures.size()) : -1;
+}
 
-void SD3D6Parser::ClearCellMarks() {}
+void SD3D6Parser::GetTreePosition(uint16_t cell, uint8_t tree, float& x, float& z) const
+{
+    if (const SD3D6TreeInstance* found = m_pQueries->trees.Find({cell, tree})) {
+        x = found->position.x;
+        z = found->position.z;
+    }
+}
+
+float SD3D6Parser::GetTreeHeight(uint16_t cell, uint8_t tree) const
+{
+    return m_pQueries->trees.GetHeight({cell, tree});
+}
+
+float SD3D6Parser::GetTreeRadius(uint16_t cell, uint8_t tree) const
+{
+    return m_pQueries->trees.GetRadius({cell, tree});
+}
+
+bool SD3D6Parser::ShowTree(uint16_t cell, uint8_t tree, bool show)
+{
+    return m_pQueries->trees.Show({cell, tree}, show);
+}
+
+void SD3D6Parser::SetTreeKind(uint16_t cell, uint8_t tree, int16_t kind)
+{
+    m_pQueries->trees.SetKind({cell, tree}, kind);
+}
+
+uint8_t SD3D6Parser::GetCellFlag(uint16_t cell) const
+{
+    const SD3D6Cell* found = m_pQueries->trees.FindCell(cell);
+    return found ? found->flag : UINT8_MAX;
+}
+
+void SD3D6Parser::SetCellFlag(uint16_t cell, uint8_t value)
+{
+    if (SD3D6Cell* found = m_pQueries->trees.FindCell(cell))
+        found->flag = value;
+}
+
+// Objects in the scene ---------------------------------------------------------------------------
+
+int SD3D6Parser::GetObjectsInCells(uint8_t cellX, uint8_t cellZ, uint8_t radius, std::vector<ActorDesc*>& found,
+                                   bool raw)
+{
+    found.clear();
+    m_pQueries->links.Gather({cellX, cellZ}, radius, raw, found);
+    return static_cast<int>(found.size());
+}
+
+void SD3D6Parser::LinkObjectToCell(void* object, uint8_t flags, int16_t cellX, int16_t cellZ)
+{
+    m_pQueries->links.LinkToCell(object, flags, {cellX, cellZ});
+}
+
+bool SD3D6Parser::UnlinkObjectFromCell(void* object, int16_t cellX, int16_t cellZ)
+{
+    return m_pQueries->links.UnlinkFromCell(object, {cellX, cellZ});
+}
+
+bool SD3D6Parser::MoveObjectBetweenCells(void* object, int16_t fromX, int16_t fromZ, int16_t toX, int16_t toZ)
+{
+    return m_pQueries->links.MoveBetweenCells(object, {fromX, fromZ}, {toX, toZ});
+}
+
+void SD3D6Parser::LinkObject(void* object, uint8_t flags, double x, double z)
+{
+    m_pQueries->links.Link(object, flags, x, z);
+}
+
+bool SD3D6Parser::UnlinkObject(void* object, double x, double z)
+{
+    return m_pQueries->links.Unlink(object, x, z);
+}
+
+bool SD3D6Parser::MoveObject(void* object, double fromX, double fromZ, double toX, double toZ)
+{
+    return m_pQueries->links.Move(object, fromX, fromZ, toX, toZ);
+}
+
+// Traces and decals ------------------------------------------------------------------------------
+
+void SD3D6Parser::ClearCellMarks()
+{
+    m_pParts->grid.ClearCellMarks();
+}
 
 bool SD3D6Parser::TraceSegment(const SVector&, const SVector&, float, float, int32_t)
 {
     return true;
 }
 
-uint16_t SD3D6Parser::GetGroundMaterial(float, float) const
-{
-    return kNoMaterial;
-}
+void SD3D6Parser::SetDecal(const ActorDesc&, int32_t, int32_t, int32_t) {}
 
-bool SD3D6Parser::SetGroundMaterial(float, float, int16_t)
+bool SD3D6Parser::AddModelDecal(ActorDesc*, int16_t, const SVector&, const SVector&, float, float)
 {
     return {};
-}
-
-float SD3D6Parser::GetGroundHeight(double, double) const
-{
-    return {};
-}
-
-void SD3D6Parser::GetGroundTexCoord(double, double, double&, double&) const {}
-
-double SD3D6Parser::GetSurfaceHeight(double, double) const
-{
-    return {};
-}
-
-void SD3D6Parser::GetGroundAndWaterHeight(double, double, double&, double&) const {}
-
-int SD3D6Parser::GetObjectsInCells(uint8_t, uint8_t, uint8_t, std::vector<ActorDesc*>&, bool)
-{
-    return {};
-}
-
-bool SD3D6Parser::UnlinkObjectFromCell(void*, int16_t, int16_t)
-{
-    return {};
-}
-
-bool SD3D6Parser::UnlinkObject(void*, double, double)
-{
-    return {};
-}
-
-void SD3D6Parser::LinkObjectToCell(void*, uint8_t, int16_t, int16_t) {}
-
-void SD3D6Parser::LinkObject(void*, uint8_t, double, double) {}
-
-bool SD3D6Parser::MoveObjectBetweenCells(void*, int16_t, int16_t, int16_t, int16_t)
-{
-    return {};
-}
-
-bool SD3D6Parser::MoveObject(void*, double, double, double, double)
-{
-    return {};
-}
-
-bool SD3D6Parser::SetModelShadow(QFMHandle*, bool)
-{
-    return {};
-}
-
-void SD3D6Parser::UpdateModelShadow(SD3D6ShadowCaster&, const SVector&, SD3D6Lock*, SD3D6ShadowSlot&, int) {}
-
-bool SD3D6Parser::TraceShadowToGround(const SVector&, const SVector&, float, SD3D6ShadowCaster&)
-{
-    return {};
-}
-
-void SD3D6Parser::CollectShadowTriangles(SD3D6ShadowCaster&, const SVector&) {}
-
-bool SD3D6Parser::SetShadowProjection(SD3D6ShadowCaster&, const SVector&)
-{
-    return {};
-}
-
-void SD3D6Parser::BuildShadowMesh(SD3D6ShadowCaster&, SD3D6ShadowSlot&, float) {}
-
-void SD3D6Parser::FreeShadowMesh(SD3D6ShadowSlot&) {}
-
-bool SD3D6Parser::RenderShadowTexture(SD3D6ShadowCaster&, SD3D6Lock*, float, const SMatrix&)
-{
-    return {};
-}
-
-void SD3D6Parser::CreateShadowTextures() {}
-
-void SD3D6Parser::FreeShadowMeshes() {}
-
-int16_t* SD3D6Parser::SetShadowIndex(SD3D6ShadowCaster&, int)
-{
-    return {};
-}
-
-void SD3D6Parser::GetModelBounds(const SD3D6ShadowCaster&, SVector&, SVector&, bool&) {}
-
-void SD3D6Parser::CountModelGeometry(const SD3D6ShadowCaster&, int&, int&) {}
-
-void SD3D6Parser::ProjectModelGeometry(const SD3D6ShadowCaster&, SPoint*, std::array<int32_t, 3>*, int&, int&,
-                                       const SMatrix&, int, int)
-{
 }

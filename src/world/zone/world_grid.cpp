@@ -13,12 +13,6 @@ uint32_t PackCornerColor(const SMapCorner& corner)
     return (level(corner.red) << 16) + (level(corner.green) << 8) + level(corner.blue);
 }
 
-SPlane PlaneThrough(const SVector& p0, const SVector& p1, const SVector& p2)
-{
-    const SVector normal = (p2 - p0).Cross(p1 - p0).Normalized();
-    return {normal.x, normal.y, normal.z, -normal.Dot(p0)};
-}
-
 // The directions in which a triangle's u and v grow, and their cross product.
 SD3D6VertexBasis GetTriangleBasis(const SWorldGrid& grid, std::span<const SD3D6Corner, 3> corners)
 {
@@ -181,11 +175,6 @@ SVector SWorldGrid::GetSkyCentre() const
 {
     const SVector extent = GetGridExtent();
     return m_vGridOrigin + SVector{0.5f * extent.x, 0.0f, 0.5f * extent.z};
-}
-
-int SWorldGrid::GetNearestCell(double offset, int count) const
-{
-    return std::clamp(FloatToInt(offset * m_fInvCellSize), 0, count - 1);
 }
 
 void SWorldGrid::ClearCellMarks()

@@ -7,6 +7,7 @@
 #include "world/renderer/placement.h"
 #include "world/zone/zone_contents.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <forward_list>
 #include <functional>
@@ -109,9 +110,13 @@ public:
     std::span<SD3D6Cell> GetCells() { return m_aCells; }
     std::span<const SD3D6Cell> GetCells() const { return m_aCells; }
 
-    // The column or row under a coordinate, or the nearest one. The grid must be loaded.
-    int GetNearestColumn(double x) const { return GetNearestCell(x - m_vGridOrigin.x, m_iGridWidth); }
-    int GetNearestRow(double z) const { return GetNearestCell(z - m_vGridOrigin.z, m_iGridHeight); }
+    // The column or row under a coordinate, in the grid or not. The first is twice as wide: it also takes
+    // what lies less than a cell before the origin.
+    int GetColumn(double x) const { return FloatToInt((x - m_vGridOrigin.x) * m_fInvCellSize); }
+    int GetRow(double z) const { return FloatToInt((z - m_vGridOrigin.z) * m_fInvCellSize); }
+    // The same, or the nearest one in the grid. The grid must be loaded.
+    int GetNearestColumn(double x) const { return std::clamp(GetColumn(x), 0, m_iGridWidth - 1); }
+    int GetNearestRow(double z) const { return std::clamp(GetRow(z), 0, m_iGridHeight - 1); }
 
     std::span<const SD3D6Vertex> GetVertices() const { return m_aVertices; }
     std::span<const SD3D6VertexBasis> GetBases() const { return m_aBases; }
@@ -124,7 +129,6 @@ public:
     void ClearCellMarks();
 
 private:
-    int GetNearestCell(double offset, int count) const;
     std::vector<SD3D6CellPolygon> ConvertPolygons(const SZoneContents& zone);
     void AddToBases(const SD3D6CellPolygon& polygon, std::vector<bool>& used);
     void FindWater(SD3D6Cell& cell) const;
