@@ -1,0 +1,16 @@
+// SCommandDialog, the console: each entered line is run, and printed with its answer. The message
+// handler owns it, gives it its colours and opens it.
+#pragma once
+
+#include "ui/app/edit_dialog.h"
+
+class SCommandDialog : public SEditDialog {
+public:
+    // Opens the console, and closes it again.
+    static constexpr platform::Key kKey = platform::Key::F8;
+
+    void OnKeyDown(platform::Key key, int repeatCount, uint32_t keyData) override;
+    void OnEnterLine(std::string_view line) override;
+
+    virtual void Close();
+};
