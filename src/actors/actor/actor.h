@@ -126,6 +126,7 @@ class SActor : public SObject {
     // By the names that scripts use, in any case. An unknown name is never set.
     void SetFlag(std::string_view name, bool on);
     bool GetFlag(std::string_view name) const;
+    void SetDescFlag(int32_t flag, bool on) { m_oDesc.flags = on ? m_oDesc.flags | flag : m_oDesc.flags & ~flag; }
 
     // Whoever moves or turns the actor, or one that carries it, calls this for GetPlacement's sake.
     void MarkMoved() { m_iPlacementStamp = (m_iPlacementStamp + 1) & kStampMask; }
@@ -230,7 +231,6 @@ public:
     SAttachmentInfoList m_aAttachments;
 
 protected:
-    void SetDescFlag(int32_t flag, bool on) { m_oDesc.flags = on ? m_oDesc.flags | flag : m_oDesc.flags & ~flag; }
     // As a model, which may be none.
     void DescribeAsModel();
     void DescribeChildren();
@@ -249,11 +249,14 @@ private:
     bool IsInSight(const SVector& eye, const SVector& viewAngles, const SVector& point, float lift, int32_t traceFlags);
     SActor* GetCameraActor() const;
     void SetParent(SActor* parent);
+    bool RemoveChild(const SActor* child);
+    void PublishChildren();
+    void ResolveTarget();
     void SetChildrenDown();
     void SetDown();
     void ApplyDecal(const SActorDecal& decal, SParser& renderer);
 
     SParticle m_oSprite;
-    SVector m_vLinkPosition; // where the renderer has the link: it refuses a move off the map
+    SVector m_vLinkPlace;    // where the renderer has the link, in its units: it refuses a move off the map
     bool m_bInTable = false; // of its world
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 class SActor;
+class SDXSound3DBuffer;
 class SDXSoundBuffer;
 class SSound;
 
@@ -77,7 +78,8 @@ class SActorSound : public SObject {
 private:
     // True when the source moves with the listener.
     bool TakePlacements(SActor& listener);
-    void PlaceIn3D();
+    void PlaceIn3D(SDXSound3DBuffer& buffer) const;
+    void CommitListener() const;
 
     SMillisecondCarry m_oClock;
 };

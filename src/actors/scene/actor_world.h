@@ -13,7 +13,6 @@
 #include <ctime>
 #include <span>
 
-class STexLock;
 struct SParserTraceResult;
 
 // Where there is no water, `water` repeats the ground's height.
@@ -237,22 +236,31 @@ public:
 private:
     friend class SActor;
 
+    static constexpr double kUnit = kRendererUnitsPerZoneUnit;
+    // In cells; it spans the largest grid.
+    static constexpr int kMaxReach = 255;
+
     // Entries may be null.
     std::span<SActor* const> GetEntries() const { return {m_apActors.data(), std::size_t(m_iHighestIndex + 1)}; }
-    int FindFreeIndex() const;
-    void TakeOut(int index);
-    // For an actor that is being destroyed.
+    // The origin for null.
+    static SVector GetEyeOf(SActor* actor);
+    void TakeOut(SActor& actor);
+    // Leaves nothing in the world that points to the actor.
     void Drop(SActor& actor);
-    void LetSurvivorsGo(SActor& actor);
-    void DeletePendingActors();
+    void Destroy(SActor& actor);
+    void Dispose(SActor& actor);
+
+    // A place is a position in the renderer's units.
+    bool IsInGrid(const SVector& place) const;
+    void Link(SActor& actor, const SVector& place);
+    void MoveLink(SActor& actor, const SVector& place);
 
     bool IsHunt() const;
     double GetMapArea() const;
-    bool IsInGrid(const SVector& point) const;
-    void Link(SActor& actor, const SVector& position);
-    void MoveLink(SActor& actor, const SVector& position);
-    bool IsObjectWithin(const SVector& point, float radius, int cells);
-    bool IsTreeWithin(const SVector& point, float radius, int cells) const;
+    int ToCells(float length) const;
+    bool IsCell(int cellX, int cellZ) const;
+    bool IsObjectWithin(const SVector& point, float radius, int reach);
+    bool IsTreeWithin(const SVector& point, float radius, int reach) const;
     SMatrix GetMatrixOr(SActor* actor, const SMatrix* matrix) const;
 
     std::vector<ActorDesc*> m_apFound; // kept for its capacity

@@ -215,11 +215,7 @@ std::string SCatalog::FindFile(std::string_view fileName) const
 int SCatalog::FindFile(std::string_view fileName, char* buffer, int size) const
 {
     const std::string path = FindFile(fileName);
-    if (path.empty() || !buffer || size < 1)
-        return 0;
-    const size_t length = path.copy(buffer, static_cast<size_t>(size - 1));
-    buffer[length] = '\0';
-    return static_cast<int>(length);
+    return path.empty() ? 0 : CopyToBuffer(path, buffer, size);
 }
 
 const std::string& SCatalog::GetBaseDirectory() const

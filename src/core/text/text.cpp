@@ -134,3 +134,12 @@ void AssignTrimmed(std::string& target, std::string_view text)
 {
     target = Trim(text);
 }
+
+int CopyToBuffer(std::string_view text, char* buffer, int size)
+{
+    if (!buffer || size < 1)
+        return 0;
+    const std::size_t length = text.copy(buffer, static_cast<std::size_t>(size - 1));
+    std::fill(buffer + length, buffer + size, '\0');
+    return static_cast<int>(length);
+}

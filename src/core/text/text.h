@@ -77,3 +77,5 @@ int32_t ParseNumber(std::string_view text, std::size_t* end = nullptr);
 int CountChar(std::string_view text, char wanted);
 int CountChar(const char* text, char wanted);
 void AssignTrimmed(std::string& target, std::string_view text);
+// As much as fits before a terminator, and zeros to the buffer's end. Returns the length copied.
+int CopyToBuffer(std::string_view text, char* buffer, int size);
