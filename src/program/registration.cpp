@@ -5,6 +5,7 @@
 #include "core/registration.h"
 #include "display/registration.h"
 #include "models/registration.h"
+#include "ui/registration.h"
 
 void RegisterAllClasses()
 {
@@ -13,4 +14,5 @@ void RegisterAllClasses()
     RegisterAudioClasses();
     RegisterModelsClasses();
     RegisterActorsClasses();
+    RegisterUiClasses();
 }

@@ -8,6 +8,8 @@
 class SSlider : public SWindow {
     DECLARE_CLASS_RECORD;
 
+    static constexpr uint32_t kStatePressed = 4;
+
     using ChangeCallback = std::function<void(int position)>;
 
     // The range and the setting are stored, the position is not.
@@ -20,9 +22,10 @@ class SSlider : public SWindow {
 
     virtual bool CreateSlider(std::string_view text, uint32_t style, const SRect& rect, SWindow* parent, int id);
     virtual void Reserved62(int, int, int, int) {}
-    virtual void SetPressed(bool pressed) { m_bPressed = pressed; }
+    // Returns the new state word.
+    virtual uint32_t SetPressed(bool pressed) { return m_uState = pressed ? kStatePressed : 0; }
 
-    bool IsPressed() const { return m_bPressed; }
+    bool IsPressed() const { return m_uState == kStatePressed; }
     // All three clamp the position and call back.
     void SetPos(int position);
     void SetMin(int minimum);
@@ -40,7 +43,7 @@ class SSlider : public SWindow {
 private:
     int64_t GetSpan() const { return int64_t{m_iMaximum} - m_iMinimum; }
 
-    bool m_bPressed = false;
+    uint32_t m_uState = 0;
     int32_t m_iSetting = 30;
     int32_t m_iMinimum = 0;
     int32_t m_iMaximum = 255;

@@ -30,6 +30,8 @@ public:
 
 private:
     struct Tip {
+        const SWindow* GetWindow() const { return window.Get(); }
+
         SWindowRef window;
         std::string text;
     };

@@ -95,7 +95,8 @@ class SWindow : public SResource {
 
     // A hidden window drops every message. Handlers may run a modal dialog, and may hide or re-parent any
     // window, but must not delete one whose own handler is still running. Unless a comment says
-    // otherwise, a handler passes its event on to the parent; `flags` are the platform::kMouseFlag bits.
+    // otherwise, a handler passes its event on to the parent. `flags` are the platform::kMouseFlag bits, and
+    // `keyData` is the high word of the key message's second parameter.
     virtual int HandleMessage(const platform::Message& message);
     virtual void OnActivate(int /*state*/, bool /*minimized*/) {}
     // Goes down the tree, to the hot window.

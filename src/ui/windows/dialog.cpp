@@ -1,0 +1,211 @@
+#include "ui/windows/dialog.h"
+
+#include "core/resources/resource_visitor.h"
+#include "display/drawing/dc.h"
+#include "platform/system/clock.h"
+#include "platform/window/message_queue.h"
+
+#include <utility>
+
+using platform::MessageId;
+
+DEFINE_CLASS_RECORD(SDialog, SWindow, 1);
+
+namespace {
+
+constexpr SSize kDialogAtlasSize{640, 480};
+constexpr uint32_t kIdlePeriod = 2;
+
+// Of any dialog.
+uint32_t g_lastIdleTick = 0;
+
+// Puts the framework's atlas back at the end of a scope.
+class AtlasKeeper {
+public:
+    AtlasKeeper() = default;
+    AtlasKeeper(const AtlasKeeper&) = delete;
+    AtlasKeeper& operator=(const AtlasKeeper&) = delete;
+    ~AtlasKeeper() { SWindow::SetImageDC(m_pAtlas); }
+
+private:
+    SDC* m_pAtlas = WindowFramework().imageDC;
+};
+
+// One running modal loop. A dialog that opens from another finds that one's atlas in the framework, so
+// the atlas of the screen underneath is handed on from the outermost loop.
+class ModalScope {
+public:
+    ModalScope()
+        : m_pScreenAtlas(s_pInnermost ? s_pInnermost->m_pScreenAtlas : WindowFramework().imageDC),
+          m_pOuter(std::exchange(s_pInnermost, this))
+    {
+    }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+    ~ModalScope() { s_pInnermost = m_pOuter; }
+
+    SDC* GetScreenAtlas() const { return m_pScreenAtlas; }
+
+private:
+    static inline ModalScope* s_pInnermost = nullptr;
+
+    AtlasKeeper m_Atlas;
+    SDC* m_pScreenAtlas;
+    ModalScope* m_pOuter;
+};
+
+} // namespace
+
+int SDialog::Accept(SResourceVisitor& visitor)
+{
+    return visitor.VisitDialog(*this);
+}
+
+void SDialog::Unload()
+{
+    SScreen::Unload();
+    m_pSurface = nullptr;
+    m_pBackgroundTarget = nullptr;
+}
+
+int SDialog::DoModal(SDC* target)
+{
+    SPoint position;
+    PackImages(m_pSurface, kDialogAtlasSize.width, kDialogAtlasSize.height, position);
+
+    const SWindowRef parent(m_pParent);
+    const bool parentWasModal = m_pParent && m_pParent->IsModal();
+    if (m_pParent)
+        m_pParent->SetModal(true);
+
+    const int result = RunModalLoop(target);
+
+    m_pDrawTarget = nullptr;
+    WindowFramework().focus = nullptr;
+    if (parent.Get())
+        parent.Get()->SetModal(parentWasModal);
+    return result;
+}
+
+int SDialog::RunModalLoop(SDC* target, SDialog* content)
+{
+    SDialog& inner = content ? *content : *this;
+    m_iResult = inner.m_iResult = kNoResult;
+    m_bDone = inner.m_bDone = false;
+    if (!inner.HasFocus())
+        inner.SetFocus();
+
+    const ModalScope scope;
+    while (!m_bDone) {
+        if (!PumpMessages()) {
+            if (!inner.m_bDone)
+                inner.EndDialog(kDialogCancel);
+            m_bDone = true;
+            platform::Messages().PostQuit();
+            break;
+        }
+        m_bDone |= inner.m_bDone;
+        DrawModalFrame(target, scope.GetScreenAtlas());
+        Idle();
+    }
+    return inner.m_iResult;
+}
+
+// False at a quit message.
+bool SDialog::PumpMessages()
+{
+    while (const std::optional<platform::Message> message = platform::Messages().Take()) {
+        if (message->id == MessageId::Quit)
+            return false;
+        if (IsDialogMessage(*message))
+            HandleMessage(*message);
+        else
+            platform::Messages().Dispatch(*message);
+    }
+    return true;
+}
+
+void SDialog::DrawModalFrame(SDC* target, SDC* parentAtlas)
+{
+    SetImageDC(parentAtlas);
+    if (m_pParent && m_bDrawParent)
+        m_pParent->Draw(target);
+    if (m_pParent && m_bUpdateParent)
+        m_pParent->Update(target);
+
+    SetImageDC(m_pSurface);
+    Draw(target);
+    Update(target);
+}
+
+void SDialog::Idle()
+{
+    const uint32_t now = platform::Ticks();
+    if (m_IdleCallback && now - g_lastIdleTick >= kIdlePeriod) {
+        m_IdleCallback(this, 0);
+        g_lastIdleTick = now;
+    } else {
+        // Presenting is what paces the loop, and nothing is presented in this pass.
+        platform::Sleep(1);
+    }
+}
+
+bool SDialog::IsDialogMessage(const platform::Message& message)
+{
+    constexpr MessageId kOwn[] = {MessageId::Char,        MessageId::KeyDown,   MessageId::MouseMove,
+                                  MessageId::LButtonDown, MessageId::LButtonUp, MessageId::Notify,
+                                  MessageId::Timer};
+    return std::ranges::find(kOwn, message.id) != std::end(kOwn);
+}
+
+int SDialog::EndDialog(int result)
+{
+    m_bDone = true;
+    return m_iResult = result;
+}
+
+void SDialog::OnKeyDown(platform::Key key, int, uint32_t)
+{
+    if (key == platform::Key::Return)
+        EndDialog(kDialogOk);
+    else if (key == platform::Key::Escape)
+        EndDialog(kDialogCancel);
+}
+
+int SDialog::OnNotify(int id, int code)
+{
+    if (code == kNotifyClick && (id == kDialogOk || id == kDialogCancel))
+        EndDialog(id);
+    return SScreen::OnNotify(id, code);
+}
+
+int SDialog::Draw(SDC* target)
+{
+    const AtlasKeeper atlas;
+    if (m_pSurface)
+        SetImageDC(m_pSurface);
+    SetRect(m_rcWindow.Moved(m_ptDrawOffset));
+    SWindow::Draw(target);
+    SetRect(m_rcWindow.Moved(-m_ptDrawOffset));
+    return 0;
+}
+
+bool SDialog::SetBackgroundTarget(SDC* surface)
+{
+    m_pBackgroundTarget = surface;
+    SResource* image = GetResource(0);
+    return !surface || !image || surface->DrawDIB({}, image);
+}
+
+void SDialog::DrawBackground(SDC& target)
+{
+    SResource* image = GetResource(0);
+    if (!image)
+        return;
+    if (m_pBackgroundTarget) {
+        image->SetPlacement({0, 0, image->GetWidth(), image->GetHeight()});
+        target.BltFromDC(m_rcWindow.TopLeft(), image, m_pBackgroundTarget);
+    } else {
+        target.DrawDIB(m_rcWindow.TopLeft(), image);
+    }
+}

@@ -1,0 +1,51 @@
+#include "ui/windows/resource_loading.h"
+
+#include "core/resources/catalog.h"
+#include "core/resources/resource_factory.h"
+#include "platform/files/file.h"
+#include "platform/system/message_box.h"
+#include "ui/windows/framework.h"
+
+void SHeldResourceDeleter::operator()(SResource* resource) const
+{
+    if (!m_bFromCatalog)
+        delete resource;
+    else if (SCatalog* catalog = WindowFramework().catalog)
+        catalog->ReleaseResource(resource);
+}
+
+std::string JoinResourcePath(std::string_view directory, std::string_view name)
+{
+    return std::string(directory).append(directory.empty() ? "" : "\\").append(name);
+}
+
+SHeldResource AcquireCatalogResource(SResourceKind kind, std::string_view name)
+{
+    SCatalog* catalog = WindowFramework().catalog;
+    if (!catalog)
+        return nullptr;
+    return catalog->AcquireByKey<SResource>(kind, name.substr(kCatalogKeyPrefix.size()));
+}
+
+SHeldResource LoadResourceFile(SResourceKind kind, std::string_view path)
+{
+    try {
+        return SResourceFactory::CreateAndLoad(kind, {}, path);
+    } catch (const platform::FileError& error) {
+        ShowLoadFailure(error.GetPath());
+        return nullptr;
+    }
+}
+
+void ShowWindowMessage(std::string_view text)
+{
+    if (const auto& show = WindowFramework().showMessage)
+        show(text);
+    else
+        platform::ShowMessageBox(text);
+}
+
+void ShowLoadFailure(std::string_view path)
+{
+    ShowWindowMessage("Failed to load file " + std::string(path) + "!");
+}

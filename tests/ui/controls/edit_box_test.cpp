@@ -1,0 +1,217 @@
+#include "platform/window/clipboard.h"
+#include "tests/support/window_fixture.h"
+#include "ui/controls/combo_box.h"
+#include "ui/controls/edit_box.h"
+#include "ui/controls/list_box.h"
+
+using platform::Key;
+
+// Ten characters wide and three lines high.
+class EditBox : public WindowTest {
+protected:
+    EditBox()
+    {
+        m_Edit.SetFont(m_pFont);
+        m_Edit.SetFocus();
+    }
+
+    void Select(int from, int to)
+    {
+        Press({from * kGlyphSize.width + 2, 2});
+        Release({to * kGlyphSize.width + 2, 2});
+    }
+
+    SEditBox& m_Edit = m_Screen.CreateChild<SEditBox>({0, 0, 61, 24}, 1);
+};
+
+TEST_F(EditBox, KeysMoveTheCaretAndErase)
+{
+    const struct {
+        std::vector<SDL_Scancode> keys;
+        const char* afterTypingX;
+    } cases[] = {
+        {{SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_BACKSPACE}, "aX"},
+        {{SDL_SCANCODE_HOME, SDL_SCANCODE_LEFT}, "Xabc"},
+        {{SDL_SCANCODE_HOME, SDL_SCANCODE_RIGHT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_DELETE}, "aXc"},
+        {{SDL_SCANCODE_HOME, SDL_SCANCODE_END, SDL_SCANCODE_RIGHT, SDL_SCANCODE_LEFT, SDL_SCANCODE_LEFT}, "abXc"},
+        {std::vector(5, SDL_SCANCODE_BACKSPACE), "X"},
+    };
+    for (const auto& c : cases) {
+        m_Edit.SetText("");
+        Type("abc");
+        for (const SDL_Scancode key : c.keys)
+            Tap(key);
+        Type("X");
+        EXPECT_EQ(m_Edit.GetText(), c.afterTypingX);
+    }
+}
+
+TEST_F(EditBox, ItsParentHearsOfEveryKeyUnlessItIsReadOnly)
+{
+    m_Edit.SetLimitText(1);
+    Click(m_Edit);
+    Type("ab\xE9");
+    Tap(SDL_SCANCODE_F3);
+    EXPECT_EQ(m_Edit.GetText(), "a");
+    EXPECT_EQ(m_Screen.TakeNotifications(), (Notifications{{1, 256}, {1, 1024}, {1, 1024}, {1, 1024}, {1, 1024}}));
+
+    m_Edit.SetReadOnly(true);
+    Click(m_Edit);
+    Tap(SDL_SCANCODE_BACKSPACE);
+    EXPECT_EQ(m_Edit.GetText(), "a");
+    EXPECT_EQ(m_Screen.TakeNotifications(), Notifications{});
+    EXPECT_EQ(m_Screen.keys, std::vector{Key::F3});
+}
+
+TEST_F(EditBox, TabGoesBackwardFromATabStop)
+{
+    m_Screen.CreateChild<SEditBox>({}, 2, kStyleTabStop);
+    const SWindow& last = m_Screen.CreateChild<SEditBox>({}, 3, kStyleTabStop);
+    Tap(SDL_SCANCODE_TAB);
+    EXPECT_TRUE(m_Edit.HasFocus());
+    m_Edit.SetStyle(kStyleTabStop);
+    Tap(SDL_SCANCODE_TAB);
+    EXPECT_TRUE(last.HasFocus());
+}
+
+TEST_F(EditBox, CopiesCutsAndPastesTheWholeText)
+{
+    Type("first");
+    TapWithControl(SDL_SCANCODE_C);
+    EXPECT_EQ(platform::GetClipboardText(), "first");
+    Type(" shot");
+    TapWithControl(SDL_SCANCODE_X);
+    EXPECT_EQ(m_Edit.GetText(), "");
+
+    m_Edit.SetLimitText(3);
+    Type("old");
+    TapWithControl(SDL_SCANCODE_V);
+    EXPECT_EQ(m_Edit.GetText(), "first shot");
+    EXPECT_EQ(m_Edit.GetCursorPos(), 11);
+}
+
+TEST_F(EditBox, TheMouseSelectsAndTheSelectionStaysInsideTheText)
+{
+    m_Edit.SetText("abcdef");
+    Select(4, 2);
+    DrawFrame();
+    EXPECT_EQ(Shown({11, 12, 25, 13}), "..??????????..");
+    Tap(SDL_SCANCODE_DELETE);
+    EXPECT_EQ(m_Edit.GetText(), "abef");
+    EXPECT_EQ(m_Edit.GetCursorPos(), 2);
+
+    Select(3, 9);
+    m_Edit.SetText("xy");
+    EXPECT_EQ(m_Edit.GetSelection(), std::pair(2, 2));
+    DrawFrame();
+    Tap(SDL_SCANCODE_BACKSPACE);
+    EXPECT_EQ(m_Edit.GetText(), "x");
+}
+
+TEST_F(EditBox, TheCaretBlinksWhereTheNextCharacterGoes)
+{
+    m_Edit.SetTag(0x0000FF);
+    m_Edit.SetText("one two three");
+    m_Edit.SetCursorPos(9);
+    Tap(SDL_SCANCODE_RIGHT);
+    DrawFrame();
+    EXPECT_EQ(CountPixels('R', {12, 8, 14, 16}), 16);
+    EXPECT_EQ(m_Edit.GetLineCount(), 2);
+    EXPECT_EQ(m_Edit.GetLine(1), "three");
+    m_Clock.Advance(531);
+    DrawFrame();
+    EXPECT_EQ(CountPixels('R'), 0);
+
+    m_Edit.SetPrompt(">");
+    m_Edit.SetCursorPos(1);
+    EXPECT_EQ(m_Edit.GetCaretPoint(), (SPoint{12, 0}));
+    EXPECT_EQ(m_Edit.HitChar({14, 2}), 1);
+}
+
+TEST_F(EditBox, LinesMayBeLongAndNeedNoFont)
+{
+    m_Edit.SetMultiline(true);
+    m_Edit.SetRect({0, 0, 6000, 24});
+    m_Edit.SetText(std::string(900, 'a'));
+    EXPECT_EQ(m_Edit.GetLine(0), m_Edit.GetText());
+
+    m_Edit.SetFont(nullptr);
+    EXPECT_EQ(m_Edit.GetLineCount(), 1) << "never drawn, it has nothing to measure with";
+
+    m_Edit.SetRect({0, 0, 70, 100});
+    m_Edit.SetText("Whitetail buck in a meadow");
+    DrawFrame();
+    std::string joined;
+    for (int line = 0; line < m_Edit.GetLineCount(); ++line)
+        joined += m_Edit.GetLine(line);
+    EXPECT_GT(m_Edit.GetLineCount(), 1);
+    EXPECT_EQ(joined, m_Edit.GetText());
+}
+
+class ComboBox : public WindowTest {
+protected:
+    SComboBox& Add(uint32_t style)
+    {
+        auto& combo = m_Screen.CreateChild<SComboBox>({100, 50, 200, 70}, 1, style);
+        combo.SetFont(m_pFont);
+        return combo;
+    }
+};
+
+TEST_F(ComboBox, ItsPartsLieOnItAndMoveWithIt)
+{
+    SComboBox& combo = Add(kComboDropDown);
+    EXPECT_EQ(combo.GetEditBox().GetRect(), (SRect{100, 50, 180, 70}));
+    EXPECT_EQ(combo.GetButtonRect(), (SRect{180, 50, 200, 70}));
+    EXPECT_EQ(combo.GetListBox().GetRect(), (SRect{100, 70, 200, 90}));
+
+    EXPECT_EQ(combo.SetDropped(true), 20);
+    combo.SetRect({0, 0, 50, 60});
+    EXPECT_EQ(combo.GetEditBox().GetRect(), (SRect{0, 0, 50, 20}));
+    EXPECT_EQ(combo.GetButtonRect(), (SRect{30, 0, 50, 20}));
+    EXPECT_EQ(combo.GetListBox().GetRect(), (SRect{0, 20, 50, 60}));
+}
+
+TEST_F(ComboBox, OpensAtItsButtonAndClosesOnARowOrWithoutTheFocus)
+{
+    SComboBox& combo = Add(kComboDropDown);
+    combo.SetListHeight(60);
+    combo.AddString("doe");
+    combo.AddString("buck");
+    Click({190, 60});
+    Click({110, 120});
+    EXPECT_TRUE(combo.IsDropped()) << "no row lies there";
+    Click({110, 90});
+    EXPECT_FALSE(combo.IsDropped());
+    EXPECT_EQ(combo.GetText(), "buck");
+    EXPECT_EQ(m_Screen.TakeNotifications(), (Notifications{{1, 1}, {1, 1}}));
+
+    Click({190, 60});
+    DrawFrame();
+    EXPECT_EQ(CountPixels('W', {100, 70, 200, 130}), 7 * 35);
+    Click({5, 5});
+    DrawFrame();
+    EXPECT_EQ(combo.GetRect(), (SRect{100, 50, 200, 70}));
+}
+
+TEST_F(ComboBox, AnEditableOnePassesEachKeyUpOnce)
+{
+    SComboBox& combo = Add(0);
+    Click({110, 60});
+    Type("elk");
+    Tap(SDL_SCANCODE_BACKSPACE);
+    EXPECT_EQ(combo.GetText(), "el");
+    EXPECT_EQ(m_Screen.keys, std::vector{Key::Backspace});
+}
+
+TEST_F(ComboBox, TakesItsShapeFromAttachedImages)
+{
+    SComboBox& combo = Add(kComboDropDown);
+    combo.AttachResource("font", CloneResource(*m_pFont));
+    EXPECT_EQ(m_Boxes.texts, std::vector<std::string>{"Please attach images before fonts"});
+    for (const SSize size : {SSize{80, 45}, SSize{12, 14}, SSize{90, 16}})
+        combo.AttachResource("image", CloneResource(*MakeImage(Solid('R', size))));
+    EXPECT_EQ(combo.GetListBox().GetRect(), (SRect{100, 70, 180, 115}));
+    EXPECT_EQ(combo.GetButtonRect(), (SRect{188, 50, 200, 64}));
+    EXPECT_EQ(combo.GetRect(), (SRect{100, 50, 190, 66}));
+}
