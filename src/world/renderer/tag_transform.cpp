@@ -2,6 +2,7 @@
 
 #include "models/instance/model_handle.h"
 #include "world/renderer/actor_desc.h"
+#include "world/renderer/placement.h"
 
 namespace {
 
@@ -18,33 +19,6 @@ bool ChooseTagFrames(QFMHandle& instance, bool interpolate)
     const bool onLastFrame =
         instance.GetFramePosition(kCurrentAnimation) + 1 >= instance.GetAnimationFrameCount(kCurrentAnimation);
     return instance.ChooseFrames(interpolate && !onLastFrame);
-}
-
-// From the space of the marker that the child hangs on into the parent's model space.
-SMatrix GetMount(const QFMHandle& parent, const ActorDesc& child)
-{
-    const bool named = child.parentTagIndex >= 0;
-    const auto pose = GetBlendedPose(parent, named ? child.parentTagIndex : parent.GetActiveGroup());
-    if (!pose)
-        return SMatrix::Identity();
-    const SVector point = named ? Lerp(pose->pointA, pose->pointB, child.attachmentFraction) : pose->pointA;
-    return SMatrix::Translation(-point) * SMatrix::Scaling(pose->length / parent.GetUnitScale()) *
-           GetPoseRotation(*pose);
-}
-
-// Stands the model on its active group, and scales it.
-SMatrix GetStance(const ActorDesc& object, QFMHandle* instance)
-{
-    const auto pose = instance ? GetBlendedPose(*instance, instance->GetActiveGroup()) : std::nullopt;
-    if (!pose)
-        return SMatrix::Scaling(object.scale);
-
-    QFMRenderState& state = instance->GetRenderState();
-    state.attachPosition = pose->pointA;
-    state.attachAngles = pose->angles;
-    state.attachScale = instance->GetUnitScale() / pose->length * object.scale;
-    return SMatrix::Scaling(state.attachScale) * GetPoseRotation(*pose).Transposed() *
-           SMatrix::Translation(pose->pointA);
 }
 
 } // namespace
@@ -71,9 +45,8 @@ void ComposeTagTransform(const ActorDesc* parent, const ActorDesc& child, SMatri
     if (!instance && child.kind != ActorDesc::Kind::TagItem)
         return;
 
-    const SMatrix mount = parent && HasTags(*parent) ? GetMount(*parent->model, child) : SMatrix::Identity();
+    const SPlacement mount = parent && HasTags(*parent) ? PlaceOnTag({}, *parent, child, false) : SPlacement{};
     if (instance && !ChooseTagFrames(*instance, interpolate))
         return;
-    matrix = matrix * mount * SMatrix::Translation(child.position) * GetObjectRotation(child.angles) *
-             GetStance(child, instance);
+    matrix = matrix * PlaceModel(mount, child, false).world;
 }
