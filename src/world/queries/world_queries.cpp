@@ -3,7 +3,7 @@
 #include "world/renderer/renderer_parts.h"
 
 SWorldQueries::SWorldQueries(SRendererParts& parts)
-    : ground(parts.grid), trees(parts.grid, parts.treeKinds), links(parts)
+    : ground(parts.grid), trees(parts.grid, parts.treeKinds), links(parts), tracer(parts)
 {
 }
 

@@ -4,6 +4,7 @@
 
 #include "world/queries/ground_queries.h"
 #include "world/queries/object_links.h"
+#include "world/queries/segment_tracer.h"
 #include "world/queries/tree_queries.h"
 
 struct SRendererParts;
@@ -20,4 +21,5 @@ public:
     SGroundQueries ground;
     STreeQueries trees;
     SObjectLinks links;
+    SSegmentTracer tracer;
 };

@@ -154,9 +154,10 @@ void SD3D6Parser::ClearCellMarks()
     m_pParts->grid.ClearCellMarks();
 }
 
-bool SD3D6Parser::TraceSegment(const SVector&, const SVector&, float, float, int32_t)
+bool SD3D6Parser::TraceSegment(const SVector& target, const SVector& origin, float nearSize, float farSize,
+                               int32_t flags)
 {
-    return true;
+    return m_pQueries->tracer.TraceSegment(target, origin, nearSize, farSize, flags);
 }
 
 void SD3D6Parser::SetDecal(const ActorDesc&, int32_t, int32_t, int32_t) {}

@@ -13,7 +13,7 @@ struct SD3DStateBlock;
 
 // The name of another texture that this one stands for.
 constexpr std::string_view kParentClassKey = "TXT-ParentClass";
-// Traces pass through a texture that has this tag, whatever its value.
+// Traces pass through a sprite tree whose texture has this tag with the value "yes".
 constexpr std::string_view kIsCropKey = "TXT-IsCrop";
 
 // Alpha textures are drawn in the sorted pass.

@@ -2,6 +2,7 @@
 // (APP_STREES, APP_PTREES) says which classes are there.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 
@@ -9,11 +10,11 @@
 constexpr bool IsDensityClassShown(uint8_t serial, int densitySwitch, bool dense)
 {
     constexpr unsigned kClassCount = 4;
-    // One bit a class, by the switch's value; the last also holds for all other values.
+    // One bit a class, by the switch's value; the last also holds for all higher values.
     constexpr unsigned kShown[] = {0b0101, 0b0000, 0b0001, 0b0101, 0b0111, 0b1111, 0b0111};
     constexpr int kLast = std::size(kShown) - 1;
 
     if (densitySwitch == 0 && dense)
         return true;
-    return kShown[densitySwitch < 0 || densitySwitch > kLast ? kLast : densitySwitch] >> serial % kClassCount & 1;
+    return densitySwitch >= 0 && (kShown[std::min(densitySwitch, kLast)] >> serial % kClassCount & 1);
 }

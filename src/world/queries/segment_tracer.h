@@ -1,0 +1,28 @@
+// Finds the first tree, object, ground or water between two points of a hunt. The hit goes into the
+// renderer's one trace result.
+#pragma once
+
+#include "world/queries/cell_band.h"
+
+struct SD3D6TreeInstance;
+struct SRendererParts;
+struct SRendererSwitches;
+struct TraceRequest;
+
+class SSegmentTracer {
+public:
+    explicit SSegmentTracer(SRendererParts& parts);
+
+    // True when nothing is in the way. The flags are STraceFlag.
+    bool TraceSegment(const SVector& target, const SVector& origin, float nearSize, float farSize, int32_t flags);
+
+private:
+    void TraceTreesOf(uint16_t cell, const TraceRequest& segment, const SRendererSwitches& switches);
+    void TraceModelTree(const SD3D6TreeInstance& tree, TraceRequest request);
+    void TraceSpriteTree(const SD3D6TreeInstance& tree, int16_t kind, float scale, TraceRequest request);
+    void TraceObjectsOf(uint16_t cell, TraceRequest request);
+    void TraceSurfaces(const TraceRequest& segment);
+
+    SRendererParts& m_rParts;
+    SCellBand m_oBand;
+};
