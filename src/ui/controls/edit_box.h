@@ -75,10 +75,11 @@ private:
 
     SFont* FindFont() const;
     SSize Measure(std::string_view text) const;
+    SRect GetTextRect() const;
     int MeasureWrappedHeight(std::string_view text) const;
     std::string GetNativeLine(int line) const;
     void DrawCaret(SDC& target);
-    void DrawSelection(SDC& target, int textLeft);
+    void DrawSelection(SDC& target);
 
     int m_iMaxLength = std::numeric_limits<int32_t>::max();
     Caret m_Caret;

@@ -32,10 +32,16 @@ SSize SEditBox::Measure(std::string_view text) const
     return m_pDrawTarget ? MeasureText(*m_pDrawTarget, text) : SSize{};
 }
 
+// Lines are broken in the rectangle that they are drawn in, or the caret would stray from its place.
+SRect SEditBox::GetTextRect() const
+{
+    return {m_rcWindow.left + Measure(m_sPrompt).width + 1, m_rcWindow.top, m_rcWindow.right, m_rcWindow.bottom};
+}
+
 int SEditBox::MeasureWrappedHeight(std::string_view text) const
 {
     constexpr uint32_t kFormat = platform::kTextWordBreak | platform::kTextCalcRect;
-    SRect rect = m_rcWindow;
+    SRect rect = GetTextRect();
     if (m_pFont)
         m_pFont->DrawText(text, rect, kFormat, nullptr);
     else if (m_pDrawTarget)
@@ -60,7 +66,7 @@ std::string SEditBox::GetLine(int line) const
         return GetNativeLine(line);
 
     std::string buffer(m_sText.size() + 1, '\0');
-    font->GetLine(m_sText, m_rcWindow, line, platform::kTextWordBreak, buffer);
+    font->GetLine(m_sText, GetTextRect(), line, platform::kTextWordBreak, buffer);
     return buffer.c_str();
 }
 
@@ -139,13 +145,12 @@ int SEditBox::Draw(SDC* target)
     const SPoint promptAt = m_rcWindow.TopLeft() + m_ptPromptOffset;
     target->TextOut(promptAt.x, promptAt.y, m_sPrompt);
 
-    const int textLeft = m_rcWindow.left + Measure(m_sPrompt).width;
     const uint32_t format = IsMultiline() ? (m_uStyle & ~kEditMultiline) | platform::kTextWordBreak : m_uStyle;
-    target->DrawText(m_sText, SRect{textLeft + 1, m_rcWindow.top, m_rcWindow.right, m_rcWindow.bottom}, format);
+    target->DrawText(m_sText, GetTextRect(), format);
 
     if (IsEditable())
         DrawCaret(*target);
-    DrawSelection(*target, textLeft);
+    DrawSelection(*target);
     return 0;
 }
 
@@ -159,12 +164,13 @@ void SEditBox::DrawCaret(SDC& target)
     target.FillRect(SRect::At(GetCaretPoint(), {kCaretWidth, Measure({}).height}), &brush);
 }
 
-void SEditBox::DrawSelection(SDC& target, int textLeft)
+void SEditBox::DrawSelection(SDC& target)
 {
     const auto [first, last] = GetSelection();
     if (first == last || !target.GetSFont())
         return;
     const std::string_view text = m_sText;
+    const int textLeft = m_rcWindow.left + Measure(m_sPrompt).width;
     const SRect selection{textLeft + Measure(text.substr(0, first)).width, m_rcWindow.top + m_ptPromptOffset.y,
                           textLeft + Measure(text.substr(0, last)).width, m_rcWindow.bottom - m_ptPromptOffset.y};
     target.HighlightRect(selection.Intersection(m_rcWindow));

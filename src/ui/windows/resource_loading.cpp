@@ -47,5 +47,5 @@ void ShowWindowMessage(std::string_view text)
 
 void ShowLoadFailure(std::string_view path)
 {
-    ShowWindowMessage("Failed to load file " + std::string(path) + "!");
+    ShowWindowMessage(FormatText("Failed to load file %s!", std::string(path).c_str()));
 }

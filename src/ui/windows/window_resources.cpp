@@ -91,7 +91,7 @@ bool SWindow::LoadFromSearchPaths(const SStringArray& searchPaths, SLoadContext 
 bool SWindow::LoadCatalogName(std::string_view name)
 {
     if (!WindowFramework().catalog) {
-        ShowWindowMessage("No catalog to load " + std::string(name) + "!");
+        ShowWindowMessage(FormatText("No catalog to load %s!", std::string(name).c_str()));
         return false;
     }
     Hold(AcquireCatalogResource(SResourceKind::Any, name));

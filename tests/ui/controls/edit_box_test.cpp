@@ -126,6 +126,10 @@ TEST_F(EditBox, TheCaretBlinksWhereTheNextCharacterGoes)
     m_Edit.SetCursorPos(1);
     EXPECT_EQ(m_Edit.GetCaretPoint(), (SPoint{12, 0}));
     EXPECT_EQ(m_Edit.HitChar({14, 2}), 1);
+
+    m_Edit.SetText("one twelve");
+    m_Edit.SetCursorPos(10);
+    EXPECT_EQ(m_Edit.GetCaretPoint(), (SPoint{42, 8})) << "the prompt has pushed the last word down";
 }
 
 TEST_F(EditBox, LinesMayBeLongAndNeedNoFont)

@@ -92,7 +92,7 @@ TEST(WindowRecord, OlderVersionsLackTheLaterFields)
     }
 }
 
-TEST(WindowRecord, ANullChildOrColumnIsRefused)
+TEST(WindowRecord, AMissingOrCircularChildIsRefused)
 {
     constexpr uint16_t kOne = 1;
     constexpr uint16_t kNullObject = 0;
@@ -101,6 +101,12 @@ TEST(WindowRecord, ANullChildOrColumnIsRefused)
     SListCtrl list;
     EXPECT_THROW(SArchive(nullChild).Transfer(list), SArchiveException);
     EXPECT_THROW(SArchive(nullColumn).Transfer(list), SArchiveException);
+
+    SWindow root;
+    SWindow& child = root.CreateChild<SWindow>({}, 1);
+    child.AddChild(&child);
+    const auto ownChild = StoreToBytes(root);
+    EXPECT_THROW(SArchive(ownChild).Transfer(list), SArchiveException);
 }
 
 // One control of each stored class, in a row of its own. Each shows something green.
