@@ -58,6 +58,12 @@ bool GameFolder::Has(SResourceKind kind, std::string_view group, std::string_vie
     return m_catalog.FindItem(kind, group, name) != nullptr;
 }
 
+SResource* GameFolder::Find(SResourceKind kind, std::string_view group, std::string_view name) const
+{
+    const SCatalogItem* item = m_catalog.FindItem(kind, group, name);
+    return item ? item->GetResourceObject() : nullptr;
+}
+
 SCatalogItem& GameFolder::AddItem(SResourceKind kind, std::string_view group, std::string_view name,
                                   std::string_view directory)
 {

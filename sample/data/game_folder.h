@@ -26,6 +26,8 @@ public:
     // The key of an entry that has no qualifier and no variant, whether it is added yet or not.
     static std::string KeyOf(SResourceKind kind, std::string_view group, std::string_view name);
     bool Has(SResourceKind kind, std::string_view group, std::string_view name) const;
+    // The object of an entry that was added with one.
+    SResource* Find(SResourceKind kind, std::string_view group, std::string_view name) const;
 
     // Catalog entries. Each returns its key.
     std::string AddResource(SResourceKind kind, std::string_view group, std::string_view name,

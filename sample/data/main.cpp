@@ -8,6 +8,8 @@
 #include "sample/data/interface/cursors.h"
 #include "sample/data/interface/fonts.h"
 #include "sample/data/landscape/landscape.h"
+#include "sample/data/models/models.h"
+#include "sample/data/screens/screens.h"
 #include "sample/data/sounds/sounds.h"
 #include "sample/data/splash.h"
 
@@ -27,9 +29,13 @@ void Generate()
     GameFolder folder;
     AddLandscape(folder);
     AddSplash(folder);
+    AddDeer(folder);
+    AddHunters(folder);
+    AddItems(folder);
     AddSounds(folder);
     AddFonts(folder);
     AddCursors(folder);
+    AddScreens(folder);
     if (!platform::Exists("install.ini"))
         folder.AddTextFile("install.ini", kInstallValues);
     folder.Finish();

@@ -29,7 +29,7 @@ MakePicture Painted(SSize size, PaintOn paint)
     };
 }
 
-std::string AddControlImage(GameFolder& folder, std::string name, SSize size, PaintOn paint)
+std::string AddControlImage(GameFolder& folder, const std::string& name, SSize size, PaintOn paint)
 {
     // The name becomes a file's, and a part of a key.
     std::string plain;
@@ -58,14 +58,15 @@ PaintOn ButtonPicture(ButtonLook look, ButtonState state, const std::string& lab
 
 } // namespace
 
-void DressButton(GameFolder& folder, SWindow& button, ButtonLook look, const std::string& label)
+void DressButton(GameFolder& folder, SWindow& button, ButtonLook look, const std::string& label,
+                 const std::string& owner)
 {
     for (const ButtonState state :
          {ButtonState::Normal, ButtonState::Pressed, ButtonState::Hover, ButtonState::Disabled}) {
         const std::string name =
             FormatText("Button%d%d %s", static_cast<int>(look), static_cast<int>(state), label.c_str());
         button.AddResourceKey(
-            AddControlImage(folder, name, button.GetRect().GetSize(), ButtonPicture(look, state, label)));
+            AddControlImage(folder, owner + name, button.GetRect().GetSize(), ButtonPicture(look, state, label)));
     }
 }
 
@@ -131,7 +132,7 @@ WindowTree& WindowTree::Caption(SPoint at, std::string text, Align align)
 
 WindowTree& WindowTree::Button(int id, const SRect& rect, const std::string& label, ButtonLook look, uint32_t style)
 {
-    DressButton(m_rFolder, Make<SButton>(id, rect, style), look, label);
+    DressButton(m_rFolder, Make<SButton>(id, rect, style), look, label, ImageOwner());
     return *this;
 }
 
@@ -144,7 +145,7 @@ WindowTree& WindowTree::Radio(int id, const SRect& rect, int group, const std::s
 {
     auto& button = Make<SButton>(id, rect, kButtonRadio);
     button.SetGroup(group);
-    DressButton(m_rFolder, button, look, label);
+    DressButton(m_rFolder, button, look, label, ImageOwner());
     return *this;
 }
 
@@ -241,7 +242,13 @@ WindowTree& WindowTree::ListMenu(const SRect& list)
 
 void WindowTree::Dress(SWindow& window, const std::string& name, SSize size, PaintOn paint)
 {
-    window.AddResourceKey(AddControlImage(m_rFolder, name, size, std::move(paint)));
+    window.AddResourceKey(AddControlImage(m_rFolder, ImageOwner() + name, size, std::move(paint)));
+}
+
+// An image remembers one place in one atlas. A dialog shows over a screen, so it shares none of its images.
+std::string WindowTree::ImageOwner() const
+{
+    return m_eKind == SResourceKind::Dialog ? m_sGroup + " " + m_sName + " " : "";
 }
 
 // Only a screen gives its controls' fonts a surface to draw from.

@@ -84,6 +84,7 @@ public:
 private:
     WindowTree(GameFolder& folder, SResourceKind kind, std::string_view group, std::string_view name,
                std::unique_ptr<SScreen> root, SSize size);
+    std::string ImageOwner() const;
     void GiveFont(SWindow& window, std::string_view font) const;
 
     GameFolder& m_rFolder;
@@ -94,8 +95,9 @@ private:
     std::vector<PaintOn> m_aBackground;
 };
 
-// The four images of a button.
-void DressButton(GameFolder& folder, SWindow& button, ButtonLook look, const std::string& label = {});
+// The four images of a button, shared with the equal buttons of the same owner.
+void DressButton(GameFolder& folder, SWindow& button, ButtonLook look, const std::string& label = {},
+                 const std::string& owner = {});
 
 constexpr Box ToBox(const SRect& rect)
 {

@@ -1,0 +1,10 @@
+// The window trees of the catalog: one function, in a file of its own, for each group of screens.
+#pragma once
+
+namespace sample {
+
+class GameFolder;
+
+void AddScreens(GameFolder& folder);
+
+} // namespace sample
