@@ -2,6 +2,7 @@
 // and the renderer keeps a copy.
 #pragma once
 
+#include "core/settings/graphics_data.h"
 #include "core/text/string.h"
 
 #include <array>
@@ -103,8 +104,6 @@ struct SSessionSettings {
     const SEngineSettings* hunt = nullptr;
     const SModelViewSettings* modelView = nullptr;
 };
-
-enum class STextureFilter : int32_t { None = 0, Linear = 1, Bilinear = 2, Trilinear = 3, Anisotropic = 4 };
 
 // What outlasts the sessions. The display manager owns it, and the renderer writes to it.
 struct SParserOptions {

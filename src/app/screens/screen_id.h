@@ -1,0 +1,53 @@
+// The screens' numbers. program/screen_table.cpp says which class each one is.
+#pragma once
+
+#include <cstdint>
+
+enum class SScreenId : int32_t {
+    None = -1,
+    MainMenu = 0,
+    ObjectView = 1,
+    Credits = 2,
+    CreatePlayer = 3,
+    GameRoom = 4,
+    InternetGames = 5,
+    MultiMain = 6,
+    MultiHost = 7,
+    LanGames = 8,
+    TrophyRoom = 9,
+    Hunt = 10,
+    Inventory = 11,
+    Help = 12,
+    Performance = 13,
+    Video = 14,
+    Sound = 15,
+    Network = 16,
+    Controls = 17,
+    ServerOptions = 18,
+    Profile = 19,
+    Video2 = 20,
+    GunCalibrate = 21,
+    Sponsors1a = 22,
+    Sponsors1b = 23,
+    ChooseHunter = 24,
+    Skill = 25,
+    Equipment = 26,
+    HuntType = 27,
+    HuntSettings = 28,
+    Location = 29,
+    Season = 30,
+    Weather = 31,
+    Time = 32,
+    Vehicle = 33,
+    Settings = 34,
+    SeasonCalendar = 35,
+    Statistics = 36,
+    WorldRecords = 37,
+    Presets = 38,
+    Scope = 39,
+    ImportedTrophies = 40,
+    BagLimits = 41,
+    CoOp = 42,
+};
+
+inline constexpr int kScreenCount = 43;
