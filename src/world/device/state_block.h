@@ -85,6 +85,12 @@ struct SD3DStateBlock {
 
     SD3DStageStates& FirstStage() { return stages[0]; }
     const SD3DStageStates& FirstStage() const { return stages[0]; }
+    // Combines textures: that stage becomes the other block's first, with its texture.
+    void TakeFirstStage(int stage, const SD3DStateBlock& other)
+    {
+        stages[stage] = other.FirstStage();
+        textures[stage] = other.textures[0];
+    }
 
     uint32_t flags = kApplyRenderStates | kApplyStages;
     SD3DRenderStates renderStates;

@@ -43,3 +43,12 @@ void SCamera::UpdateTransforms()
     if (SD3D6Raster* raster = m_rDevice.GetRaster())
         raster->UpdateTransforms();
 }
+
+void SCamera::PlaceDeviceCamera(const SVector& position, const SVector& angles)
+{
+    if (SD3D6Raster* raster = m_rDevice.GetRaster()) {
+        raster->SetCameraPosition(position.x, position.y, position.z);
+        raster->SetCameraAngles(angles.x, angles.y, angles.z);
+        raster->UpdateTransforms();
+    }
+}

@@ -25,6 +25,9 @@ public:
     void SetEyePosition(const SVector& position);
     bool SetViewport(SRect view, SRect clip);
     void UpdateTransforms();
+    // For a pass that looks from elsewhere: both move the back-end's camera only, and at once.
+    void PlaceDeviceCamera(const SVector& position, const SVector& angles);
+    void RestoreDeviceCamera() { PlaceDeviceCamera(m_vPosition, m_vAngles); }
     void SetShotHeight(int height) { m_iShotHeight = height; }
 
     const SVector& GetPosition() const { return m_vPosition; }

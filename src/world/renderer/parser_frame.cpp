@@ -1,10 +1,27 @@
+#include "world/passes/frame_passes.h"
 #include "world/renderer/d3d6_parser.h"
 
-void SD3D6Parser::BeginFrame() {}
-int SD3D6Parser::RenderToTexture(int16_t, float, float, STextureArea&)
+void SD3D6Parser::BeginFrame()
 {
-    return 0;
+    m_pPasses->BeginFrame();
 }
-void SD3D6Parser::RenderFrame() {}
-void SD3D6Parser::EndFrame() {}
-void SD3D6Parser::SetShotView(int, float, uint32_t, uint32_t) {}
+
+int SD3D6Parser::RenderToTexture(int16_t texture, float fov, float secondFov, STextureArea& area)
+{
+    return m_pPasses->RenderToTexture(texture, fov, secondFov, area);
+}
+
+void SD3D6Parser::RenderFrame()
+{
+    m_pPasses->RenderFrame();
+}
+
+void SD3D6Parser::EndFrame()
+{
+    m_pPasses->EndFrame();
+}
+
+void SD3D6Parser::SetShotView(int viewCells, float eyeHeight, uint32_t fogStart, uint32_t fogEnd)
+{
+    m_pPasses->SetShotView(viewCells, eyeHeight, fogStart, fogEnd);
+}

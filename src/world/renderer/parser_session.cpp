@@ -71,8 +71,8 @@ bool SD3D6Parser::EndSession(int)
 // All that belongs to one session's scene, from what borrows to what is borrowed.
 void SD3D6Parser::ClearWorld()
 {
-    m_pPasses->EndSession();
     m_pQueries->EndSession();
+    m_pPasses->EndSession();
 
     SRendererParts& parts = *m_pParts;
     parts.sceneItems.clear();

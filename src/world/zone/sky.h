@@ -44,7 +44,8 @@ struct SSky {
     bool fogActive = false;
     float fogNear = 0.0f;
     float fogFar = 0.0f;
-    float fogScale = 1.0f; // the game library's; it outlasts the session
+    bool fogRangeHeld = false; // by a map shot: the skyboxes then give only the colour
+    float fogScale = 1.0f;     // the game library's; it outlasts the session
 
     void Clear() { *this = {.fogScale = fogScale}; }
 };

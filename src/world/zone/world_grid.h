@@ -75,6 +75,7 @@ struct SD3D6Cell {
     uint8_t flag = 0; // the game library's
 
     bool HasWater() const { return water != SCellWater::None; }
+    std::optional<float> GetWaterLevel() const { return HasWater() ? std::optional(waterLevel) : std::nullopt; }
 };
 
 class SWorldGrid {

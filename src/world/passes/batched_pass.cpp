@@ -1,0 +1,132 @@
+#include "world/passes/batched_pass.h"
+
+#include "world/passes/colors.h"
+#include "world/passes/terrain_shading.h"
+#include "world/passes/texture_runs.h"
+#include "world/renderer/renderer_parts.h"
+#include "world/renderer/state_presets.h"
+#include "world/textures/normal_maths.h"
+#include "world/textures/texture_object.h"
+
+using Kind = SD3D6DrawItem::Kind;
+
+void SBatchedPass::Hunt_DrawBatches(std::span<const SD3D6DrawItem> items, const SDrawSetting& setting)
+{
+    if (items.empty())
+        return;
+    const SStageTimer timer(m_rParts.context, SRenderStage::DrawOpaque);
+    SFrameStatistics& statistics = m_rParts.context.GetFrameStatistics();
+    m_Stream.SetTarget({m_rParts.device.GetDevice(), &statistics.opaqueVertices, &statistics.opaqueTriangles,
+                        m_rParts.lights.GetLightVector()});
+    m_Setting = setting;
+    m_pNormalMap = FindNormalMap();
+
+    ForEachTextureRun(items, m_rParts,
+                      [this](std::span<const SD3D6DrawItem> run, const SD3D6Lock& texture) { DrawRun(run, texture); });
+}
+
+void SBatchedPass::DrawRun(std::span<const SD3D6DrawItem> run, const SD3D6Lock& texture)
+{
+    const bool normalMapped = m_pNormalMap && run.front().kind == Kind::GroundPolygon;
+    if (normalMapped)
+        ApplyNormalMap(*m_pNormalMap, texture);
+    else
+        m_rParts.device.ApplyTextureStateBlock(texture);
+    m_Stream.SetRepeat(texture);
+
+    // A shadow multiplies the ground, which has its fog already.
+    const bool withoutFog = m_rParts.sky.fogActive && run.front().kind == Kind::ShadowTriangle;
+    if (withoutFog)
+        m_rParts.device.EnableFog(false);
+
+    StartDraw();
+    for (const SD3D6DrawItem& item : run) {
+        if (item.vertexCount > SD3D6Raster::kVertexBufferSize)
+            continue;
+        if (!m_Stream.HasRoomFor(item.vertexCount))
+            StartDraw();
+        Add(item, normalMapped);
+    }
+    m_Stream.Flush();
+
+    if (withoutFog)
+        m_rParts.device.EnableFog(true);
+}
+
+// Null when the ground is drawn without one.
+const SD3D6Lock* SBatchedPass::FindNormalMap() const
+{
+    if (!m_rParts.settings.terrainBump || m_Setting.mirrored)
+        return nullptr;
+    return m_rParts.textures.Find(m_rParts.groundTextures.GetNormalMap(IsWinter(m_rParts.context.GetGameTime())));
+}
+
+void SBatchedPass::ApplyNormalMap(const SD3D6Lock& normalMap, const SD3D6Lock& ground)
+{
+    SD3DStateBlock block{.renderStates = ground.GetStateBlock().renderStates};
+    block.TakeFirstStage(0, normalMap.GetStateBlock());
+    block.TakeFirstStage(1, ground.GetStateBlock());
+    ApplyNormalMapPreset(block);
+    m_rParts.device.GetRaster()->GetStateCache().ApplyStateBlock(block);
+}
+
+void SBatchedPass::StartDraw()
+{
+    m_Stream.Flush();
+    m_iBuffer = (m_iBuffer + 1) % SD3D6Raster::kVertexBufferCount;
+    m_Stream.SetBuffer(m_rParts.device.GetRaster()->GetVertexBuffer(m_iBuffer));
+}
+
+void SBatchedPass::Add(const SD3D6DrawItem& item, bool normalMapped)
+{
+    switch (item.kind) {
+    case Kind::GroundPolygon: AddGround(*item.Get<SD3D6CellPolygon>(), normalMapped); break;
+    case Kind::ModelGroup:
+        m_Stream.AddModel(*item.Get<SD3D6ModelBatch>(),
+                          m_Setting.mirrored ? m_rParts.settings.GetOpaqueMirrorAlpha() | ~kOpaqueAlpha : kWhiteVertex);
+        break;
+    case Kind::ParticleMesh: m_Stream.AddParticleMesh(*item.Get<SParticleMesh>()); break;
+    case Kind::SpriteUpper: m_Stream.AddSpriteUpper(*item.Get<SD3D6Sprite>(), kWhiteVertex); break;
+    case Kind::SpriteLower: m_Stream.AddSpriteLower(*item.Get<SD3D6Sprite>(), kWhiteVertex, kWhiteVertex); break;
+    case Kind::Quads: m_Stream.AddQuads(item.GetVertices()); break;
+    case Kind::ShadowTriangle:
+        if (!m_Setting.mirrored)
+            m_Stream.AddTriangles(item.GetVertices());
+        break;
+    default: break;
+    }
+}
+
+void SBatchedPass::AddGround(const SD3D6CellPolygon& polygon, bool normalMapped)
+{
+    const uint32_t alpha = m_Setting.mirrored ? m_rParts.settings.GetTerrainMirrorAlpha() : kOpaqueAlpha;
+    SD3D6LitVertex triangle[SDrawLists::kTriangleVertices];
+    for (int i = 0; i < SDrawLists::kTriangleVertices; ++i) {
+        const SD3D6Corner& corner = polygon.corners[i];
+        const auto& [position, normal] = m_rParts.grid.GetVertices()[corner.vertex];
+        const uint8_t shade = m_rParts.nearTrees.GetVertices()[corner.vertex].shade;
+        if (normalMapped) {
+            triangle[i] = MakeLitVertex(position, normal, corner.u, corner.v);
+            triangle[i].color = WithAlpha(GetBumpColor(corner.vertex), shade);
+        } else {
+            triangle[i] = m_Stream.MakeVertex(position, normal, alpha | MakeGrey(0, shade), corner.u, corner.v);
+        }
+    }
+    m_Stream.AddTriangles(triangle);
+}
+
+// The way to the light in the vertex's texture space, packed as the normal map's normals are.
+uint32_t SBatchedPass::GetBumpColor(int vertex) const
+{
+    const SVector& position = m_rParts.grid.GetVertices()[vertex].position;
+    SVector light;
+    switch (m_rParts.settings.GetBumpLight()) {
+    case SBumpLight::Direction: light = m_Setting.sunDirection; break;
+    case SBumpLight::Position: light = (m_Setting.sunPosition - position).Normalized(); break;
+    case SBumpLight::HalfVector:
+        light = ((m_Setting.sunPosition - position) + (m_rParts.camera.GetPosition() - position)).Normalized();
+        break;
+    }
+    const SD3D6VertexBasis& basis = m_rParts.grid.GetBases()[vertex];
+    return PackNormal({light.Dot(basis.tangent), light.Dot(basis.binormal), light.Dot(basis.normal)}, 0.0f);
+}

@@ -1,0 +1,33 @@
+// The batched pass: draws the opaque items, texture by texture, through the back-end's two vertex
+// buffers in turn.
+#pragma once
+
+#include "world/passes/draw_setting.h"
+#include "world/passes/triangle_stream.h"
+
+struct SD3D6Corner;
+struct SRendererParts;
+
+class SBatchedPass {
+public:
+    explicit SBatchedPass(SRendererParts& parts) : m_rParts(parts) {}
+
+    // The items are sorted by texture. One that is larger than a vertex buffer is left out.
+    void Hunt_DrawBatches(std::span<const SD3D6DrawItem> items, const SDrawSetting& setting);
+
+private:
+    void DrawRun(std::span<const SD3D6DrawItem> run, const SD3D6Lock& texture);
+    const SD3D6Lock* FindNormalMap() const;
+    void ApplyNormalMap(const SD3D6Lock& normalMap, const SD3D6Lock& ground);
+    void StartDraw();
+    void Add(const SD3D6DrawItem& item, bool normalMapped);
+    void AddGround(const SD3D6CellPolygon& polygon, bool normalMapped);
+    uint32_t GetBumpColor(int vertex) const;
+
+    SRendererParts& m_rParts;
+    STriangleStream m_Stream;
+    int m_iBuffer = 0;
+    // Of the running pass.
+    SDrawSetting m_Setting;
+    const SD3D6Lock* m_pNormalMap = nullptr;
+};

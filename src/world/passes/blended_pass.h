@@ -1,0 +1,32 @@
+// The blended pass: draws the translucent items from far to near, one draw for each change of texture.
+// In a frame with water it also marks, in the stencil buffer, where the reflection may show.
+#pragma once
+
+#include "world/passes/draw_setting.h"
+#include "world/passes/triangle_stream.h"
+
+struct SRendererParts;
+
+class SBlendedPass {
+public:
+    // What the pass leaves in the stencil buffer.
+    enum Stencil : int32_t { OpenWater = 1, CoveredWater = 2 };
+
+    explicit SBlendedPass(SRendererParts& parts);
+
+    // The blend list is sorted.
+    void Hunt_DrawBlended(const SDrawLists& lists, const SDrawSetting& setting);
+
+private:
+    void DrawRun(std::span<const SD3D6DrawItem> run, const SD3D6Lock& texture, bool waterVisible);
+    void ApplyWaterStates(const SD3D6Lock& texture);
+    void ApplyCoverStates();
+    void ApplyCutOutStates();
+    void Add(const SD3D6DrawItem& item);
+    uint8_t GetSpriteAlpha(float key) const;
+
+    SRendererParts& m_rParts;
+    STriangleStream m_Stream;
+    std::vector<SD3D6LitVertex> m_aScratch;
+    SDrawSetting m_Setting; // of the running pass
+};

@@ -1,0 +1,27 @@
+// The ground pass: puts the ground and the water of the visible cells into the draw lists.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class SDrawLists;
+struct SD3D6CellPolygon;
+struct SD3D6Corner;
+struct SFrameView;
+struct SRendererParts;
+
+class SGroundPass {
+public:
+    SGroundPass(SRendererParts& parts, SDrawLists& lists) : m_rParts(parts), m_rLists(lists) {}
+
+    void Hunt_CollectPolygons(std::span<const uint16_t> cells, const SFrameView& view);
+
+private:
+    void AddWater(const SD3D6CellPolygon& polygon, const SFrameView& view);
+    uint32_t Hunt_WaterVertexColour(const SD3D6Corner& corner, const SFrameView& view) const;
+
+    SRendererParts& m_rParts;
+    SDrawLists& m_rLists;
+    std::vector<bool> m_abSeen; // by polygon number: one that lies in several cells is drawn once
+};

@@ -1,0 +1,148 @@
+#include "world/passes/hunt_frame.h"
+
+#include "world/device/device_matrix.h"
+#include "world/passes/flare_pass.h"
+#include "world/passes/scene_drawer.h"
+#include "world/passes/view_model_pass.h"
+#include "world/renderer/d3d6_parser.h"
+#include "world/renderer/renderer_parts.h"
+
+using platform::RenderState;
+using platform::Transform;
+
+namespace {
+
+// While it lives, all that is drawn is mirrored in the water, and shows only where open water was drawn.
+class WaterMirror {
+public:
+    WaterMirror(SD3D6Raster& raster, float waterLevel)
+        : m_rRaster(raster), m_FormerWorld(raster.GetDevice()->GetTransform(Transform::World)),
+          m_Stencil(raster.GetStateCache(),
+                    {.stencilEnable = true,
+                     .stencilFunction = platform::Compare::Equal,
+                     .stencilReference = SBlendedPass::OpenWater},
+                    kStencilGroup)
+    {
+        // So that no gap opens between a bank and its reflection.
+        constexpr float kOverlap = 0.05f;
+
+        raster.GetDevice()->SetClipPlane(0.0f, -1.0f, 0.0f, waterLevel + kOverlap);
+        Switch(true, ToDeviceMatrix(BuildReflectionMatrix({0.0f, 1.0f, 0.0f, -waterLevel})));
+    }
+
+    ~WaterMirror() { Switch(false, m_FormerWorld); }
+
+private:
+    void Switch(bool on, const platform::Matrix4& world)
+    {
+        m_rRaster.SetReflectionPass(on);
+        m_rRaster.GetStateCache().SetMirrored(on);
+        m_rRaster.GetDevice()->SetTransform(Transform::World, world);
+        m_rRaster.GetDevice()->SetRenderState(RenderState::ClipPlaneEnable, on);
+    }
+
+    SD3D6Raster& m_rRaster;
+    platform::Matrix4 m_FormerWorld;
+    SD3DStateOverride m_Stencil;
+};
+
+// In the reflection even opaque things let the water through.
+constexpr SD3DRenderStates kReflectedOpaque{.alphaBlendEnable = true,
+                                            .destinationBlend = platform::Blend::InvSourceAlpha,
+                                            .sourceBlend = platform::Blend::SourceAlpha,
+                                            .depthEnable = true,
+                                            .depthFunction = platform::Compare::Less,
+                                            .depthWriteEnable = true};
+
+} // namespace
+
+SHuntFrame::SHuntFrame(SRendererParts& parts, SSceneDrawer& scene, SD3D6Parser& renderer)
+    : m_rParts(parts), m_rScene(scene), m_rRenderer(renderer), m_Sky(parts), m_Shading(parts, renderer),
+      m_Ground(parts, scene.GetLists()), m_Trees(parts, scene.GetLists(), scene.GetObjectPass()),
+      m_Shadows(parts, scene.GetLists(), renderer)
+{
+}
+
+void SHuntFrame::Hunt_BeginFrame()
+{
+    m_VisibleCells.Hunt_MarkVisibleCells(m_rParts.grid, m_rParts.camera, m_rParts.settings.viewRange);
+    m_rParts.device.GetDevice()->BeginScene();
+}
+
+void SHuntFrame::Hunt_EndFrame()
+{
+    m_rParts.device.GetDevice()->EndScene();
+}
+
+void SHuntFrame::Hunt_RenderFrame()
+{
+    const STracedOperation traced(m_rParts.state, "Hunt_RenderFrame");
+    const SStageTimer frameTimer(m_rParts.context, SRenderStage::Frame);
+    SFrameStatistics& statistics = m_rParts.context.GetFrameStatistics();
+    statistics = {};
+
+    SDrawSetting setting = FindSun();
+    m_rParts.lights.Hunt_UpdateLights(m_rParts.context, m_rParts.tracks, m_rParts.grid);
+    setting.skybox = m_Sky.Hunt_DrawSky();
+    m_Shading.Hunt_RefreshShading();
+    ClearDepthAndStencil();
+    CollectWorld();
+
+    const SStageTimer drawTimer(m_rParts.context, SRenderStage::Draw);
+    DrawWorld(setting);
+    m_rParts.device.GetRaster()->ClearZBuffer();
+    Hunt_DrawViewModels(m_rParts, m_rScene);
+    Hunt_DrawFlares(m_rParts, m_rRenderer);
+
+    statistics.opaqueTriangles /= SDrawLists::kTriangleVertices;
+    statistics.translucentTriangles /= SDrawLists::kTriangleVertices;
+}
+
+// Raised above the true sun, so that normal-mapped ground does not go black while that is low.
+SDrawSetting SHuntFrame::FindSun() const
+{
+    const SRenderSettings& settings = m_rParts.settings;
+    const SVector direction =
+        (SVector{0.0f, settings.GetSunRaise(), 0.0f} - m_rParts.tracks.GetLightDirection()).Normalized();
+    return {.sunDirection = direction,
+            .sunPosition = direction * settings.GetSunDistance() + m_rParts.grid.GetSkyCentre()};
+}
+
+void SHuntFrame::ClearDepthAndStencil()
+{
+    if (m_rParts.device.HasStencil())
+        m_rParts.device.GetDevice()->Clear({.depth = 1.0f, .stencil = 0});
+    else
+        m_rParts.device.GetRaster()->ClearZBuffer();
+}
+
+void SHuntFrame::CollectWorld()
+{
+    m_rScene.Reset();
+    m_Ground.Hunt_CollectPolygons(m_VisibleCells.GetVisibleCells(), SFrameView(m_rParts.camera));
+    m_rScene.GetObjectPass().Hunt_CollectObjects(m_VisibleCells.GetVisibleObjectCells());
+    m_Trees.Hunt_CollectTrees(m_VisibleCells.GetVisibleCells());
+    m_Shadows.Hunt_ScheduleShadows();
+    m_rScene.Sort();
+}
+
+void SHuntFrame::DrawWorld(const SDrawSetting& setting)
+{
+    m_rScene.Draw(setting);
+    const std::optional<float>& waterLevel = m_rScene.GetLists().waterLevel;
+    if (waterLevel && m_rParts.settings.hunt.reflection > 0 && m_rParts.device.HasStencil())
+        DrawReflection(setting, *waterLevel);
+}
+
+void SHuntFrame::DrawReflection(SDrawSetting setting, float waterLevel)
+{
+    SD3D6Raster& raster = *m_rParts.device.GetRaster();
+    setting.mirrored = true;
+    const WaterMirror mirror(raster, waterLevel);
+    raster.ClearZBuffer();
+    {
+        const SD3DStateOverride seeThrough(raster.GetStateCache(), kReflectedOpaque, kBlendGroup | kDepthGroup);
+        m_rScene.DrawBatches(setting);
+    }
+    m_rScene.DrawBlended(setting);
+}

@@ -1,0 +1,42 @@
+// The object pass: puts models and particle systems, with all that is attached to them, into the draw
+// lists, and registers the shadow casters among them.
+#pragma once
+
+#include "world/passes/draw_context.h"
+
+#include <cstdint>
+#include <span>
+
+class SDrawLists;
+struct ActorDesc;
+struct SRendererParts;
+
+class SObjectPass {
+public:
+    enum Option : uint32_t { NoShadow = 0x1 }; // of the object itself: its children still cast theirs
+
+    SObjectPass(SRendererParts& parts, SDrawLists& lists) : m_rParts(parts), m_rLists(lists) {}
+
+    // For an object without a parent, seen by the renderer's camera.
+    SD3D6DrawContext MakeContext() const;
+
+    // All that is linked to those cells.
+    void Hunt_CollectObjects(std::span<const uint16_t> cells);
+    // One entry of a cell's list, or of the model view's scene.
+    void DrawLinkedObject(SD3D6DrawContext& context, void* object, uint8_t linkFlags);
+    // Leaves the context as it was, but for its root position.
+    void Hunt_DrawObject(SD3D6DrawContext& context, const ActorDesc& object, int depth = 0, uint32_t options = 0);
+
+private:
+    void NoticeLodSwitch();
+    void DrawModel(SD3D6DrawContext& context, const ActorDesc& object, int depth, uint32_t options);
+    void CollectModel(SD3D6DrawContext& context, const ActorDesc& object, const SPlacement& placement, int depth,
+                      uint32_t options);
+    bool CastsShadow(const SD3D6DrawContext& context, const ActorDesc& object, int depth) const;
+    bool RegisterCaster(SD3D6DrawContext& context, const ActorDesc& object, int depth,
+                        std::span<const SD3D6TransformedVertex> vertices);
+
+    SRendererParts& m_rParts;
+    SDrawLists& m_rLists;
+    bool m_bLodSwitch = false; // APP_LOD at the last pass
+};

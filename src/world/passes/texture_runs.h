@@ -1,0 +1,24 @@
+// Walks a sorted draw list by runs of items that share a texture.
+#pragma once
+
+#include "platform/gpu/device.h"
+#include "world/passes/draw_lists.h"
+#include "world/renderer/renderer_parts.h"
+#include "world/textures/texture_object.h"
+
+#include <algorithm>
+
+// Calls `draw(run, texture)` for each run whose texture exists. The next run's texture is on its way to
+// the device by then.
+template <class Draw>
+void ForEachTextureRun(std::span<const SD3D6DrawItem> items, SRendererParts& parts, Draw&& draw)
+{
+    for (auto first = items.begin(); first != items.end();) {
+        const auto end = std::find_if(first, items.end(), [&](auto& item) { return item.texture != first->texture; });
+        if (const SD3D6Lock* next = end == items.end() ? nullptr : parts.textures.Find(end->texture))
+            parts.device.GetDevice()->PreLoad(next->GetSurface());
+        if (const SD3D6Lock* texture = parts.textures.Find(first->texture))
+            draw(std::span(first, end), *texture);
+        first = end;
+    }
+}

@@ -1,0 +1,36 @@
+// Drawing a frame into a part of a texture: it is drawn on the render target, and copied from there.
+// While a texture view lives, the camera's viewport and fields of view are those of that part.
+#pragma once
+
+#include "world/renderer/camera.h"
+
+class SD3D6Lock;
+struct SRendererParts;
+struct STextureArea;
+
+class STextureView {
+public:
+    // The texture must have a surface. Clamps the area.
+    STextureView(SRendererParts& parts, SD3D6Lock& texture, float fov, float secondFov, STextureArea& area);
+    ~STextureView();
+    STextureView(const STextureView&) = delete;
+    STextureView& operator=(const STextureView&) = delete;
+
+    // False for an area without a pixel: draw nothing then.
+    bool IsOpen() const { return m_bOpen; }
+    // When it does not, the frame is drawn at the render target's corner.
+    bool FitsClipRect() const { return m_bFits; }
+    // Into the texture's first level.
+    void CopyFrame();
+
+private:
+    SRendererParts& m_rParts;
+    SD3D6Lock& m_rTexture;
+    const SProjection m_FormerProjection;
+    const SRect m_rFormerView;
+    const SRect m_rFormerClip;
+    SPoint m_Corner; // in the texture
+    SRect m_rFrame;  // on the render target
+    bool m_bFits = false;
+    bool m_bOpen = false;
+};

@@ -1,0 +1,130 @@
+#include "world/passes/tree_pass.h"
+
+#include "world/passes/draw_lists.h"
+#include "world/passes/object_pass.h"
+#include "world/renderer/renderer_parts.h"
+#include "world/textures/texture_object.h"
+#include "world/zone/tree_density.h"
+
+#include <ranges>
+
+namespace {
+
+using Kind = SD3D6DrawItem::Kind;
+
+// Neighbours sway at different points between their texture's two oscillators.
+constexpr int kSwayPhases = 5;
+
+float GetSubmersion(float foot, float height, float waterLevel)
+{
+    if (foot >= waterLevel)
+        return 0.0f;
+    return foot + height < waterLevel ? 1.0f : (waterLevel - foot) / height;
+}
+
+} // namespace
+
+// From near to far: should the buffers fill up, it is the far trees that are left out.
+void STreePass::Hunt_CollectTrees(std::span<const uint16_t> cells)
+{
+    const SStageTimer timer(m_rParts.context, SRenderStage::Trees);
+    m_Context = m_rObjects.MakeContext();
+    m_Switches = m_rParts.context.GetSwitches();
+    for (const uint16_t cell : cells | std::views::reverse)
+        CollectCell(cell);
+}
+
+void STreePass::CollectCell(int cellIndex)
+{
+    SD3D6Cell& cell = m_rParts.grid.GetCells()[cellIndex];
+    m_Context.waterLevel = cell.GetWaterLevel();
+    for (int index = 0; index < std::ssize(cell.trees); ++index) {
+        SD3D6TreeInstance& tree = cell.trees[index];
+        const Appearance appearance = ChooseAppearance(tree);
+        const int density = appearance.isModel ? m_Switches.modelTrees : m_Switches.spriteTrees;
+        if (!appearance.kind || !IsDensityClassShown(tree.serial, density, m_rParts.settings.hunt.treeDensity != 0))
+            continue;
+
+        if (appearance.isModel)
+            DrawModel(tree, appearance);
+        else
+            DrawSprite(tree, appearance, cell.waterLevel, (index + cellIndex) % kSwayPhases);
+    }
+}
+
+STreePass::Appearance STreePass::ChooseAppearance(const SD3D6TreeInstance& tree) const
+{
+    const STreeKinds& kinds = m_rParts.treeKinds;
+    const STreeKind* kind = kinds.Find(tree.kind);
+    if (!kind)
+        return {};
+
+    if (!kinds.IsModelKind(tree.kind)) {
+        const SD3D6Lock* texture = m_rParts.textures.Find(kind->textureIndex);
+        return texture ? Appearance{kind, false, tree.GetSizeFactor() * texture->GetScaleY()} : Appearance{};
+    }
+    if (!m_Switches.billboard &&
+        m_Context.view.position.Distance(tree.position) <= m_rParts.settings.GetTreeModelDistance())
+        return {kind, true, tree.GetSizeFactor()};
+
+    // A sprite is drawn twice as tall as its texture, so this makes it as tall as the model.
+    const STreeKind* farKind = kinds.Find(tree.farKind);
+    if (!farKind || farKind->height == 0.0f)
+        return {};
+    return {farKind, kinds.IsModelKind(tree.farKind), kind->height / farKind->height * tree.GetSizeFactor() * 0.5f};
+}
+
+void STreePass::DrawModel(SD3D6TreeInstance& tree, const Appearance& appearance)
+{
+    QFMHandle* instance = appearance.kind->model.get();
+    if (!instance)
+        return;
+    instance->GetRenderState().tree = &tree;
+    m_rObjects.Hunt_DrawObject(m_Context, {.model = instance,
+                                           .flags = ActorDesc::Draw | ActorDesc::Traceable | ActorDesc::TreeModel,
+                                           .position = tree.position,
+                                           .angles = {0.0f, tree.scale, 0.0f},
+                                           .scale = appearance.scale,
+                                           .subKind = ActorDesc::Tree});
+}
+
+void STreePass::DrawSprite(const SD3D6TreeInstance& tree, const Appearance& appearance, float waterLevel, int swayPhase)
+{
+    const int16_t textureIndex = appearance.kind->textureIndex;
+    const SD3D6TextureItem* item = m_rParts.textures.FindItem(textureIndex);
+    SD3D6Sprite* sprite = item ? m_rLists.sprites.Take() : nullptr;
+    if (!sprite)
+        return;
+
+    const SD3D6Lock& texture = *item->texture;
+    const float halfWidth = texture.GetWidth() * appearance.scale;
+    const float halfHeight = std::abs(texture.GetHeight() * appearance.scale);
+    *sprite = SD3D6Sprite::Standing(tree.position, m_Context.view.right * halfWidth, 2.0f * halfHeight);
+    sprite->rise += GetSway(*item, swayPhase);
+    sprite->submersion = GetSubmersion(tree.position.y, 2.0f * halfHeight, waterLevel);
+
+    const bool translucent = texture.GetSortClass() == TextureSortClass::Alpha;
+    if (translucent && sprite->submersion > 0.0f)
+        sprite->lowerColor = 0x000000;
+
+    const float key = m_Context.view.GetDepthKey(tree.position + SVector{0.0f, halfHeight, 0.0f});
+    const auto addPart = [&](Kind part, float bias) {
+        const SD3D6DrawItem partItem{part, textureIndex, SDrawLists::kQuadVertices, sprite};
+        if (translucent)
+            m_rLists.AddBlendItem(partItem, key + bias);
+        else
+            m_rLists.AddBatchItem(partItem);
+    };
+    if (sprite->submersion < 1.0f)
+        addPart(Kind::SpriteUpper, 0.0f);
+    if (sprite->submersion > 0.0f)
+        addPart(Kind::SpriteLower, SDrawLists::kSpriteLowerBias);
+}
+
+SVector STreePass::GetSway(const SD3D6TextureItem& texture, int phase) const
+{
+    const SParserState::OffsetTable& offsets = m_rParts.state.offsetTable;
+    const SVector sway = Lerp(offsets[texture.tree.oscillator2], offsets[texture.tree.oscillator1],
+                              IntToFloat(phase) * (1.0f / kSwayPhases));
+    return {sway.x, 0.0f, sway.y};
+}

@@ -1,0 +1,49 @@
+// The tree pass: decides for each tree of the visible cells whether it is there, and whether as a model
+// or as a swaying sprite, and puts it into the draw lists.
+#pragma once
+
+#include "world/passes/draw_context.h"
+#include "world/renderer/renderer_context.h"
+
+#include <cstdint>
+#include <span>
+
+class SDrawLists;
+class SObjectPass;
+struct SD3D6Cell;
+struct SD3D6Sprite;
+struct SD3D6TextureItem;
+struct SD3D6TreeInstance;
+struct SRendererParts;
+struct STreeKind;
+
+class STreePass {
+public:
+    STreePass(SRendererParts& parts, SDrawLists& lists, SObjectPass& objects)
+        : m_rParts(parts), m_rLists(lists), m_rObjects(objects)
+    {
+    }
+
+    void Hunt_CollectTrees(std::span<const uint16_t> cells);
+
+private:
+    // How a tree appears in this frame.
+    struct Appearance {
+        const STreeKind* kind = nullptr; // null when it does not
+        bool isModel = false;
+        float scale = 0.0f;
+    };
+
+    void CollectCell(int cellIndex);
+    Appearance ChooseAppearance(const SD3D6TreeInstance& tree) const;
+    void DrawModel(SD3D6TreeInstance& tree, const Appearance& appearance);
+    void DrawSprite(const SD3D6TreeInstance& tree, const Appearance& appearance, float waterLevel, int swayPhase);
+    SVector GetSway(const SD3D6TextureItem& texture, int phase) const;
+
+    SRendererParts& m_rParts;
+    SDrawLists& m_rLists;
+    SObjectPass& m_rObjects;
+    // Of the running pass.
+    SD3D6DrawContext m_Context;
+    SRendererSwitches m_Switches;
+};

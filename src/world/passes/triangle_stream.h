@@ -1,0 +1,68 @@
+// Gathers the triangles of many draw items into one draw. Both drawing passes write through one.
+#pragma once
+
+#include "world/passes/draw_lists.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class SD3D6Lock;
+
+namespace platform {
+class Device;
+}
+
+class STriangleStream {
+public:
+    // What stays the same while a pass runs.
+    struct Target {
+        platform::Device* device = nullptr;
+        int32_t* vertexCounter = nullptr; // each draw adds to both
+        int32_t* indexCounter = nullptr;
+        SVector spriteNormal;
+    };
+
+    void SetTarget(const Target& target) { m_Target = target; }
+    // Nothing may be pending. The caller must not add more than there is room for.
+    void SetBuffer(std::span<SD3D6LitVertex> buffer) { m_aBuffer = buffer; }
+    bool HasRoomFor(int vertexCount) const { return m_nCount + vertexCount <= m_aBuffer.size(); }
+    // The second texture coordinates of what follows repeat as that texture's second stage asks.
+    void SetRepeat(const SD3D6Lock& texture);
+
+    // These two copy the vertices, and answer the copies.
+    std::span<SD3D6LitVertex> AddTriangles(std::span<const SD3D6LitVertex> vertices);
+    std::span<SD3D6LitVertex> AddQuads(std::span<const SD3D6LitVertex> vertices);
+    void AddParticleMesh(const SParticleMesh& mesh);
+    void AddModel(const SD3D6ModelBatch& batch, uint32_t color);
+    void AddSpriteUpper(const SD3D6Sprite& sprite, uint32_t color);
+    void AddSpriteLower(const SD3D6Sprite& sprite, uint32_t waterLineColor, uint32_t baseColor);
+
+    SD3D6LitVertex MakeVertex(const SVector& position, const SVector& normal, uint32_t color, float u, float v) const
+    {
+        return {position, normal, color, u, v, u * m_fRepeatU, v * m_fRepeatV};
+    }
+
+    // Draws what is pending, with the device's states as they are now.
+    void Flush();
+
+private:
+    // A level line across a sprite.
+    struct SpriteEdge {
+        float share; // of the height
+        float v;
+        uint32_t color;
+    };
+
+    static SpriteEdge GetWaterLine(const SD3D6Sprite& sprite, uint32_t color);
+    void AddSpritePart(const SD3D6Sprite& sprite, const SpriteEdge& top, const SpriteEdge& bottom);
+    std::span<SD3D6LitVertex> AddShapes(std::span<const SD3D6LitVertex> vertices, std::size_t verticesPerShape,
+                                        std::span<const uint16_t> shapeIndices);
+
+    Target m_Target;
+    std::span<SD3D6LitVertex> m_aBuffer;
+    std::size_t m_nCount = 0;
+    std::vector<uint16_t> m_aIndices;
+    float m_fRepeatU = 1.0f;
+    float m_fRepeatV = 1.0f;
+};
