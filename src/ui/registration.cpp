@@ -1,6 +1,7 @@
 #include "ui/registration.h"
 
 #include "core/resources/resource_factory.h"
+#include "ui/app/app_screen.h"
 #include "ui/controls/animation.h"
 #include "ui/controls/combo_box.h"
 #include "ui/controls/edit_box.h"
@@ -26,7 +27,7 @@ void RegisterKind(SResourceKind kind)
 
 void RegisterUiClasses()
 {
-    RegisterClasses<SWindow, SFontButton, SColumn>();
+    RegisterClasses<SWindow, SFontButton, SColumn, SAppScreen>();
 
     RegisterKind<SAnimation>(SResourceKind::Animation);
     RegisterKind<SButton>(SResourceKind::Button);

@@ -15,7 +15,7 @@ public:
 
 private:
     bool PumpMessages(const SSystemDialog& dialog);
-    bool Handle(const platform::Message& message, const platform::Rect& button);
+    bool IsDismissedBy(const platform::Message& message, const platform::Rect& button);
 
     bool m_bPressed = false;
 };

@@ -31,9 +31,9 @@ public:
     void CentreContent();
 
 private:
-    void CreateSurfaces();
     void DrawScreenBeneath();
-    void PackContent();
+    void PackContent(SDC& maker);
+    int RunOverParent(SDC* target);
 
     SResourceRef<SDialog> m_pContent;
     std::unique_ptr<SSurfaceDC> m_pBackgroundDC;

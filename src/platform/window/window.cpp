@@ -156,6 +156,13 @@ Point Window::ClientOrigin() const
     return origin;
 }
 
+Point Window::FrameInset() const
+{
+    Point inset;
+    SDL_GetWindowBordersSize(m_pNative, &inset.y, &inset.x, nullptr, nullptr);
+    return inset;
+}
+
 Size Window::WindowSize() const
 {
     Size size;

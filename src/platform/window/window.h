@@ -42,6 +42,8 @@ public:
     // The screen as the program sees it: at full screen, the picture is all of it.
     Size ScreenSize() const;
     Point ClientOrigin() const;
+    // From the corner of the window's frame to that of its client area.
+    Point FrameInset() const;
     Point ScreenToClient(Point point) const { return point - ClientOrigin(); }
 
     // False when the host has no OpenGL 3.3: the window works, but nothing can be shown in it.

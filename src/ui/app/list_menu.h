@@ -60,7 +60,7 @@ void ShowListMenuPanels(SWindow& window, int screenNumber);
 void OffsetListMenu(SWindow& window, int dy);
 // All but the title.
 void OffsetListMenuControls(SWindow& window, int dy);
-// Whether OffsetListMenu moves a control of that id.
+// Whether the id is one of those that slide with the menu.
 bool IsListMenuControl(int id);
 SRect GetListMenuControlRect(int id, int x, int y);
 // From the top separator to the bottom one.

@@ -10,7 +10,6 @@ class SScreenToolTips {
 public:
     // Makes the control, as a child of the window in which the tips' controls are looked up.
     void Create(SWindow& content);
-    void Destroy() { m_pControl.reset(); }
     SToolTipCtrl* GetControl() const { return m_pControl.get(); }
 
     // Unless there is one of that name, in any case.
