@@ -67,6 +67,7 @@ struct QFMBox {
     SVector minimum{kLargest, kLargest, kLargest};
     SVector maximum{-kLargest, -kLargest, -kLargest};
 
+    bool IsEmpty() const { return minimum.x > maximum.x; }
     void Include(const SVector& point);
 };
 

@@ -2,10 +2,12 @@
 // the one instance.
 #pragma once
 
+#include "world/queries/ground_decals.h"
 #include "world/queries/ground_queries.h"
 #include "world/queries/object_links.h"
 #include "world/queries/segment_tracer.h"
 #include "world/queries/tree_queries.h"
+#include "world/shadows/model_shadows.h"
 
 struct SRendererParts;
 
@@ -22,4 +24,9 @@ public:
     STreeQueries trees;
     SObjectLinks links;
     SSegmentTracer tracer;
+    SGroundDecals decals;
+    SModelShadows shadows;
+
+private:
+    SRendererParts& m_rParts;
 };

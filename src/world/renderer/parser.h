@@ -198,7 +198,7 @@ class SParser : public SObject {
     virtual bool IsModelResourceLoaded(int16_t index) const = 0;
     virtual int16_t FindModelResource(std::string_view name) const = 0;
 
-    // Ground decals. Slot -1 takes the next one of the ring; a tag of -1 protects it from reuse ----
+    // Ground decals. Slot -1 is the ring's next; the ring spares its leading decals with tag -1 ----
 
     virtual void AddDecal(int16_t texture, float x, float z, float yaw, float scale, bool mirror, int32_t d, int32_t e,
                           int16_t secondIndex, int32_t tag, int32_t slot);

@@ -1,6 +1,8 @@
+#include "world/queries/model_decals.h"
 #include "world/queries/world_queries.h"
 #include "world/renderer/d3d6_parser.h"
 #include "world/renderer/renderer_parts.h"
+#include "world/renderer/tag_transform.h"
 
 // The ground -------------------------------------------------------------------------------------
 
@@ -160,9 +162,21 @@ bool SD3D6Parser::TraceSegment(const SVector& target, const SVector& origin, flo
     return m_pQueries->tracer.TraceSegment(target, origin, nearSize, farSize, flags);
 }
 
-void SD3D6Parser::SetDecal(const ActorDesc&, int32_t, int32_t, int32_t) {}
-
-bool SD3D6Parser::AddModelDecal(ActorDesc*, int16_t, const SVector&, const SVector&, float, float)
+void SD3D6Parser::SetDecal(const ActorDesc& decal, int32_t, int32_t tag, int32_t slot)
 {
-    return {};
+    m_pQueries->decals.SetDecal(decal, tag, slot);
+}
+
+bool SD3D6Parser::AddModelDecal(ActorDesc* object, int16_t texture, const SVector& first, const SVector& second,
+                                float size, float spin)
+{
+    if (!object || !IsActorOrMapModel(*object) || !m_pParts->textures.Find(texture))
+        return false;
+    const SRenderSettings& settings = m_pParts->settings;
+    const int32_t animationQuality = m_State.sessionType == SSessionType::ModelView
+                                         ? settings.modelView.animationQuality
+                                         : settings.hunt.animationQuality;
+    ProjectModelDecal({.object = object, .blendFrames = animationQuality != 0},
+                      {texture, first, second, 2.0f * size, spin});
+    return true;
 }

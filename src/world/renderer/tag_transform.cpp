@@ -6,13 +6,6 @@
 
 namespace {
 
-bool HasTags(const ActorDesc& object)
-{
-    return object.kind == ActorDesc::Kind::Model &&
-           (object.subKind == ActorDesc::Actor || object.subKind == ActorDesc::MapObject) && object.model &&
-           object.model->HasModel();
-}
-
 // Unlike drawing, this never blends an animation's last frame into its first.
 bool ChooseTagFrames(QFMHandle& instance, bool interpolate)
 {
@@ -22,6 +15,13 @@ bool ChooseTagFrames(QFMHandle& instance, bool interpolate)
 }
 
 } // namespace
+
+bool IsActorOrMapModel(const ActorDesc& object)
+{
+    return object.kind == ActorDesc::Kind::Model &&
+           (object.subKind == ActorDesc::Actor || object.subKind == ActorDesc::MapObject) && object.model &&
+           object.model->HasModel();
+}
 
 std::optional<QFMGroupPose> GetBlendedPose(const QFMHandle& instance, int group)
 {
@@ -41,11 +41,12 @@ std::optional<QFMGroupPose> GetBlendedPose(const QFMHandle& instance, int group)
 
 void ComposeTagTransform(const ActorDesc* parent, const ActorDesc& child, SMatrix& matrix, bool interpolate)
 {
-    QFMHandle* instance = HasTags(child) ? child.model : nullptr;
+    QFMHandle* instance = IsActorOrMapModel(child) ? child.model : nullptr;
     if (!instance && child.kind != ActorDesc::Kind::TagItem)
         return;
 
-    const SPlacement mount = parent && HasTags(*parent) ? PlaceOnTag({}, *parent, child, false) : SPlacement{};
+    const SPlacement mount =
+        parent && IsActorOrMapModel(*parent) ? PlaceOnTag({}, *parent, child, false) : SPlacement{};
     if (instance && !ChooseTagFrames(*instance, interpolate))
         return;
     matrix = matrix * PlaceModel(mount, child, false).world;

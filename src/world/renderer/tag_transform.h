@@ -10,6 +10,9 @@
 class QFMHandle;
 struct ActorDesc;
 
+// With a model that is still there. Only these have tags to ask for, and take decals.
+bool IsActorOrMapModel(const ActorDesc& object);
+
 // A marker's pose between the instance's chosen frames; empty for a group that it does not have.
 std::optional<QFMGroupPose> GetBlendedPose(const QFMHandle& instance, int group);
 

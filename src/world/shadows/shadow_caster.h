@@ -2,18 +2,27 @@
 // array, and a caster names those that are attached to it by their places there.
 #pragma once
 
-#include "core/math/matrix.h"
+#include "models/model/model_data.h"
 #include "world/passes/transformed_vertex.h"
+#include "world/renderer/matrices.h"
 
 #include <span>
 #include <vector>
 
 class QFMHandle;
 struct ActorDesc;
+struct SD3D6CellPolygon;
 
 // In place of a slot's number.
 inline constexpr int16_t kNoShadowSlot = -1;
 inline constexpr int16_t kShadowedWithParent = -2;
+
+// A triangle of the ground.
+struct SD3D6ShadowHit {
+    const SD3D6CellPolygon* polygon = nullptr;
+    std::array<int32_t, 3> corners{}; // their places in the polygon
+    SVector point;                    // only when a ray has found it
+};
 
 // The records are used again from frame to frame, so that their lists keep their memory.
 struct SD3D6ShadowCaster {
@@ -34,6 +43,15 @@ struct SD3D6ShadowCaster {
     int shadowWidth = 0;              // of its slot's texture
     int shadowHeight = 0;
     std::vector<int> attached; // -1 for a child that casts no shadow
+
+    // Filled while its shadow is made.
+    float lightPitch = 0.0f;
+    float lightYaw = 0.0f;
+    SMatrix shadowMatrix;             // from the world to the texture's u and v, and a depth
+    std::array<SPlane, 6> clipPlanes; // the shadow lies on their positive sides
+    QFMBox modelBox;                  // in the world
+    QFMBox groundBox;                 // of the points where the light takes the model box's corners
+    std::vector<SD3D6ShadowHit> hits;
 };
 
 // Children hang no deeper than the object pass draws them.
