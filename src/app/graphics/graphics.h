@@ -1,0 +1,182 @@
+// SGraphics, the display manager: it starts and restarts the display, makes the renderer, and draws and
+// presents each frame. On that it builds the cursor, the global font, screenshots and the program's own
+// message boxes. The hub owns it, and must outlive it with the session container and the screen manager.
+//
+// Every display start makes a new renderer, so its users rebuild whatever they had loaded into the old one.
+#pragma once
+
+#include "app/graphics/console_layouts.h"
+#include "app/graphics/display_surfaces.h"
+#include "app/graphics/surface_registry.h"
+#include "core/resources/catalog.h"
+#include "display/device/draw_device.h"
+#include "world/renderer/session_settings.h"
+
+#include <optional>
+#include <string>
+
+class SCursor;
+class SFont;
+class SLayout;
+class SWindow;
+
+enum class SMessageKind { Ok = 0, YesNo = 1 };
+
+class SGraphics final : public SDXDraw, public SSurfaceDCHost {
+    DECLARE_CLASS_RECORD;
+
+    static constexpr SSize kDefaultSize{640, 480};
+
+    SGraphics();
+    ~SGraphics() override;
+
+    // Starting and stopping ------------------------------------------------------------------------
+
+    // Tells the player when no display device can be had.
+    static bool CheckDirectDraw7();
+    // A window of 640 x 480 on the primary display, without a device, a cursor or a font.
+    void ResetState();
+    // The program's first start, once the drivers are enumerated: as the settings ask, with the fallback.
+    bool StartDisplay();
+    // InitDisplay, and failing that each driver in turn at full screen and 16 bits, which then stays in
+    // the settings. Tells the player when none works.
+    bool InitDisplayWithFallback();
+    bool InitDisplay();
+    void ReleaseDevice();
+    bool IsDeviceReady() const { return m_bDeviceReady; }
+
+    // These three take effect at the next InitDisplay. A null driver is the primary display.
+    void SetFullscreen(bool keep, bool fullScreen);
+    void SelectDriver(const platform::Guid* driver);
+    void SetSize(SSize size) { m_Size = size; }
+    bool IsFullScreen() const { return m_bFullScreen; }
+    bool GetKeepFlag() const { return m_bKeep; }
+    SSize GetSize() const { return m_Size; }
+
+    // Where the client area lies on the desktop. Empty at full screen.
+    const SRect& GetWindowRect() const { return m_rcWindow; }
+    void SetWindowOrigin(int x, int y) { m_rcWindow = SRect::At({x, y}, m_Size); }
+
+    // Surfaces -------------------------------------------------------------------------------------
+
+    // Null without a device. The objects themselves outlast restarts.
+    SDXSurface* GetPrimarySurface() { return m_Surfaces.GetPrimary(); }
+    SDXSurface* GetBackSurface() { return m_Surfaces.GetBack(); }
+    // Through which frames are drawn on the back surface.
+    SSurfaceDC& GetFrameDC() { return m_FrameDC; }
+    // For a modal dialog: over the back surface, with the global font selected. Never null.
+    std::unique_ptr<SSurfaceDC> CreateBackDC();
+    // Null without a device.
+    std::unique_ptr<SSurfaceDC> CreatePrimaryDC();
+    // Takes the old one's place in the background context. The screen manager gives it a size.
+    SDXSurface* NewBackgroundSurface() { return m_Surfaces.NewBackground(); }
+    void ClearSurfaces(bool alsoBack) { m_Surfaces.Clear(alsoBack); }
+    void ResetBackClipList() { m_Surfaces.ResetBackClipList(); }
+
+    // Frames ---------------------------------------------------------------------------------------
+
+    // The current screen, borrowed; null for none.
+    void SetScreenWindow(SWindow* screen) { m_pScreenWindow = screen; }
+    SWindow* GetScreenWindow() const { return m_pScreenWindow; }
+    // While on, the renderer's session is drawn between the screen's two passes.
+    void SetWorldPass(bool on) { m_bWorldPass = on; }
+    bool HasWorldPass() const { return m_bWorldPass; }
+    // Of the 3D view. False without a renderer.
+    bool SetViewport(int x, int y, int width, int height);
+    const SRect& GetViewport() const { return m_rcViewport; }
+
+    void RenderFrame();
+    // What a modal dialog shows beneath itself. Nothing without a cursor.
+    void RenderWithoutCursor();
+    // Draws and presents the renderer's session alone.
+    void RenderWorld();
+    void Present();
+    // Presents what is on the back surface, with the cursor drawn over it.
+    void PresentWithCursor();
+    // For modal loops: presents what they drew, and keeps the game running.
+    void IdleCallback();
+
+    // What keeps its surfaces across restarts. All of it is borrowed, and null is passed over -------
+
+    // Sprites and images.
+    void RegisterResource(SResource* resource) { m_Registry.resources.Add(resource); }
+    void UnregisterResource(SResource* resource) { m_Registry.resources.Remove(resource); }
+    void RestoreResourceSurfaces();
+    // Fonts. Registering also builds the surface.
+    void RegisterWindow(SResource* font);
+    void UnregisterWindow(SResource* font) { m_Registry.fonts.Remove(font); }
+    bool IsWindowRegistered(const SResource* font) const { return m_Registry.fonts.Contains(font); }
+    void RegisterLayoutWindow(SLayout* layout) { m_Registry.layouts.Add(layout); }
+    void UnregisterLayoutWindow(SLayout* layout) { m_Registry.layouts.Remove(layout); }
+    void RegisterSurfaceDC(SSurfaceDC* context) override { m_Registry.contexts.Add(context); }
+    void UnregisterSurfaceDC(SSurfaceDC* context) override { m_Registry.contexts.Remove(context); }
+    SDXDraw* GetDrawDevice() override { return this; }
+    SSurfaceRegistry& GetRegistry() { return m_Registry; }
+
+    // The cursor and the global font ---------------------------------------------------------------
+
+    // Returns the former one.
+    std::unique_ptr<SCursor> SetCursor(std::unique_ptr<SCursor> cursor);
+    SCursor* GetCursor() const { return m_pCursor.get(); }
+    // Sets a copy of the catalog's sprite of that name in the group "Cursor"; an empty cursor without one.
+    void LoadCursor(std::string_view name);
+    void DrawCursor(bool toPrimary);
+
+    // Of the catalog's group "Font". An empty name, which must come before the catalog goes, leaves none.
+    void SetGlobalFont(std::string_view name, int spacing = 0);
+    SFont* GetGlobalFont() const { return m_pGlobalFont.get(); }
+
+    // Modal boxes, screenshots and the console's layouts -------------------------------------------
+
+    // kDialogOk for OK and Yes, else kDialogCancel. Without a device it is the host's message box.
+    int MessageBox(std::string_view text, SMessageKind kind, SWindow* parent);
+    // `text` changes only when the player accepts.
+    bool InputBox(std::string_view prompt, std::string& text, SWindow* parent);
+
+    // Of the last picture that was presented.
+    void TakeScreenshot();
+    // As folder\prefix01.bmp, or under the first higher number that is free. A failure is not reported.
+    static void SaveSurfaceBitmap(SDXSurface* surface, const SRect& area, std::string_view folder,
+                                  std::string_view prefix);
+
+    // A control of the layout may ask for its replacement or its end.
+    void ShowLayout(bool show, int id, std::string_view script);
+    // Before the screens and the catalog go, into which they point.
+    void ClearConsoleLayouts() { m_ConsoleLayouts.Clear(); }
+
+private:
+    bool SetUpWindowed();
+    bool SetUpFullScreen();
+    void HandOverInterfaceSurfaces();
+    bool StartRenderer();
+    bool IsLowColour();
+    void ReleaseUsersSurfaces();
+    void RestoreUsersSurfaces(bool started);
+
+    bool PrepareDisplay();
+    void RestoreLostSurfaces();
+    void DrawFrame();
+    void DrawWorldPass();
+    void DrawDiagnostics();
+
+    SRect m_rcWindow;
+    SRect m_rcViewport = SRect::At({}, kDefaultSize);
+    SSize m_Size = kDefaultSize;
+    bool m_bDeviceReady = false;
+    bool m_bDisplayLost = false;
+    bool m_bFullScreen = false;
+    bool m_bKeep = true;
+    bool m_bWorldPass = false;
+    bool m_bWarnedOfLowColour = false;
+    std::optional<platform::Guid> m_oDriver;
+    SParserOptions m_RendererOptions;
+
+    SSurfaceRegistry m_Registry;
+    SDisplaySurfaces m_Surfaces;
+    SSurfaceDC m_FrameDC;
+    SConsoleLayouts m_ConsoleLayouts{m_Registry};
+    SWindow* m_pScreenWindow = nullptr;
+    SResourceRef<SFont> m_pGlobalFont;
+    std::unique_ptr<SCursor> m_pCursor;
+    bool m_bCursorEnabled = true;
+};
