@@ -1,7 +1,6 @@
 #include "sample/data/game_folder.h"
 
 #include "core/files/file_system.h"
-#include "display/textures/texture_handler.h"
 #include "platform/files/file.h"
 #include "sample/authoring/wave_writer.h"
 
@@ -103,14 +102,7 @@ std::string GameFolder::AddSound(std::string_view group, std::string_view name, 
 std::string GameFolder::AddTextureList(std::string_view group, std::string_view name,
                                        const std::vector<TextureVariant>& variants)
 {
-    auto list = std::make_unique<STextureHandler>();
-    for (const TextureVariant& variant : variants) {
-        if (&variant != &variants.front())
-            list->AddEntry();
-        list->SetFileName(variant.path);
-        list->SetDayRange(variant.firstDay, variant.lastDay);
-    }
-    return AddResource(SResourceKind::TextureList, group, name, std::move(list));
+    return authoring::AddTextureList(m_catalog, group, name, variants);
 }
 
 void GameFolder::AddImageFile(const std::string& path, MakePicture make, authoring::BmpDepth depth)

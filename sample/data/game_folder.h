@@ -6,6 +6,7 @@
 #include "core/resources/catalog.h"
 #include "sample/authoring/image_writer.h"
 #include "sample/authoring/texture_writer.h"
+#include "sample/authoring/world_catalog.h"
 
 #include <functional>
 
@@ -14,12 +15,7 @@ namespace sample {
 using MakePicture = std::function<authoring::Picture()>;
 using MakeSamples = std::function<std::vector<float>()>;
 
-// One file of a texture list, and the days of the year on which it serves.
-struct TextureVariant {
-    std::string path;
-    int firstDay = 1;
-    int lastDay = 365;
-};
+using authoring::TextureVariant;
 
 class GameFolder {
 public:

@@ -11,20 +11,20 @@ namespace {
 constexpr Area kAreas[] = {
     {"Heron_Lake", "Heron Lake", "MN",
      "Wooded hills around a wide, quiet lake. Deer come down to the meadows by the shore at dawn and dusk.", 256, 11,
-     20, 0.1f, 0.5f, 0.065f},
+     20, 0.1f, 0.5f, 0.024f},
     {"Maple_Hollow", "Maple Hollow", "OH",
      "Gentle pasture between stands of oak and maple. The long, open views make it a good place to learn.", 96, 23, 9,
-     -0.15f, 0.12f, 0.06f},
+     -0.15f, 0.12f, 0.045f},
     {"Spruce_Ridge", "Spruce Ridge", "MT",
      "Steep ridges under dark timber, with a tarn between them. Shots are short here, and the bucks are wary.", 128, 37,
-     30, 0.25f, 0.9f, 0.05f},
+     30, 0.25f, 0.9f, 0.032f},
 };
 
 constexpr float kLakeDepth = 6;
 constexpr float kBankHeight = 2.2f;
 constexpr float kBankWidth = 25;
-constexpr float kStartBehindShore = 45;
-constexpr float kClearingRadius = 30;
+constexpr float kStartBehindShore = 22;
+constexpr float kClearingRadius = 22;
 
 } // namespace
 
@@ -61,8 +61,8 @@ Cover Area::CoverAt(float x, float z) const
         if (const Place start = Start(i); std::hypot(x - start.x, z - start.z) < kClearingRadius)
             return Cover::Meadow;
     }
-    const bool wooded = Fractal(x / 110, z / 110, 3, seed + 200) + woodedness > 0;
-    return wooded && aboveWater > kBankHeight * 0.9f ? Cover::Forest : Cover::Meadow;
+    const bool wooded = Fractal(x / 130, z / 130, 3, seed + 200) + woodedness > 0;
+    return wooded && aboveWater > kBankHeight * 0.75f ? Cover::Forest : Cover::Meadow;
 }
 
 Area::Place Area::Start(int index) const

@@ -24,7 +24,7 @@ Color AutumnCover(Cover cover, float u, float v)
     case Cover::Meadow: return Mix(0x66803A, 0xA09E52, 0.45f + 0.32f * Grain(u, v, 9, 3, 4)).Times(grit);
     case Cover::Forest: break;
     }
-    const Color litter = Mix(0x5C4A2C, 0x55602F, 0.45f + 0.5f * Grain(u, v, 8, 4, 3));
+    const Color litter = Mix(0x7D673E, 0x6F7A3C, 0.45f + 0.5f * Grain(u, v, 8, 4, 3));
     const Color leaf = Mix(0xA5602A, 0xB8913C, 0.5f + Grain(u, v, 40, 5, 1));
     return Mix(litter, leaf, Ease(0.25f, 0.5f, Grain(u, v, 64, 6, 1))).Times(grit);
 }
@@ -89,7 +89,7 @@ authoring::Picture PaintGroundRelief(Season season)
 authoring::Picture PaintWater()
 {
     return Painter(kTileSize / 2, kTileSize / 2)
-        .Shade([](float u, float v) { return Mix(0x35596B, 0x5D8499, 0.45f + 0.3f * Grain(u, v, 8, 40, 3)); })
+        .Shade([](float u, float v) { return Mix(0x8DAEC6, 0xB4CCDC, 0.45f + 0.3f * Grain(u, v, 8, 40, 3)); })
         .Finish();
 }
 

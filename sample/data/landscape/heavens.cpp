@@ -15,7 +15,6 @@ namespace {
 constexpr int kHour = 60, kNoon = 12 * kHour, kDay = 24 * kHour;
 constexpr int kMoonPhases = 8;
 constexpr const char* kSunFile = "Sky\\Sun.stx";
-constexpr const char* kFaceSuffixes[] = {"_front", "_left", "_back", "_right", "_top"};
 
 // Renderer units, for a view of 20 cells. The game library scales the fog to the player's view distance.
 constexpr const char* kFogNear = "650";
@@ -54,11 +53,10 @@ void AddSky(GameFolder& folder, const Sky& sky)
                                         {"FOG-RangeFar", kFogFar},
                                         {"TXT-FreezeSize", "Yes"}};
     std::vector<TextureVariant> faces;
-    for (const char* suffix : kFaceSuffixes) {
+    for (const std::string& file : authoring::SkyFaceFileNames(sky.name)) {
         const auto face = static_cast<SkyFace>(faces.size());
-        faces.push_back({std::string("Sky\\") + sky.name + suffix + ".stx"});
-        folder.AddTextureFile(faces.back().path, tags::kBackdrop + fog,
-                              [&sky, face] { return PaintSkyFace(sky, face); });
+        faces.push_back({file});
+        folder.AddTextureFile(file, tags::kBackdrop + fog, [&sky, face] { return PaintSkyFace(sky, face); });
     }
     // With fog, the renderer asks for the second name.
     folder.AddTextureList("SkyTextures", sky.name, faces);

@@ -88,7 +88,7 @@ void PaintLimb(Painter& painter, const Color& bark, Spot from, float angle, floa
 {
     const Spot to = Along(from, angle, length);
     painter.Line({from, to}, bark, std::max(width, 1.2f));
-    if (width < 2.2f)
+    if (width < 3)
         twigs.push_back(to);
     if (width < 1)
         return;
@@ -105,7 +105,7 @@ void PaintLeaves(Painter& painter, const Broadleaf& tree, const std::vector<Spot
             if (!dice.Chance(1.35f - depth))
                 continue;
             const Color hue = Mix(tree.leaves, tree.otherLeaves, 0.5f + Noise(twig.x / 45, twig.y / 45, tree.seed));
-            for (int leaf = 0; leaf < 36; ++leaf) {
+            for (int leaf = 0; leaf < 48; ++leaf) {
                 const Spot at = Along(twig, dice.Around(0, 3.15f), radius * std::sqrt(dice.Between(0, 1)));
                 const float light = 1 + (twig.x - at.x + 2 * (twig.y - at.y)) / radius * 0.11f;
                 painter.Ellipse(at, dice.Between(1.3f, 2.6f), dice.Between(1, 1.9f),
@@ -119,17 +119,19 @@ void PaintBroadleaf(Painter& painter, Season season, const Broadleaf& tree)
 {
     Dice dice(tree.seed);
     const Spot foot = Foot(painter);
-    const float top = foot.y * 0.17f, lowest = foot.y * (1 - tree.bareShare);
+    const float top = foot.y * 0.07f + foot.x * 0.42f, lowest = foot.y * (1 - tree.bareShare);
     std::vector<Spot> twigs;
     float side = 1;
     for (float y = lowest; y > top; y -= dice.Between(8, 15), side = -side) {
         const float up = (lowest - y) / (lowest - top);
+        if (up > 0.15f)
+            twigs.insert(twigs.end(), 3, {dice.Around(foot.x, foot.x * 0.2f), y});
         PaintLimb(painter, tree.bark.Times(0.65f), {foot.x, y}, side * dice.Around(1.15f - 0.95f * up, 0.15f),
-                  foot.x * dice.Around(0.37f - 0.13f * up, 0.04f), 4.6f - 2 * up, dice, twigs);
+                  foot.x * dice.Around(0.37f - 0.17f * up, 0.04f), 4.6f - 2 * up, dice, twigs);
     }
     PaintTrunk(painter, top, tree.trunkHalfWidth, tree.bark, tree.marks, dice);
     if (season == Season::Autumn)
-        PaintLeaves(painter, tree, twigs, 13, dice);
+        PaintLeaves(painter, tree, twigs, 15, dice);
 }
 
 void PaintBush(Painter& painter, Season season)

@@ -136,11 +136,12 @@ ModelBuilder MakeUpperBody(const Body& body)
               leftShoulder = leftElbow - 1;
     const std::map<int, int> other = {{rightShoulder, leftShoulder}, {rightElbow, leftElbow}};
 
-    const Mesh trunk = Loft(
-        {Level(0, -0.14f, body.hips + 0.022f, 0.13f), Level(0, 0.08f, body.hips - (body.male ? 0 : 0.025f), 0.118f),
-         Level(0, 0.32f, body.shoulders - 0.015f, 0.138f, {}, 0.01f), Level(0, 0.46f, body.shoulders, 0.105f),
-         Level(0, 0.525f, 0.085f, 0.075f), Level(0, 0.565f, 0.07f, 0.07f)},
-        12);
+    const Mesh trunk =
+        Loft({Level(0, -0.14f, body.hips + 0.04f, 0.155f),
+              Level(0, 0.08f, body.hips - (body.male ? 0 : 0.02f) + 0.012f, 0.132f),
+              Level(0, 0.32f, body.shoulders - 0.015f, 0.138f, {}, 0.01f), Level(0, 0.46f, body.shoulders, 0.105f),
+              Level(0, 0.525f, 0.085f, 0.075f), Level(0, 0.565f, 0.07f, 0.07f)},
+             12);
     const Mesh sleeve =
         Loft({Level(arm * 1.15f, -0.07f, 0.04f, 0.042f, {rightElbow}, 0.07f),
               Level(arm * 1.15f, 0.17f, 0.052f, 0.056f, {rightElbow, rightShoulder, 0.5f}),
