@@ -105,7 +105,7 @@ class SDXSurface : public SObject, public SDXWrapper {
     bool Flip();
 
     // A 16-bit surface takes red from the low byte. A 32-bit one takes the value as its pixel, red in
-    // the third byte, which is how layouts give theirs.
+    // the third byte.
     bool SetTransparentColor(uint32_t color);
     bool ResetTransparentColor();
     // The surface keeps what it needs of both.

@@ -9,6 +9,7 @@
 //     layout->Draw(&target);
 #pragma once
 
+#include "core/resources/catalog.h"
 #include "platform/surface/pixel_format.h"
 #include "ui/layout/resource_set.h"
 #include "ui/windows/window.h"
@@ -109,7 +110,7 @@ class SLayout : public SWindow {
     virtual SLayoutResSet* SetResourceSet(SLayoutResSet* set);
     // The parent of the controls.
     virtual SLayout* GetLayout() { return this; }
-    // A sprite or a font has entered the cache.
+    // A resource of the catalog, or one that the script made, has entered the cache.
     virtual void OnResourceAdded(SResource&) {}
 
     // The binding ---------------------------------------------------------------------------------
@@ -125,7 +126,7 @@ class SLayout : public SWindow {
     virtual void ExecuteCommand(std::string_view line) = 0;
     // Whether the game reads the keyboard. It does not while an edit line is open.
     virtual void SetInputCapture(bool enabled) = 0;
-    // New controls have images to be packed.
+    // After a pass that made controls. It may draw this layout.
     virtual void RefreshBackground() = 0;
 
     // Both leave a borrowed set alone.
@@ -156,16 +157,18 @@ protected:
     bool MayPurge() const { return HasOwnResourceSet() && m_iRunningHandlers == 0; }
 
 private:
-    int DrawPass(SDC& target);
+    void DrawPass(SDC& target);
     void DeleteBlocks();
     std::unique_ptr<SLayoutItem> CreateAnyItem(std::string_view keyword);
 
     template <class Resource>
-    Resource* GetCatalogResource(SResourceList list, std::string_view name, bool* created);
+    SResourceRef<Resource> Acquire(SResourceKind kind, std::string_view name);
+    template <class Resource>
+    Resource* GetCatalogResource(SResourceList list, SResourceKind kind, std::string_view name, bool* created);
     template <class Control, class Make>
     Control* GetControl(SControlList list, std::string_view name, SLayoutItem* owner, bool* created, Make make);
     template <class Control>
-    std::unique_ptr<Control> CopyControl(std::string_view name, const SWindow* namesake);
+    std::unique_ptr<Control> CopyControl(SResourceKind kind, std::string_view name, const SWindow* namesake);
 
     std::string TranslateClick(int id, int code);
     std::string TranslateEditKey(int id);
@@ -182,4 +185,5 @@ private:
     SScriptReader* m_pReader = nullptr;         // while parsing
     std::optional<platform::Key> m_oPressedKey; // until the edit box that got it reports
     int m_iRunningHandlers = 0;
+    bool m_bRefreshing = false;
 };

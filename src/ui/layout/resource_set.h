@@ -22,9 +22,6 @@ class SWindow;
 enum class SControlList { Buttons, EditBoxes, Sliders, Others };
 enum class SResourceList { Sprites, Fonts, Bitmaps };
 
-// One byte that is equal for names that differ only in case.
-uint8_t HashName(std::string_view name);
-
 struct SLayoutRes {
     template <class T>
     T* As() const
@@ -35,13 +32,14 @@ struct SLayoutRes {
     bool OwnsObject() const { return owned != nullptr; }
 
     std::string name;
-    uint8_t hash = 0;
+    uint8_t hash = 0;    // spares most comparisons of the name
     std::string command; // of a control
     std::string path;    // of a bitmap that came from a file
     SObject* object = nullptr;
     std::unique_ptr<SObject> owned;
     SLayoutItem* owner = nullptr; // the item that shows a control
     bool used = true;
+    bool discarded = false; // it answers to no name, and waits for the purge
 };
 
 using SLayoutResList = std::list<SLayoutRes>;
@@ -102,10 +100,8 @@ public:
     bool IsClean() const { return m_bClean; }
 
 private:
-    template <class Visit>
-    void ForEachControl(Visit visit);
-    template <class Visit>
-    bool AllResourcesAndControls(Visit visit);
+    template <class Step>
+    bool ForResourcesAndControls(Step step);
     void Bind(SControlList list, SLayoutRes& entry, SLayoutItem* owner);
     int ControlIdOf(const SLayoutItem& item) const;
     bool PurgeResources();

@@ -67,6 +67,8 @@ public:
     static SSharedLayoutState& Shared();
 
 private:
+    void UnregisterUnusedResources();
+
     SEvaluationCounters m_Counters;
     SVector m_vCameraAngles;
     SVector m_vCameraPosition;

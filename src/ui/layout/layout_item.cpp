@@ -1,0 +1,65 @@
+#include "ui/layout/layout_item.h"
+
+#include "ui/layout/layout.h"
+#include "ui/layout/layout_group.h"
+
+DEFINE_CLASS_RECORD(SLayoutItem, SObject, kNoSchema);
+
+int32_t SLayoutArguments::Int(int index, int32_t fallback) const
+{
+    return Has(index) ? m_rLayout.EvalInt(m_rTexts[index], m_rTarget, m_pBlock) : fallback;
+}
+
+float SLayoutArguments::Float(int index, float fallback) const
+{
+    return Has(index) ? m_rLayout.EvalFloat(m_rTexts[index], m_rTarget, m_pBlock) : fallback;
+}
+
+std::string_view SLayoutArguments::Text(int index) const
+{
+    return Has(index) ? m_rLayout.EvalString(m_rTexts[index], m_rTarget) : std::string_view();
+}
+
+SFont* SLayoutArguments::Font(int index) const
+{
+    return Has(index) ? m_rLayout.GetFont(Text(index)) : nullptr;
+}
+
+int SLayoutArguments::Pixels(int index, int fallback) const
+{
+    return std::clamp(Int(index, fallback), -SLayoutItem::kMaxPixels, SLayoutItem::kMaxPixels);
+}
+
+platform::ColorRef SLayoutArguments::Colour(int first, platform::ColorRef fallback) const
+{
+    return Has(first + 2) ? platform::Rgb(Int(first), Int(first + 1), Int(first + 2)) : fallback;
+}
+
+void SLayoutItem::Link(SLayout& layout, SLayoutGroup* parent, int32_t id)
+{
+    m_pLayout = &layout;
+    m_pParent = parent;
+    m_iId = m_iScriptId = id;
+}
+
+void SLayoutItem::Draw(SDC& target)
+{
+    m_iTime = 0;
+    {
+        const SScopeTime time(m_iTime);
+        if (!m_bPrepared || m_bReevaluated) {
+            Prepare(target);
+            m_bPrepared = true;
+        }
+        Paint(target);
+    }
+    ++m_pLayout->GetProfile().itemCount;
+    if (int32_t* counter = GetTimeCounter())
+        *counter += m_iTime;
+}
+
+SLayoutPlace SLayoutItem::GetPlace(SDC& target) const
+{
+    const SRect bounds = m_pParent->GetGroupRect(target);
+    return {bounds, bounds.TopLeft() + m_pParent->GetScroll()};
+}
