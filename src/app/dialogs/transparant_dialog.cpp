@@ -108,6 +108,7 @@ int STransparantDialog::RunOverParent(SDC* target)
         m_pParent->SetModal(true);
     }
     SetVisible(true);
+    SetFont(UiHost().GetGlobalFont());
     const int result = RunModalLoop(target, m_pContent.get());
     if (parent.Get())
         parent.Get()->SetModal(parentWasModal);

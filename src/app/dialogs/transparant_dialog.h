@@ -4,9 +4,10 @@
 //     STransparantDialog dialog("Generic", "YesNo");
 //     dialog.SetParent(screen);
 //     dialog.SetControlText(100, "Really?");
-//     if (dialog.DoModal(&backSurfaceDC) == kDialogOk) ...
+//     if (dialog.DoModal(UiHost().GetFrameDC()) == kDialogOk) ...
 //
 // Its idle callback is the display manager's unless another is set. Only that presents what it draws.
+// The target should outlive the dialog: controls go on measuring on the one that they were last drawn on.
 #pragma once
 
 #include "core/resources/catalog.h"

@@ -95,6 +95,9 @@ void SAppScreen::OnLeave()
     m_Voices.ReleaseEntryVoice();
     ReleaseVoices();
     HideToolTips();
+    // Left in mid-slide: another screen with this content would take the buttons for disabled ones.
+    if (m_bButtonsDisabled)
+        RestoreButtons();
 }
 
 int SAppScreen::Draw(SDC* target)

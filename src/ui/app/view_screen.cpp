@@ -116,6 +116,7 @@ void S3DViewScreen::OnLeave()
     UiHost().SetWorldPass(false);
     ClearWorld();
     GetViewSettings().model = nullptr;
+    m_eDragMode = DragMode::None;
     SAppScreen::OnLeave();
 }
 
