@@ -179,7 +179,7 @@ void SAppScreen::CollectButtons()
     if (m_pContent)
         for (const SWindow* child : m_pContent->GetChildren())
             if (child->IsKindOf(SButton::kClassRecord))
-                m_aButtons.push_back({child->GetId()});
+                m_Buttons.push_back({child->GetId()});
 }
 
 void SAppScreen::DisableButtons()
@@ -187,7 +187,7 @@ void SAppScreen::DisableButtons()
     // A second pass would note every button as one that was disabled before.
     if (std::exchange(m_bButtonsDisabled, true))
         return;
-    for (ButtonDisabledType& record : m_aButtons) {
+    for (ButtonDisabledType& record : m_Buttons) {
         if (SWindow* button = FindControl(record.id)) {
             record.wasDisabled = !button->IsEnabled();
             button->Enable(false);
@@ -197,7 +197,7 @@ void SAppScreen::DisableButtons()
 
 void SAppScreen::RestoreButtons()
 {
-    for (const ButtonDisabledType& record : m_aButtons)
+    for (const ButtonDisabledType& record : m_Buttons)
         if (SWindow* button = FindControl(record.id); button && !record.wasDisabled)
             button->Enable(true);
     m_bButtonsDisabled = false;

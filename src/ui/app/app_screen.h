@@ -77,7 +77,7 @@ class SAppScreen : public SScreen {
     virtual void DisableButtons();
     virtual void RestoreButtons();
     virtual void CollectButtons();
-    virtual void ClearButtonList() { m_aButtons.clear(); }
+    virtual void ClearButtonList() { m_Buttons.clear(); }
     virtual void LoadVoices() { m_Voices.Load(); }
     virtual void ReleaseVoices() { m_Voices.Release(); }
 
@@ -167,7 +167,7 @@ private:
     bool m_bSlideFinished = false;
     bool m_bSlideSeen = false; // a frame has been drawn since it finished
     SScreenToolTips m_ToolTips;
-    std::vector<ButtonDisabledType> m_aButtons;
+    std::vector<ButtonDisabledType> m_Buttons;
     bool m_bButtonsDisabled = false;
     std::vector<std::unique_ptr<SButtonTextList>> m_aListButtons;
 };

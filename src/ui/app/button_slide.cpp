@@ -101,9 +101,9 @@ bool SButtonSlide::StepListMenu(SWindow& content, float progress)
 
 bool SButtonSlide::StepGroup(float progress)
 {
-    if (!m_iLeader || !m_aGroup[*m_iLeader].window.Get())
+    if (!m_iLeader || !m_Group[*m_iLeader].window.Get())
         return false;
-    const GroupWindowInfo& leader = m_aGroup[*m_iLeader];
+    const GroupWindowInfo& leader = m_Group[*m_iLeader];
     const int top = leader.window.Get()->GetRect().top;
     if (m_ePhase == SSlidePhase::Out ? top >= kScreenSize.height : top == leader.rest.top)
         return false;
@@ -122,13 +122,13 @@ bool SButtonSlide::IsFixed(int id) const
 void SButtonSlide::RemoveExcludedId(int id)
 {
     if (const int index = FindExcludedId(id); index >= 0)
-        m_aExcludedIds.erase(m_aExcludedIds.begin() + index);
+        m_ExcludedIds.erase(m_ExcludedIds.begin() + index);
 }
 
 int SButtonSlide::FindExcludedId(int id) const
 {
-    const auto found = std::ranges::find(m_aExcludedIds, id);
-    return found == m_aExcludedIds.end() ? -1 : static_cast<int>(found - m_aExcludedIds.begin());
+    const auto found = std::ranges::find(m_ExcludedIds, id);
+    return found == m_ExcludedIds.end() ? -1 : static_cast<int>(found - m_ExcludedIds.begin());
 }
 
 void SButtonSlide::AddGroupWindow(SWindow* window, bool makeLeader)
@@ -136,23 +136,23 @@ void SButtonSlide::AddGroupWindow(SWindow* window, bool makeLeader)
     if (!window)
         return;
     if (makeLeader || !m_iLeader)
-        m_iLeader = m_aGroup.size();
-    GroupWindowInfo& member = m_aGroup.emplace_back(window, window->GetRect());
-    member.offset = member.rest.TopLeft() - m_aGroup[*m_iLeader].rest.TopLeft();
+        m_iLeader = m_Group.size();
+    GroupWindowInfo& member = m_Group.emplace_back(window, window->GetRect());
+    member.offset = member.rest.TopLeft() - m_Group[*m_iLeader].rest.TopLeft();
 }
 
 void SButtonSlide::MoveGroupTo(int x, int y)
 {
     if (!m_Screen.Get())
         return;
-    for (const GroupWindowInfo& member : m_aGroup)
+    for (const GroupWindowInfo& member : m_Group)
         if (SWindow* window = member.window.Get())
             window->SetRect(SRect::At(SPoint{x, y} + member.offset, member.rest.GetSize()));
 }
 
 void SButtonSlide::ClearGroup()
 {
-    m_aGroup.clear();
+    m_Group.clear();
     m_iLeader.reset();
 }
 

@@ -37,7 +37,7 @@ public:
 
     // Whether a control of that id stays where it is in the present mode.
     bool IsFixed(int id) const;
-    void AddExcludedId(int id) { m_aExcludedIds.push_back(id); }
+    void AddExcludedId(int id) { m_ExcludedIds.push_back(id); }
     void RemoveExcludedId(int id);
     // Its index, or -1.
     int FindExcludedId(int id) const;
@@ -78,11 +78,11 @@ private:
     SWindowRef m_Anchor;
     SSlidePhase m_ePhase = SSlidePhase::None;
     int m_iAnchorTop = 0;
-    std::vector<int> m_aExcludedIds;
+    std::vector<int> m_ExcludedIds;
     SWindowRef m_Screen;
     uint32_t m_dwDuration = 300;
     int m_iDistance = 0;
     int m_iMoved = 0; // by the list menu, in this slide
-    std::vector<GroupWindowInfo> m_aGroup;
+    std::vector<GroupWindowInfo> m_Group;
     std::optional<size_t> m_iLeader;
 };

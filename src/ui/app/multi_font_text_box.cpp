@@ -69,7 +69,7 @@ void GMultiFontTextBox::Draw(SDC& target) const
     if (!surface)
         return;
     int y = m_rcBox.top;
-    for (const MFTBLineType& line : m_aLines) {
+    for (const MFTBLineType& line : m_Lines) {
         int x = m_rcBox.left + (m_bCentred ? line.centringOffset : 0);
         for (const MFTBSectionType& section : line.sections) {
             if (SFont* font = GetFont(section.font)) {
@@ -92,7 +92,7 @@ MFTBLineType* GMultiFontTextBox::FindLine(int index)
 {
     if (index < 0 || index >= kMaxLines)
         return nullptr;
-    if (index >= std::ssize(m_aLines))
-        m_aLines.resize(index + 1);
-    return &m_aLines[index];
+    if (index >= std::ssize(m_Lines))
+        m_Lines.resize(index + 1);
+    return &m_Lines[index];
 }

@@ -39,9 +39,9 @@ public:
     // Ignored for a font that the box does not have, and beyond the last possible line.
     void AddSection(int index, int font, std::string_view text);
     // Only the text.
-    void Clear() { m_aLines.clear(); }
+    void Clear() { m_Lines.clear(); }
 
-    const std::vector<MFTBLineType>& GetLines() const { return m_aLines; }
+    const std::vector<MFTBLineType>& GetLines() const { return m_Lines; }
     void Draw(SDC& target) const;
 
     SRect m_rcBox;
@@ -54,5 +54,5 @@ private:
     SFont* GetFont(int index) const;
     MFTBLineType* FindLine(int index);
 
-    std::vector<MFTBLineType> m_aLines;
+    std::vector<MFTBLineType> m_Lines;
 };

@@ -13,21 +13,21 @@ constexpr platform::ColorRef kTipBackground = platform::Rgb(40, 54, 30);
 
 void SScreenToolTips::Create(SWindow& content)
 {
-    m_pControl = std::make_unique<SToolTipCtrl>(kTipBackground);
-    m_pControl->CreateToolTip(&content);
+    m_pToolTips = std::make_unique<SToolTipCtrl>(kTipBackground);
+    m_pToolTips->CreateToolTip(&content);
 }
 
 void SScreenToolTips::AddGroup(std::string_view name)
 {
     if (!name.empty() && !FindGroup(name))
-        m_aGroups.emplace_back().name = name;
+        m_ToolTipGroups.emplace_back().name = name;
 }
 
 void SScreenToolTips::Load(const SDataCollection& entries)
 {
     for (int index = 0; index < entries.GetCount(); ++index) {
         const std::string_view name = entries.GetName(index);
-        for (GToolTipGroup& group : m_aGroups) {
+        for (GToolTipGroup& group : m_ToolTipGroups) {
             if (const size_t at = name.find(group.name); at != std::string_view::npos) {
                 const int id = ParseInt(name.substr(at + group.name.size()));
                 group.tips.push_back({entries.GetValue(index).c_str(), id, FindControl(id)});
@@ -39,7 +39,7 @@ void SScreenToolTips::Load(const SDataCollection& entries)
 
 void SScreenToolTips::Bind(int id)
 {
-    for (GToolTipGroup& group : m_aGroups) {
+    for (GToolTipGroup& group : m_ToolTipGroups) {
         if (const auto tip = std::ranges::find(group.tips, id, &GButtonToolTip::id); tip != group.tips.end()) {
             tip->window = FindControl(id);
             return;
@@ -50,11 +50,11 @@ void SScreenToolTips::Bind(int id)
 void SScreenToolTips::Show(std::string_view name)
 {
     const GToolTipGroup* group = FindGroup(name);
-    if (!m_pControl || !group)
+    if (!m_pToolTips || !group)
         return;
     for (const GButtonToolTip& tip : group->tips)
         if (SWindow* window = tip.window.Get())
-            m_pControl->SetTip(window, tip.text);
+            m_pToolTips->SetTip(window, tip.text);
     m_bToolTipsShown = true;
 }
 
@@ -62,14 +62,14 @@ void SScreenToolTips::Hide()
 {
     if (!std::exchange(m_bToolTipsShown, false))
         return;
-    for (const GToolTipGroup& group : m_aGroups)
+    for (const GToolTipGroup& group : m_ToolTipGroups)
         for (const GButtonToolTip& tip : group.tips)
-            m_pControl->RemoveTip(tip.window.Get());
+            m_pToolTips->RemoveTip(tip.window.Get());
 }
 
 SScreenToolTips::GToolTipGroup* SScreenToolTips::FindGroup(std::string_view name)
 {
-    for (GToolTipGroup& group : m_aGroups)
+    for (GToolTipGroup& group : m_ToolTipGroups)
         if (EqualsNoCase(group.name, name))
             return &group;
     return nullptr;
@@ -77,6 +77,6 @@ SScreenToolTips::GToolTipGroup* SScreenToolTips::FindGroup(std::string_view name
 
 SWindow* SScreenToolTips::FindControl(int id) const
 {
-    const SWindow* content = m_pControl ? m_pControl->GetParent() : nullptr;
+    const SWindow* content = m_pToolTips ? m_pToolTips->GetParent() : nullptr;
     return content ? content->FindChildById(id) : nullptr;
 }

@@ -10,7 +10,7 @@ class SScreenToolTips {
 public:
     // Makes the control, as a child of the window in which the tips' controls are looked up.
     void Create(SWindow& content);
-    SToolTipCtrl* GetControl() const { return m_pControl.get(); }
+    SToolTipCtrl* GetControl() const { return m_pToolTips.get(); }
 
     // Unless there is one of that name, in any case.
     void AddGroup(std::string_view name);
@@ -38,7 +38,7 @@ private:
     GToolTipGroup* FindGroup(std::string_view name);
     SWindow* FindControl(int id) const;
 
-    std::unique_ptr<SToolTipCtrl> m_pControl;
-    std::vector<GToolTipGroup> m_aGroups;
+    std::unique_ptr<SToolTipCtrl> m_pToolTips;
+    std::vector<GToolTipGroup> m_ToolTipGroups;
     bool m_bToolTipsShown = false;
 };
