@@ -9,6 +9,7 @@
 #include "sample/data/interface/fonts.h"
 #include "sample/data/landscape/landscape.h"
 #include "sample/data/models/models.h"
+#include "sample/data/rules/rules.h"
 #include "sample/data/screens/screens.h"
 #include "sample/data/sounds/sounds.h"
 #include "sample/data/splash.h"
@@ -36,6 +37,7 @@ void Generate()
     AddFonts(folder);
     AddCursors(folder);
     AddScreens(folder);
+    AddRules(folder);
     if (!platform::Exists("install.ini"))
         folder.AddTextFile("install.ini", kInstallValues);
     folder.Finish();

@@ -1,0 +1,43 @@
+#include "sample/data/rules/rules.h"
+
+#include "sample/data/game_folder.h"
+
+namespace sample {
+namespace {
+
+// The game library reads this file, and through it the others.
+constexpr const char* kObjects = R"(#include Items.sss
+#include ToolTips.sss
+
+// How the menus show the hunter.
+OBJECT HunterDisplay
+{
+    SET CP_Pitch 0
+    SET CP_Yaw 200
+    SET CP_Roll 0
+    SET ViewDistance 3.6
+    SET Height -0.9
+    SET MinFOV 20
+    SET MaxFOV 45
+    SET TimeScale 1
+}
+
+// The slot in the season's statistics, the name in an area's "pop-" tag, and the name that is shown.
+OBJECT AnimalSpecies
+{
+    SET Species00 "0:Whitetail:Whitetail Deer"
+}
+)";
+
+} // namespace
+
+void AddRules(GameFolder& folder)
+{
+    folder.AddTextFile("Scripts\\Objects.sss", kObjects);
+    AddEquipment(folder);
+    AddToolTips(folder);
+    AddControls(folder);
+    AddHeadsUpArt(folder);
+}
+
+} // namespace sample
