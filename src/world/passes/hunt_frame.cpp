@@ -78,8 +78,7 @@ void SHuntFrame::Hunt_RenderFrame()
 {
     const STracedOperation traced(m_rParts.state, "Hunt_RenderFrame");
     const SStageTimer frameTimer(m_rParts.context, SRenderStage::Frame);
-    SFrameStatistics& statistics = m_rParts.context.GetFrameStatistics();
-    statistics = {};
+    m_rParts.context.GetFrameStatistics() = {};
 
     SDrawSetting setting = FindSun();
     m_rParts.lights.Hunt_UpdateLights(m_rParts.context, m_rParts.tracks, m_rParts.grid);
@@ -93,9 +92,6 @@ void SHuntFrame::Hunt_RenderFrame()
     m_rParts.device.GetRaster()->ClearZBuffer();
     Hunt_DrawViewModels(m_rParts, m_rScene);
     Hunt_DrawFlares(m_rParts, m_rRenderer);
-
-    statistics.opaqueTriangles /= SDrawLists::kTriangleVertices;
-    statistics.translucentTriangles /= SDrawLists::kTriangleVertices;
 }
 
 // Raised above the true sun, so that normal-mapped ground does not go black while that is low.

@@ -25,6 +25,7 @@ void QFMV_DrawItems(std::span<const SParseQFMV> items, SObjectPass& objects)
 void QFMV_RenderFrame(SRendererParts& parts, SSceneDrawer& scene)
 {
     const STracedOperation traced(parts.state, "QFMV_RenderFrame");
+    parts.context.GetFrameStatistics() = {};
     SD3D6Raster& raster = *parts.device.GetRaster();
     raster.GetDevice()->BeginScene();
     parts.lights.QFMV_SetLights();

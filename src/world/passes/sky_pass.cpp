@@ -82,8 +82,7 @@ const SSkybox* SSkyPass::Hunt_DrawSky()
         return nullptr;
     }
 
-    const platform::LocalTime now = m_rParts.context.GetGameTime();
-    const int seconds = (now.hour * 60 + now.minute) * kSecondsPerMinute + now.second;
+    const int seconds = m_rParts.context.GetSecondsAfterMidnight();
     const SSkyboxChoice choice = Hunt_PickSkyboxes(sky.skyboxes, seconds);
 
     // The sky is infinitely far: the camera turns in it, but stays at its centre.

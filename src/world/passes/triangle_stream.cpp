@@ -107,7 +107,7 @@ void STriangleStream::Flush()
         return;
     m_Target.device->DrawIndexedPrimitive(platform::Primitive::TriangleList, m_aBuffer.first(m_nCount), m_aIndices);
     *m_Target.vertexCounter += static_cast<int32_t>(m_nCount);
-    *m_Target.indexCounter += static_cast<int32_t>(m_aIndices.size());
+    *m_Target.triangleCounter += static_cast<int32_t>(m_aIndices.size() / SDrawLists::kTriangleVertices);
     m_nCount = 0;
     m_aIndices.clear();
 }

@@ -19,7 +19,7 @@ public:
     struct Target {
         platform::Device* device = nullptr;
         int32_t* vertexCounter = nullptr; // each draw adds to both
-        int32_t* indexCounter = nullptr;
+        int32_t* triangleCounter = nullptr;
         SVector spriteNormal;
     };
 

@@ -35,7 +35,7 @@ enum class SRenderStage {
     Shadows = 16,
 };
 
-// What the last hunt frame drew. While it runs, the triangle counters count indices.
+// What the last frame drew.
 struct SFrameStatistics {
     int32_t opaqueVertices = 0;
     int32_t opaqueTriangles = 0;
@@ -51,6 +51,11 @@ public:
     virtual SCatalog* GetCatalog() = 0;
     // The date and time inside the game.
     virtual platform::LocalTime GetGameTime() const = 0;
+    int GetSecondsAfterMidnight() const
+    {
+        const platform::LocalTime time = GetGameTime();
+        return (time.hour * 60 + time.minute) * 60 + time.second;
+    }
     // From the eye of the actor that the hunt's camera follows.
     virtual SVector GetCameraOffset() const = 0;
     virtual SRendererSwitches GetSwitches() const = 0;

@@ -96,8 +96,7 @@ void SSceneLights::Hunt_UpdateLights(SRendererContext& context, SCelestialTracks
     if (!raster)
         return;
     const SStageTimer timer(context, SRenderStage::Lights);
-    const platform::LocalTime time = context.GetGameTime();
-    const int seconds = (time.hour * 60 + time.minute) * 60 + time.second;
+    const int seconds = context.GetSecondsAfterMidnight();
 
     SendOwnLights();
     tracks.ForgetSun();

@@ -1,0 +1,192 @@
+#include "platform/files/file.h"
+#include "platform/gpu/diagnostics.h"
+#include "tests/world/passes/frame_fixture.h"
+
+#include <set>
+
+namespace {
+
+using Ground = FrameFixture;
+
+TEST_F(Ground, TheVisibleCellsCoverTheViewWithoutGapsAndLittleElse)
+{
+    constexpr int kSide = 64;
+    world.zone = TestWorld::MakeZone(kSide, [](float, float) { return 4.0f; });
+    world.settings.landPop = 20;
+    ASSERT_TRUE(world.StartHunt());
+
+    const SVector eye{4130, 0, 4010};
+    for (float yaw = 0.0f; yaw < kTwoPi; yaw += 0.26f) {
+        world.Look(eye, 0.0f, yaw);
+        world.DrawFrame();
+        const auto cells = renderer.GetPasses().GetVisibleCells().GetVisibleCells();
+        const std::set<int> visible(cells.begin(), cells.end());
+        EXPECT_EQ(visible.size(), cells.size());
+
+        for (int cell = 0; cell < kSide * kSide; ++cell) {
+            const SVector way = SVector{cell % kSide + 0.5f, 0, cell / kSide + 0.5f} - eye / 128;
+            const float ahead = way.Dot({std::sin(yaw), 0, std::cos(yaw)});
+            if (way.Length() < 18.5f && ahead > way.Length() * std::cos(DegreesToRadians(35))) {
+                EXPECT_TRUE(visible.contains(cell)) << "yaw " << yaw << ", cell " << cell;
+            } else if (way.Length() > 21 || ahead < -3) {
+                EXPECT_FALSE(visible.contains(cell)) << "yaw " << yaw << ", cell " << cell;
+            }
+        }
+    }
+}
+
+TEST_F(Ground, ACameraOutsideTheAreaSeesFromItsBorder)
+{
+    ASSERT_TRUE(world.StartHunt());
+    world.Look({1000, 100, 0});
+    const size_t fromBorder = Draw(Kind::GroundPolygon).size();
+    world.Look({1000, 100, -90000});
+    EXPECT_EQ(Draw(Kind::GroundPolygon).size(), fromBorder);
+
+    world.Look({NAN, 100, INFINITY}, NAN, NAN);
+    world.DrawFrame();
+}
+
+TEST_F(Ground, APolygonInSeveralCellsIsDrawnOnce)
+{
+    auto& cells = world.zone.Contents().cells;
+    for (const int cell : {17, 18, 34})
+        cells[cell].polygons.push_back(cells[33].polygons[0]);
+    ASSERT_TRUE(world.StartHunt());
+    world.Look({256, 100, 0});
+
+    std::multiset<int> drawn;
+    for (const SD3D6DrawItem& item : Draw(Kind::GroundPolygon))
+        drawn.insert(item.Get<SD3D6CellPolygon>()->number);
+    EXPECT_EQ(drawn.count(cells[33].polygons[0]), 1u);
+}
+
+TEST_F(Ground, ALongRunIsSplitOverTheVertexBuffers)
+{
+    world.zone = TestWorld::MakeZone(64, [](float, float) { return 4.0f; });
+    world.settings.backgroundQuality = 0;
+    ASSERT_TRUE(world.StartHunt());
+    world.Look({4096, 100, 100});
+
+    platform::ResetGpuCounters();
+    const size_t triangles = Draw(Kind::GroundPolygon).size();
+    ASSERT_GT(triangles, 620u);
+    EXPECT_EQ(platform::GetGpuCounters().draws, (triangles + 619) / 620);
+    EXPECT_EQ(platform::GetGpuCounters().triangles, triangles);
+    EXPECT_EQ(world.context.statistics.opaqueTriangles, static_cast<int>(triangles));
+    EXPECT_EQ(world.context.statistics.opaqueVertices, static_cast<int>(3 * triangles));
+}
+
+TEST_F(Ground, WaterDriftsAndGrowsOpaqueWithDistance)
+{
+    const struct {
+        int reflection;
+        float distance;
+        uint32_t alpha;
+    } cases[] = {{0, 100, 112}, {1, 100, 150}, {1, 512, 170}, {0, 800, 255}};
+
+    for (const auto& c : cases) {
+        world.settings.reflection = c.reflection;
+        ASSERT_TRUE(world.StartHunt());
+        for (int16_t entry = 10; entry < 15; ++entry)
+            renderer.SetTableEntry(entry, 0.25f, 0.5f, 0);
+        world.Look(kLake + SVector{0, c.distance, 0});
+
+        int found = 0;
+        for (const SD3D6DrawItem& item : Draw(Kind::WaterTriangle)) {
+            for (const SD3D6LitVertex& vertex : item.GetVertices()) {
+                if (vertex.position != kLake)
+                    continue;
+                ++found;
+                EXPECT_EQ(vertex.color, c.alpha << 24 | 0xFFFFFF) << c.distance;
+                EXPECT_FLOAT_EQ(vertex.u - std::floor(vertex.u), 0.25f);
+                EXPECT_FLOAT_EQ(vertex.v2 - std::floor(vertex.v2), 0.5f);
+            }
+        }
+        EXPECT_GT(found, 0);
+        EXPECT_EQ(lists.waterLevel, kWater);
+    }
+}
+
+TEST_F(Ground, TheNormalMapFollowsTheSunAndMayBeMissing)
+{
+    const auto brightness = [&](int bumpType, int hour, int dayOfYear = 280) {
+        world.settings.terrainBumpType = bumpType;
+        world.context.gameTime.dayOfYear = dayOfYear;
+        world.context.gameTime.hour = hour;
+        EXPECT_TRUE(world.StartHunt());
+        LookAt({400, kGround, 400}, {400, 200, 300});
+        // The sun's direction reaches the ground two frames late.
+        world.DrawFrame();
+        world.DrawFrame();
+        return DrawAndRead() >> 8 & 0xFF;
+    };
+    WritePlainTexture("Ground\\Grass.stx", 0x00C800, kUnlit);
+    WritePlainTexture("Ground\\Bump1.stx", 0x808080, {});
+    platform::SaveFile(world.folder.Path("Ground\\Bump_Winter.stx"), "damaged");
+
+    for (const int bumpType : {1, 2, 3}) {
+        EXPECT_GT(brightness(bumpType, 12), 170u) << bumpType;
+        EXPECT_GT(brightness(bumpType, 12), brightness(bumpType, 7) + 20) << bumpType;
+    }
+    EXPECT_EQ(brightness(1, 7, 330), 200u);
+}
+
+TEST_F(Ground, TreesShadeItByTheSeason)
+{
+    constexpr int kUnderTree = 4 * (TestWorld::kCells + 1) + 4;
+    const struct {
+        int trees, dayOfYear, bumpType, shade, elsewhere;
+    } cases[] = {
+        {1, 319, 0, 215, 255}, {1, 319, 1, 229, 255}, {1, 320, 0, 107, 127}, {1, 320, 1, 215, 255}, {7, 100, 0, 0, 255},
+    };
+    for (const auto& c : cases) {
+        world.zone = TestWorld::MakeZone(TestWorld::kCells, TestWorld::GetUsualHeight);
+        for (int tree = 0; tree < c.trees; ++tree)
+            world.zone.AddTree({32, 32}, {.kind = TestWorld::kPine});
+        world.context.gameTime.dayOfYear = c.dayOfYear - 1;
+        world.settings.terrainBumpType = c.bumpType;
+        ASSERT_TRUE(world.StartHunt());
+        EXPECT_EQ(parts.nearTrees.GetVertices()[kUnderTree].shade, c.shade) << c.dayOfYear << " " << c.bumpType;
+        EXPECT_EQ(parts.nearTrees.GetVertices()[0].shade, c.elsewhere);
+    }
+}
+
+TEST_F(Ground, TheShadeFollowsTheSunInSlices)
+{
+    ASSERT_TRUE(world.StartHunt());
+    world.Look({1000, 100, 100});
+    const auto refreshedAfter = [&](uint32_t milliseconds) {
+        const auto vertices = parts.nearTrees.GetVertices();
+        for (SD3D6NearTrees& vertex : vertices)
+            vertex.shade = 1;
+        clock.Advance(milliseconds);
+        world.DrawFrame();
+        return std::ranges::count(vertices, 255, &SD3D6NearTrees::shade);
+    };
+    const auto total = std::ssize(parts.nearTrees.GetVertices());
+
+    // The sun's direction reaches the renderer a frame late.
+    world.DrawFrame();
+    EXPECT_EQ(refreshedAfter(15000), total);
+    EXPECT_EQ(refreshedAfter(15000), 0);
+    EXPECT_EQ(refreshedAfter(15000), 0);
+
+    world.context.gameTime.hour = 14;
+    EXPECT_EQ(refreshedAfter(14999), 0);
+    const auto slice = total * 4 / 3 / 3;
+    EXPECT_EQ(refreshedAfter(1), slice);
+    EXPECT_EQ(refreshedAfter(15000), slice);
+    EXPECT_EQ(refreshedAfter(15000), total - 2 * slice);
+}
+
+TEST(PointSegmentDistance, MeasuresToTheNearestPoint)
+{
+    const SVector start{1, 0, 0}, end{5, 0, 0};
+    EXPECT_FLOAT_EQ(PointSegmentDistance({2, 3, 0}, start, end), 3);
+    EXPECT_FLOAT_EQ(PointSegmentDistance({-2, 4, 0}, start, end), 5);
+    EXPECT_FLOAT_EQ(PointSegmentDistance({8, 0, 4}, start, end), 5);
+    EXPECT_FLOAT_EQ(PointSegmentDistance({1, 2, 0}, start, start), 2);
+}
+
+} // namespace
