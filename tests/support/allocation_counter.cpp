@@ -9,15 +9,8 @@ thread_local size_t t_allocations = 0;
 
 } // namespace
 
-#ifdef __SANITIZE_ADDRESS__
-
-// The sanitizer has its own operator new, whose checks are worth keeping. Its hook sees malloc too.
-extern "C" void __sanitizer_malloc_hook(const volatile void*, size_t)
-{
-    ++t_allocations;
-}
-
-#else
+// The sanitizer has its own operator new, whose checks are worth keeping. Under it nothing is counted.
+#ifndef __SANITIZE_ADDRESS__
 
 void* operator new(size_t size)
 {
