@@ -4,6 +4,7 @@
 #include "audio/registration.h"
 #include "core/registration.h"
 #include "display/registration.h"
+#include "hunter/registration.h"
 #include "models/registration.h"
 #include "ui/registration.h"
 
@@ -15,4 +16,5 @@ void RegisterAllClasses()
     RegisterModelsClasses();
     RegisterActorsClasses();
     RegisterUiClasses();
+    RegisterHunterClasses();
 }

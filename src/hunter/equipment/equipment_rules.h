@@ -98,7 +98,7 @@ public:
     // A weapon takes its fittings along. Of several fittings of that name, the one that goes is that
     // weapon's, or else the last clicked one, or else the first.
     void RemoveItemFromHunter(std::string_view name, std::string_view subName = {});
-    // In place of the first that he carries. False when the name is not of that kind.
+    // In place of the first that he carries. False when he has none, or the name is not of that kind.
     bool ReplaceWeapon(std::string_view name);
     bool ReplaceScope(std::string_view name);
 
@@ -122,17 +122,24 @@ public:
     void GiveDefaultEquipment();
 
 private:
+    // The current hunter's; empty without one.
+    static const SObjectDefList& GetCarried();
+
     void RemoveUnlistedPermits();
-    void RemoveCarriedItem(SHunterInfo& hunter, const std::string& name, const std::string& subName);
-    void RemoveWeapon(SHunterInfo& hunter, const std::string& name, const std::string& subName);
-    void RemoveFromWeapon(SHunterInfo& hunter, std::string_view name, std::string_view subName);
-    bool MayRemove(const SObjectDef* item);
-    bool Replace(std::string_view name, bool (*isOffered)(const SObjectDef&), bool (*isOld)(const SObjectDef&));
     SObjectDef* GetClickedItem() const;
+
+    bool MayRemove(const SObjectDef* item);
+    void RemoveCarriedItem(SHunterInfo& hunter, std::string name, std::string subName);
+    void RemoveWeapon(SHunterInfo& hunter, std::string_view name, std::string subName);
+    void RemoveFromWeapon(SHunterInfo& hunter, std::string_view name, std::string_view subName);
+    bool Replace(std::string_view name, bool (*isOffered)(const SObjectDef&), bool (*isOld)(const SObjectDef&));
 
     SAddResult FitScope(const SObjectDef& scope);
     SAddResult LoadAmmo(const SObjectDef& ammo);
-    SAddResult Fit(const SObjectDef& fitting, SObjectDef& weapon, const SFittingKeys& keys);
+    SAddResult Fit(const SObjectDef& fitting, SObjectDef& weapon);
+    void Unfit(SObjectDef& weapon, const SFittingKeys& keys);
+    static std::vector<SObjectDef*> ListWeaponsFor(const SObjectDef& fitting);
+
     void GiveSet(std::string_view setName);
     void GiveItem(const SObjectDef& item);
 

@@ -2,6 +2,7 @@
 // "AmmoName") and the fitting its weapon ("SubName"); each name has a text for the player beside it.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,13 @@ inline constexpr SFittingKeys kScopeKeys{"ScopeName", "ScopeNameText"};
 inline constexpr SFittingKeys kAmmoKeys{"AmmoName", "AmmoNameText"};
 inline constexpr SFittingKeys kOwnerKeys{"SubName", "SubNameText"};
 
+// Its names and those of its values that are not empty. The copy does not refer to the game library.
+std::unique_ptr<SObjectDef> CopyItem(const SObjectDef& item);
+
 // "IsWeapon" is not 0.
 bool IsWeapon(const SObjectDef& item);
-// These two ask for exactly 1.
+// These three ask for exactly 1.
+bool IsPlainWeapon(const SObjectDef& item);
 bool IsScope(const SObjectDef& item);
 bool IsAmmo(const SObjectDef& item);
 
@@ -30,7 +35,7 @@ bool TakesAmmo(const SObjectDef& weapon, std::string_view ammoType, std::string_
 // Each names the other.
 bool IsFittedTo(const SObjectDef& item, const SObjectDef& weapon, std::string_view key);
 int CountFittedWeapons(const SObjectDef* item, const SObjectDefList& list, std::string_view key);
-// The item of the list that this weapon names under the key, and that is not another weapon's.
+// The item of the list that is fitted to this weapon. Another weapon may have one of the same name.
 SObjectDef* FindFitting(const SObjectDef& weapon, const SObjectDefList& list, std::string_view key);
 
 // Makes `item` name `other` under those keys.

@@ -22,6 +22,8 @@ class SMapTQ3 : public SObject {
     void SetHeaderOnly(bool on) { m_bHeaderOnly = on; }
     // As Load, for just those.
     bool LoadHeader(std::string_view path);
+    // False while the reader is empty.
+    bool IsRecognised() const { return m_bRecognised; }
     const std::string& GetError() const { return m_strError; }
 
     const SZoneContents& GetContents() const { return m_Contents; }

@@ -1,0 +1,132 @@
+#include "hunter/records/hunter_file.h"
+
+#include "core/archive/archive.h"
+#include "core/files/file_system.h"
+#include "core/files/try_file.h"
+#include "hunter/host.h"
+#include "platform/files/installation.h"
+
+namespace {
+
+constexpr std::string_view kUsualKey = "Tq5#eightPointBuck!~";
+static_assert(kUsualKey.size() == 20);
+
+// An unscrambled copy that an interrupted run may have left. The file is now unscrambled in memory.
+constexpr std::string_view kWorkCopyName = "~hunter.tmp";
+
+// Null for bytes that are no hunter list.
+std::unique_ptr<SHunterInfoList> Decode(std::span<const uint8_t> bytes)
+try {
+    auto hunters = std::make_unique<SHunterInfoList>();
+    SArchive archive(bytes);
+    hunters->Serialize(archive);
+    archive.Close();
+    // Any rubbish that begins with two zeros would pass for a list without hunters.
+    if (hunters->IsEmpty() && archive.GetRemaining() > 0)
+        return nullptr;
+    return hunters;
+} catch (const SArchiveException&) {
+    return nullptr;
+}
+
+std::unique_ptr<SHunterInfoList> DecodeScrambledOrPlain(std::vector<uint8_t> bytes, std::string_view key)
+{
+    SFileSystem::ScrambleBlocks(bytes, key);
+    if (auto hunters = Decode(bytes))
+        return hunters;
+    SFileSystem::ScrambleBlocks(bytes, key);
+    return Decode(bytes);
+}
+
+// The first name that is free or holds these very bytes, so that every start does not add a copy.
+std::string FindNameForCopy()
+{
+    for (int number = 1;; ++number) {
+        const std::string name = FormatText("hunter%02d.bad", number);
+        if (!SFileSystem::Exists(name) || SFileSystem::CompareFiles(kHunterFileName, name))
+            return name;
+    }
+}
+
+bool KeepCopy(std::span<const uint8_t> bytes)
+{
+    const std::string name = FindNameForCopy();
+    return SFileSystem::Exists(name) ||
+           TryFileOperation([&] { platform::SaveFile(name, bytes, platform::Privacy::OwnerOnly); });
+}
+
+// A file can be renamed even when it cannot be read.
+bool MoveUnreadFileAside()
+{
+    return !SFileSystem::Exists(kHunterFileName) || platform::Rename(kHunterFileName, FindNameForCopy());
+}
+
+SHunterFileContents NoHunters(std::string message, bool fileUnread)
+{
+    SHunterFileContents contents{std::make_unique<SHunterInfoList>(), std::move(message)};
+    contents.hunters->m_bFileUnread = fileUnread;
+    return contents;
+}
+
+} // namespace
+
+std::string GetScrambleKey(const platform::Installation& installation)
+{
+    const std::string key = installation.Text("ScrambleKey");
+    return key.empty() ? std::string(kUsualKey) : key;
+}
+
+SHunterFileContents ReadHunterFile(std::string_view key)
+{
+    constexpr const char* kInvalid = "Invalid Hunter File!\n";
+
+    SFileSystem::DeleteFile(kWorkCopyName);
+    try {
+        const std::vector<uint8_t> bytes = platform::ReadFile(kHunterFileName);
+        if (auto hunters = DecodeScrambledOrPlain(bytes, key))
+            return {std::move(hunters), {}};
+        return NoHunters(kInvalid, !KeepCopy(bytes));
+    } catch (const SMemoryException&) {
+        return NoHunters(kInvalid, true);
+    } catch (const platform::FileError& error) {
+        if (error.GetCause() == platform::FileError::Cause::FileNotFound)
+            return NoHunters({}, false);
+        return NoHunters(FormatText("Error loading file: %s", error.GetPath().c_str()), true);
+    }
+}
+
+bool WriteHunterFile(SHunterInfoList& hunters, std::string_view key)
+{
+    if (!hunters.IsDirty())
+        return true;
+
+    std::vector<uint8_t> bytes;
+    SArchive archive(bytes, SArchive::Mode::Store);
+    hunters.Store(archive);
+    archive.Close();
+    if (!SFileSystem::ScrambleBlocks(bytes, key))
+        return false;
+
+    try {
+        platform::SafeFile file(kHunterFileName, platform::Privacy::OwnerOnly);
+        file.Write(bytes.data(), bytes.size());
+        if (hunters.m_bFileUnread && !MoveUnreadFileAside())
+            return false;
+        file.Commit();
+    } catch (const platform::FileError&) {
+        return false;
+    }
+    hunters.m_bFileUnread = false;
+    hunters.ClearDirty();
+    return true;
+}
+
+bool SaveHunterFile()
+{
+    SHunterHost& host = HunterHost();
+    SHunterInfoList* hunters = host.LoadHunterFile(false);
+    if (!hunters || WriteHunterFile(*hunters, GetScrambleKey(host.GetInstallation())))
+        return true;
+    host.ShowMessage("Failed to create hunter file!\n");
+    return false;
+}
