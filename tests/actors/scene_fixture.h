@@ -3,15 +3,9 @@
 
 #include "actors/scene/actor_world.h"
 #include "tests/support/test_world.h"
+#include "tests/support/vector_match.h"
 
 #include <gtest/gtest.h>
-
-inline testing::AssertionResult IsNear(const SVector& actual, const SVector& expected, float tolerance = 0.01f)
-{
-    if (actual.Distance(expected) <= tolerance)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << actual.Format() << " is not " << expected.Format();
-}
 
 inline ActorDesc* DescribeActor(void* object, uint8_t)
 {

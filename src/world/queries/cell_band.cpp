@@ -29,7 +29,8 @@ SCellBand::SCellBand(SWorldGrid& grid) : m_rGrid(grid)
 
 void SCellBand::Gather(const SVector& origin, const SVector& target)
 {
-    const auto cellOf = [this](float coordinate) { return FloatToInt(coordinate * m_rGrid.GetInvCellSize()); };
+    // Downward also before the origin, or the band would drift off a segment that ends out there.
+    const auto cellOf = [this](float at) { return FloatToInt(std::floor(at * m_rGrid.GetInvCellSize())); };
     const bool backward = cellOf(target.z) < cellOf(origin.z);
     const SVector& from = backward ? target : origin;
     const SVector& to = backward ? origin : target;
