@@ -1,5 +1,5 @@
 // What the game library calls through its table; game_library.h says what each does. The screens call
-// some of them too. Without a current hunter, one that needs a hunter leaves that part out.
+// some of them too. Without a current hunter the set-up is that of a new one, and results are refused.
 #pragma once
 
 #include "app/library/game_library.h"

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "core/archive/object.h"
+#include "core/math/geometry.h"
 #include "platform/window/message.h"
 
 #include <memory>
+#include <optional>
 
 class CMainFrame;
 class SCommandDialog;
@@ -24,21 +26,20 @@ public:
     intptr_t HandleMessage(const platform::Message& message);
 
     void CreateConsole();
+    void DeleteConsole();
     // Null before CreateConsole.
     SCommandDialog* GetConsole() const { return m_pConsole.get(); }
 
 private:
-    // Those that return true have dealt with the message, which then gets no default processing.
-    void OnMove(const platform::Message& message);
+    // The window procedure's result, or none for a message that is to get its default processing.
+    std::optional<intptr_t> OnMessage(const platform::Message& message);
+    void OnMove(SPoint origin);
     void OnSetFocus();
     void OnKillFocus();
     void OnPaint();
-    void OnClose();
-    bool OnActivateApp(const platform::Message& message);
-    bool OnSetCursor();
+    void OnActivateApp(bool active);
     void OnKeyDown(const platform::Message& message);
-    bool OnSysKey(const platform::Message& message);
-    void CaptureMouse(bool capture);
+    bool HideHostCursor();
     void Repaint();
     void TakeScreenshot();
     void RunConsole();

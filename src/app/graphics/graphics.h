@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+class CMainFrame;
 class SCursor;
 class SFont;
 class SLayout;
@@ -41,6 +42,7 @@ class SGraphics final : public SDXDraw, public SSurfaceDCHost {
     // InitDisplay, and failing that each driver in turn at full screen and 16 bits, which then stays in
     // the settings. Tells the player when none works.
     bool InitDisplayWithFallback();
+    // After a failure there is no device, and what is registered waits for the next start.
     bool InitDisplay();
     void ReleaseDevice();
     bool IsDeviceReady() const { return m_bDeviceReady; }
@@ -128,7 +130,7 @@ class SGraphics final : public SDXDraw, public SSurfaceDCHost {
 
     // Modal boxes, screenshots and the console's layouts -------------------------------------------
 
-    // kDialogOk for OK and Yes, else kDialogCancel. Without a device it is the host's message box.
+    // kDialogOk for OK and Yes, else kDialogCancel. Without a device or the dialog, the host asks.
     int MessageBox(std::string_view text, SMessageKind kind, SWindow* parent);
     // `text` changes only when the player accepts.
     bool InputBox(std::string_view prompt, std::string& text, SWindow* parent);
@@ -145,13 +147,12 @@ class SGraphics final : public SDXDraw, public SSurfaceDCHost {
     void ClearConsoleLayouts() { m_ConsoleLayouts.Clear(); }
 
 private:
-    bool SetUpWindowed();
-    bool SetUpFullScreen();
+    bool SetUpWindowed(CMainFrame& frame);
+    bool SetUpFullScreen(CMainFrame& frame);
     void HandOverInterfaceSurfaces();
     bool StartRenderer();
-    bool IsLowColour();
     void ReleaseUsersSurfaces();
-    void RestoreUsersSurfaces(bool started);
+    void RestoreUsersSurfaces();
 
     bool PrepareDisplay();
     void RestoreLostSurfaces();

@@ -24,13 +24,16 @@ class SGameItems;
 class SGraphics;
 class SHunterInfo;
 class SHunterInfoList;
+class SHuntSettings;
 class SInputObj;
+class SMapList;
 class SMsgHandler;
 class SParser;
 class SRendererContext;
 class SScreenManager;
 class SSound;
 struct SEngineSettings;
+struct SEquipmentState;
 struct SGameCallbacks;
 
 namespace platform {
@@ -57,6 +60,9 @@ struct SAppSwitches {
 
 class SGameObjects : public SObject {
 public:
+    static constexpr const char* kHomeFolder = "Home";
+    static constexpr const char* kCatalogFileName = "TQ5.cat";
+
     // The working folder is the start-up folder; from here on it is "Home" under that.
     explicit SGameObjects(SApplication& application);
     ~SGameObjects() override;
@@ -100,6 +106,8 @@ public:
     void LoadDefaultBindings();
     // Throws platform::FileError or SArchiveException.
     void CreateCatalog();
+    // No screen is current afterwards. The one that was may change settings and hunters as it is left.
+    void LeaveScreens();
     // Deletes the screens and the catalog, while the display still exists. A second call does nothing.
     void Shutdown();
 
@@ -123,6 +131,11 @@ public:
     // Null, or one of the list.
     SHunterInfo* GetCurrentHunter() const { return m_pCurrentHunter; }
     void SetCurrentHunter(SHunterInfo* hunter);
+
+    // What the menus and the special starts choose from, and have chosen.
+    SMapList& GetMapList() const { return *m_pMapList; }
+    SHuntSettings& GetHuntSettings() const { return *m_pHuntSettings; }
+    SEquipmentState& GetEquipmentState() const { return *m_pEquipmentState; }
 
     SGameType GetGameType() const { return m_eGameType; }
     void SetGameType(SGameType type);
@@ -185,6 +198,9 @@ private:
     std::unique_ptr<SClientConnect> m_pClientConnect;
     std::unique_ptr<SEngineSettings> m_pEngineSettings;
     std::unique_ptr<SHunterInfoList> m_pHunterList;
+    std::unique_ptr<SMapList> m_pMapList;
+    std::unique_ptr<SHuntSettings> m_pHuntSettings;
+    std::unique_ptr<SEquipmentState> m_pEquipmentState;
     std::unique_ptr<SDataCollection> m_pAppSwitches;
     SAppSwitches m_Switches;
     SGameType m_eGameType = SGameType::Daily;

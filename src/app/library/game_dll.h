@@ -35,6 +35,8 @@ public:
     SDataCollection* GetCheats();
     // Throws SUserException when the library refuses, or lacks the entry.
     int SessionCommand(SSessionCommand command, int argument = 0);
+    // False in place of the exception.
+    bool TrySessionCommand(SSessionCommand command, int argument = 0);
     void SetCallbacks(const SGameCallbacks* table);
     void GetCallbacks(SGameCallbacks* table);
     void SaveWorld(SArchive& archive);

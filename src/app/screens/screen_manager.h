@@ -34,6 +34,7 @@ public:
     void SetFactories(std::span<const SScreenFactory> factories) { m_aFactories = factories; }
     // Once there is a catalog. Makes the screens that must be ready at once.
     void Init(platform::Window* owner, bool dedicated);
+    bool IsInitialised() const { return m_pOwner != nullptr; }
     // Makes most of the others.
     void PreloadScreens(platform::Window* owner);
     // Until no other thread is making or deleting screens.
@@ -75,10 +76,12 @@ public:
     // Packs its images and draws its background.
     bool DrawCurrentScreen();
     void ReleaseScreenSurfaces();
+    // Also fills the new atlas and background for the current screen.
     void RestoreScreenSurfaces(SDXDraw* display);
 
 private:
     void CreateScreen(SScreenId number, platform::Window* owner);
+    void PrepareSurfaces(SAppScreen& screen);
     SRect GetCurrentRect() const;
     bool RenewBackground(SSurfaceDC* background);
 

@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 
 constexpr int kUsualRefreshRate = 60;
+constexpr int kUsualBitsPerPixel = 32;
 constexpr Size kStandardSizes[] = {{640, 480}, {800, 600}, {1024, 768}};
 
 // The display that the window is on.
@@ -53,6 +54,13 @@ Rect WorkArea()
     if (!StartVideo() || SDL_GetDisplayUsableBounds(DisplayIndex(), &area) != 0 || SDL_RectEmpty(&area))
         return Rect::At({}, DesktopSize());
     return Rect::At({area.x, area.y}, {area.w, area.h});
+}
+
+int DesktopBitsPerPixel()
+{
+    const uint32_t format = DesktopMode().format;
+    const int bits = SDL_BYTESPERPIXEL(format) * 8;
+    return bits > 0 ? bits : kUsualBitsPerPixel;
 }
 
 int RefreshRate()

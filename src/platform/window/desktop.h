@@ -13,6 +13,8 @@ bool HasDisplay();
 Size DesktopSize();
 // The desktop without its panels.
 Rect WorkArea();
+// The bits in which it keeps a pixel; 32 when the host does not say.
+int DesktopBitsPerPixel();
 // In hertz; 60 when the host does not say.
 int RefreshRate();
 

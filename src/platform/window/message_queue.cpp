@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <signal.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -30,7 +31,10 @@ bool Holds(const std::deque<Message>& messages, const Message& message)
 
 std::optional<Message> MessageQueue::Peek()
 {
+    if (std::exchange(m_bPassEnded, false) && m_passObserver)
+        m_passObserver();
     Refill();
+    m_bPassEnded = m_messages.empty() && !m_bQuitPending;
     if (!m_messages.empty())
         return m_messages.front();
     return m_bQuitPending ? std::optional(Message{MessageId::Quit}) : std::nullopt;

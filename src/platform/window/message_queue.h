@@ -49,6 +49,10 @@ public:
     // Forgets the waiting messages, a pending Quit, the timers and the keys held.
     void Clear();
 
+    // For tests: called at the start of each pass of whichever loop pumps, which is the first look into the
+    // queue after one that found it empty.
+    void SetPassObserver(std::function<void()> observer) { m_passObserver = std::move(observer); }
+
     // For the event pump: a message that bypasses the queue at the next Peek or Take.
     void Notify(const Message& notice);
     void ReleaseKeys() { m_keysDown.reset(); }
@@ -68,6 +72,8 @@ private:
     std::deque<Message> m_notices;
     std::map<int, Timer> m_timers;
     Procedure m_procedure;
+    std::function<void()> m_passObserver;
+    bool m_bPassEnded = false;
     std::bitset<256> m_keysDown;
     bool m_bQuitPending = false;
 };

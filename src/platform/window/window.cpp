@@ -111,6 +111,11 @@ void Window::Hide()
     SDL_HideWindow(m_pNative);
 }
 
+void Window::BringToFront()
+{
+    SDL_RaiseWindow(m_pNative);
+}
+
 void Window::SetPictureSize(Size size)
 {
     size = AtLeastOnePixel(size);

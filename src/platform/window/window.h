@@ -32,6 +32,8 @@ public:
     void SetTitle(std::string_view title);
     void Show();
     void Hide();
+    // A request: the desktop may refuse it.
+    void BringToFront();
 
     // A window takes the picture's size, or as much of it as the desktop has room for, and is centred.
     void SetPictureSize(Size size);

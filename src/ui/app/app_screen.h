@@ -84,6 +84,7 @@ class SAppScreen : public SScreen {
     // The screen manager's form. The owner is the main window.
     bool CreateScreen(const SRect& rect, platform::Window* owner);
     platform::Window* GetOwner() const { return m_pOwner; }
+    void SetOwner(platform::Window* owner) { m_pOwner = owner; }
 
     // Controls -----------------------------------------------------------------------------------
 

@@ -35,8 +35,8 @@ private:
 // the atlas of the screen underneath is handed on from the outermost loop.
 class ModalScope {
 public:
-    ModalScope()
-        : m_pScreenAtlas(s_pInnermost ? s_pInnermost->m_pScreenAtlas : WindowFramework().imageDC),
+    explicit ModalScope(SDialog& dialog)
+        : m_rDialog(dialog), m_pScreenAtlas(s_pInnermost ? s_pInnermost->m_pScreenAtlas : WindowFramework().imageDC),
           m_pOuter(std::exchange(s_pInnermost, this))
     {
     }
@@ -44,12 +44,14 @@ public:
     ModalScope& operator=(const ModalScope&) = delete;
     ~ModalScope() { s_pInnermost = m_pOuter; }
 
+    static SDialog* GetInnermostDialog() { return s_pInnermost ? &s_pInnermost->m_rDialog : nullptr; }
     SDC* GetScreenAtlas() const { return m_pScreenAtlas; }
 
 private:
     static inline ModalScope* s_pInnermost = nullptr;
 
     AtlasKeeper m_Atlas;
+    SDialog& m_rDialog;
     SDC* m_pScreenAtlas;
     ModalScope* m_pOuter;
 };
@@ -95,7 +97,7 @@ int SDialog::RunModalLoop(SDC* target, SDialog* content)
     if (!inner.HasFocus())
         inner.SetFocus();
 
-    const ModalScope scope;
+    const ModalScope scope(*this);
     while (!m_bDone) {
         if (!PumpMessages()) {
             if (!inner.m_bDone)
@@ -148,6 +150,11 @@ void SDialog::Idle()
         // Presenting is what paces the loop, and nothing is presented in this pass.
         platform::Sleep(1);
     }
+}
+
+SDialog* SDialog::GetRunning()
+{
+    return ModalScope::GetInnermostDialog();
 }
 
 bool SDialog::IsDialogMessage(const platform::Message& message)

@@ -41,6 +41,8 @@ class SDialog : public SScreen {
     // Moves the dialog only while it draws.
     void SetDrawOffset(SPoint offset) { m_ptDrawOffset = offset; }
 
+    // The one whose modal loop is the innermost, or null.
+    static SDialog* GetRunning();
     // Whether the modal loop keeps the message for the dialog. The others go to the window procedure.
     static bool IsDialogMessage(const platform::Message& message);
 

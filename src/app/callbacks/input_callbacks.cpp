@@ -1,0 +1,71 @@
+// The callbacks for the mouse and the input object.
+#include "app/callbacks/callbacks.h"
+#include "app/hub/game_objects.h"
+#include "app/screens/screen_manager.h"
+#include "input/input_object.h"
+
+namespace {
+
+// The library may pass null for a value that it does not want.
+void Report(int* target, int value)
+{
+    if (target)
+        *target = value;
+}
+
+int GetButtonBits(const SDXMouse& mouse, SDXMouse::Button button, int pressedBit, int heldBit)
+{
+    const SDXMouse::ButtonState state = mouse.GetButtonState(button);
+    if (state == SDXMouse::ButtonState::Pressed)
+        return pressedBit;
+    return state == SDXMouse::ButtonState::Held ? heldBit : 0;
+}
+
+} // namespace
+
+bool CbSetInputCapture(bool capture)
+{
+    SInputObj& input = Hub().GetInput();
+    if (capture && input.GetSettings().inp_aiming) {
+        input.Acquire(false);
+        WindowFramework().capture = nullptr;
+    } else {
+        input.Unacquire();
+    }
+    return true;
+}
+
+bool CbSendMousePosition()
+{
+    if (SAppScreen* screen = Hub().GetScreenManager().GetCurrentScreen())
+        screen->OnMouseMove(0, GetCursorClientPos());
+    return true;
+}
+
+bool CbSendMousePosition2()
+{
+    return CbSendMousePosition();
+}
+
+SInputObj* CbGetInputObject()
+{
+    return &Hub().GetInput();
+}
+
+bool CbGetLastMouseEvent(int* x, int* y)
+{
+    Report(x, WindowFramework().lastMouse.x);
+    Report(y, WindowFramework().lastMouse.y);
+    return WindowFramework().leftButtonDown;
+}
+
+int CbGetMouseState(int* x, int* y, int* dx, int* dy)
+{
+    const SDXMouse& mouse = Hub().GetInput().GetMouse();
+    Report(x, mouse.GetMovement().x);
+    Report(y, mouse.GetMovement().y);
+    Report(dx, mouse.GetMovement().x - mouse.GetPreviousMovement().x);
+    Report(dy, mouse.GetMovement().y - mouse.GetPreviousMovement().y);
+    return GetButtonBits(mouse, SDXMouse::kLeft, kMouseLeftPressed, kMouseLeftHeld) |
+           GetButtonBits(mouse, SDXMouse::kRight, kMouseRightPressed, kMouseRightHeld);
+}

@@ -1,0 +1,110 @@
+// The callbacks that reach a particular screen.
+#include "actors/actor/view_model.h"
+#include "actors/scene/actor_world.h"
+#include "actors/session/client_info.h"
+#include "actors/session/game_items.h"
+#include "app/callbacks/callbacks.h"
+#include "app/hub/game_objects.h"
+#include "app/screens/screen_manager.h"
+#include "app/screens/screen_roles.h"
+
+namespace {
+
+SHuntScreenRole* CurrentHunt()
+{
+    return Hub().GetScreenManager().GetCurrentScreen<SHuntScreenRole>();
+}
+
+bool IsFirstPerson(const SGameItems& items)
+{
+    const SActor* camera = items.m_pHuntWorld->GetCamera();
+    const SClientInfo& client = *items.m_pClientInfo;
+    return !items.m_pHuntWorld->IsThirdPerson() && (camera == client.m_pHunter || camera == client.m_pEyes);
+}
+
+SActor* FindViewModel(int index)
+{
+    const SGameItems& items = Hub().GetGameItems();
+    if (!IsFirstPerson(items))
+        return nullptr;
+    if (const SHuntScreenRole* hunt = CurrentHunt(); hunt && hunt->GetViewMode() != 0)
+        return hunt->GetViewModel();
+    SActor* actor = items.m_pViewModelWorld->GetActor(index);
+    return actor && actor->Has(SActorFlag::Visible) && !actor->m_bHiddenFromView ? actor : nullptr;
+}
+
+} // namespace
+
+bool CbAddScreenshotLayout(int width, int height, bool keepViewActors, const char* script, const char* folder)
+{
+    SHuntScreenRole* hunt = CurrentHunt();
+    if (hunt)
+        hunt->AddScreenshotLayout(width, height, keepViewActors, TextOrEmpty(script), TextOrEmpty(folder));
+    return hunt != nullptr;
+}
+
+bool CbShowLayout(SLayoutRequest request, int id)
+{
+    SHuntScreenRole* hunt = CurrentHunt();
+    return hunt && hunt->ShowLayout(request, id);
+}
+
+bool CbShowTextureLayout(int textureId, bool show, const char* script)
+{
+    SHuntScreenRole* hunt = CurrentHunt();
+    return hunt && hunt->ShowTextureLayout(show, textureId, TextOrEmpty(script));
+}
+
+bool CbSetViewModel(uint8_t mode, int index, const float* rectangle)
+{
+    SHuntScreenRole* hunt = CurrentHunt();
+    return hunt && hunt->SetViewModel(mode, index, rectangle);
+}
+
+bool CbSendStartPosition()
+{
+    SHuntScreenRole* hunt = CurrentHunt();
+    return hunt && hunt->SendStartPosition();
+}
+
+bool CbSetMouseMode(int bits)
+{
+    if (SHuntScreenRole* hunt = CurrentHunt())
+        hunt->SetMouseMode(bits);
+    return Hub().GetScreenManager().GetCurrentScreen() != nullptr;
+}
+
+// A screen that is made before there is a catalog stays empty for good, so these two wait for one.
+bool CbUpdateGameList(SGameSpyServerList* servers, int, int, int)
+{
+    if (!Hub().GetScreenManager().IsInitialised())
+        return false;
+    auto* list = Hub().GetScreenManager().GetScreen<SGameListRole>(SScreenId::InternetGames);
+    return list && list->FillGameList(servers);
+}
+
+bool CbGetJoinAddress(int selector, char* buffer, int size)
+{
+    if (selector != kJoinAddressSelector || !buffer || !Hub().GetScreenManager().IsInitialised())
+        return false;
+    const auto* screen = Hub().GetScreenManager().GetScreen<SJoinAddressRole>(SScreenId::MultiMain);
+    const std::string address = screen ? screen->GetJoinAddress() : std::string();
+    if (address.empty() || std::ssize(address) >= size)
+        return false;
+    CopyToBuffer(address, buffer, size);
+    return true;
+}
+
+ActorDesc* EnumViewModelCallback(int* cursor)
+{
+    SActor* actor = FindViewModel(std::exchange(*cursor, -1));
+    ActorDesc* description = actor ? actor->PrepareRender() : nullptr;
+    return description && description->model ? description : nullptr;
+}
+
+bool GunCalibrationShot()
+{
+    if (auto* screen = Hub().GetScreenManager().GetCurrentScreen<SGunCalibrationRole>())
+        screen->OnShot();
+    return true;
+}

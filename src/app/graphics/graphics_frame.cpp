@@ -1,0 +1,131 @@
+// SGraphics: drawing and presenting frames.
+#include "actors/scene/actor_world.h"
+#include "actors/session/game_items.h"
+#include "app/graphics/diagnostic_overlays.h"
+#include "app/graphics/graphics.h"
+#include "app/graphics/render_pass.h"
+#include "app/hub/game_objects.h"
+#include "app/library/game_dll.h"
+#include "app/screens/screen_manager.h"
+#include "audio/manager/sound.h"
+#include "display/sprites/cursor.h"
+#include "input/input_object.h"
+#include "ui/layout/layout.h"
+#include "ui/windows/font_selection.h"
+#include "world/renderer/parser.h"
+#include "world/renderer/renderer_context.h"
+
+void SGraphics::RenderFrame()
+{
+    SLayout::DeletePending();
+    if (m_bDeviceReady && PrepareDisplay())
+        DrawFrame();
+    if (const auto* screen = dynamic_cast<SAppScreen*>(m_pScreenWindow))
+        m_ConsoleLayouts.AttachTo(screen->GetContentWindow());
+}
+
+// False when this frame cannot be drawn.
+bool SGraphics::PrepareDisplay()
+{
+    const SResultCode status = TestCooperativeLevel();
+    if (status == (m_bFullScreen ? kDrawNoExclusiveMode : kDrawExclusiveModeAlreadySet)) {
+        m_bDisplayLost = true;
+        return false;
+    }
+    if (status == kDrawWrongMode)
+        return InitDisplay() && Hub().GetScreenManager().DrawCurrentScreen();
+    if (std::exchange(m_bDisplayLost, false) && m_bFullScreen)
+        RestoreLostSurfaces();
+    return true;
+}
+
+void SGraphics::RestoreLostSurfaces()
+{
+    RestoreAllSurfaces();
+    if (m_pCursor)
+        m_pCursor->RestoreSurface(this);
+    m_Registry.RestoreSurfaces(*this);
+    if (SParser* renderer = Hub().GetRenderer())
+        renderer->EvictManagedTextures();
+    Hub().GetScreenManager().DrawCurrentScreen();
+}
+
+void SGraphics::DrawFrame()
+{
+    m_FrameDC.SetSurface(GetBackSurface());
+    const SFontSelection font(m_FrameDC, GetGlobalFont());
+    if (m_pScreenWindow)
+        m_pScreenWindow->Draw(&m_FrameDC);
+    DrawWorldPass();
+    if (m_pScreenWindow)
+        m_pScreenWindow->Update(&m_FrameDC);
+    DrawCursor(false);
+    DrawDiagnostics();
+    Present();
+}
+
+void SGraphics::DrawWorldPass()
+{
+    SParser* renderer = Hub().GetRenderer();
+    if (!m_bWorldPass || !renderer || !renderer->IsReady())
+        return;
+    if (const SRenderPass pass{*renderer, Hub().GetGameLibrary()})
+        renderer->RenderFrame();
+}
+
+void SGraphics::DrawDiagnostics()
+{
+    SGameObjects& hub = Hub();
+    const SAppSwitches& switches = hub.GetSwitches();
+    if (switches.fps >= kTimingTopLeft && switches.fps <= kTimingBottomRight)
+        DrawTimingOverlay(GetBackSurface(), switches.fps, hub.GetStageTimes().GetEntries(),
+                          hub.GetRendererContext().GetFrameStatistics());
+    if (switches.input) {
+        const SMouseMovement& mouse = hub.GetInput().GetMouse().GetMovement();
+        DrawMouseOverlay(GetBackSurface(), {mouse.x, mouse.y});
+    }
+    if (switches.soundInfo)
+        DrawSoundOverlay(GetBackSurface(), hub.GetSound().GetDebugText());
+}
+
+void SGraphics::RenderWithoutCursor()
+{
+    if (!m_pCursor)
+        return;
+    m_bCursorEnabled = false;
+    RenderFrame();
+    m_bCursorEnabled = true;
+}
+
+void SGraphics::RenderWorld()
+{
+    if (SParser* renderer = Hub().GetRenderer()) {
+        renderer->BeginFrame();
+        renderer->RenderFrame();
+        renderer->EndFrame();
+    }
+    Present();
+}
+
+void SGraphics::Present()
+{
+    if (m_bDeviceReady)
+        m_Surfaces.Present(m_rcWindow);
+}
+
+void SGraphics::PresentWithCursor()
+{
+    m_FrameDC.SetSurface(GetBackSurface());
+    if (Hub().GetGameLibrary().GetState() != SGameState::CursorHidden)
+        DrawCursor(false);
+    Present();
+}
+
+void SGraphics::IdleCallback()
+{
+    PresentWithCursor();
+    Hub().GetGameLibrary().Update();
+    Hub().GetGameItems().m_pHuntWorld->UpdateCamera(SActorWorld::kUnchanged);
+    if (m_pScreenWindow)
+        m_pScreenWindow->SetFont(GetGlobalFont());
+}

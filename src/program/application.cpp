@@ -1,0 +1,88 @@
+#include "program/application.h"
+
+#include "app/dialogs/about_dialog.h"
+#include "app/hub/game_objects.h"
+#include "audio/waves/wave_player.h"
+#include "core/settings/config_data.h"
+#include "platform/files/file.h"
+#include "platform/system/message_box.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/window.h"
+#include "program/machine_id.h"
+
+#include <cstdlib>
+
+CTolvaren5App::CTolvaren5App(std::string_view commandLine)
+    : m_CommandLine(commandLine), m_strMachineId(kUnknownMachineId)
+{
+    m_CommandLine.Tokenize();
+}
+
+CTolvaren5App::~CTolvaren5App() = default;
+
+int CTolvaren5App::Execute()
+{
+    // Whatever goes wrong unforeseen, the player's hunters and settings are still saved.
+    try {
+        m_bInitSucceeded = InitInstance();
+        if (m_bInitSucceeded)
+            Run();
+    } catch (const std::exception& error) {
+        QuitWithError(error.what(), EXIT_FAILURE);
+    }
+    return ExitInstance();
+}
+
+int CTolvaren5App::ExitInstance()
+{
+    StopWaveFile();
+    if (platform::Window* window = m_Frame.GetWindow())
+        window->ConfineCursor(std::nullopt);
+    if (!m_bInitSucceeded)
+        return EXIT_FAILURE;
+
+    m_pHub->LeaveScreens();
+    SaveConfig(m_pHub->GetConfig(), kConfigFileName);
+    // A dedicated server borrows a hunter for its settings.
+    if (!m_bDedicated)
+        m_pHub->SaveHunterFile();
+    m_pHub->Shutdown();
+    return m_iExitStatus;
+}
+
+void CTolvaren5App::SaveConfig(const CConfigData& config, std::string_view fileName)
+{
+    try {
+        config.Save(fileName);
+    } catch (const platform::FileError& error) {
+        platform::ShowMessageBox(FormatText("Could not save to %s  [%d]", std::string(fileName).c_str(),
+                                            static_cast<int>(error.GetCause())));
+    }
+}
+
+SApplication::State CTolvaren5App::SetState(State state)
+{
+    return std::exchange(m_eState, state);
+}
+
+SApplication::State CTolvaren5App::RequestQuit()
+{
+    m_bRunning = false;
+    return SetState(State::Quitting);
+}
+
+void CTolvaren5App::QuitWithError(std::string_view message, int exitStatus)
+{
+    if (m_iExitStatus != EXIT_SUCCESS)
+        return;
+    m_iExitStatus = exitStatus != EXIT_SUCCESS ? exitStatus : EXIT_FAILURE;
+    platform::ShowMessageBox(message);
+    RequestQuit();
+    // For any modal loop that runs inside the main one.
+    platform::Messages().PostQuit();
+}
+
+void CTolvaren5App::OnAppAbout()
+{
+    CAboutDlg().DoModal();
+}

@@ -1,0 +1,64 @@
+// The application object's main loop. Presenting a frame is what paces it.
+#include "app/frame/message_handler.h"
+#include "app/graphics/graphics.h"
+#include "app/hub/game_objects.h"
+#include "app/library/game_dll.h"
+#include "app/screens/screen_manager.h"
+#include "audio/manager/sound.h"
+#include "core/archive/exceptions.h"
+#include "input/input_object.h"
+#include "platform/system/clock.h"
+#include "program/application.h"
+
+namespace {
+
+// In place of the wait for the display, while there is none.
+constexpr uint32_t kBlindPassMilliseconds = 16;
+
+// A step that the game library refuses ends its stage, and the pass goes on.
+template <class Work>
+void RunStage(SLoopStage stage, Work work)
+{
+    const auto start = static_cast<uint32_t>(GetMilliseconds());
+    try {
+        work();
+    } catch (const SUserException&) {
+    }
+    Hub().GetStageTimes().SetMilliseconds(static_cast<int>(stage), static_cast<int>(GetMilliseconds() - start));
+}
+
+} // namespace
+
+void CTolvaren5App::Run()
+{
+    SStageTimingTable& times = m_pHub->GetStageTimes();
+    times.Start();
+    while (m_bRunning) {
+        RunStage(SLoopStage::Total, [&] { RunPass(); });
+        times.EndPass();
+    }
+}
+
+void CTolvaren5App::RunPass()
+{
+    SGameObjects& hub = *m_pHub;
+    RunStage(SLoopStage::Input, [&] {
+        if (bool hadMessages; hub.GetMsgHandler().PumpMessages(hadMessages))
+            hub.GetInput().Update();
+    });
+    if (m_eState == State::Quitting)
+        return;
+
+    RunStage(SLoopStage::Library, [&] { hub.GetGameLibrary().Update(); });
+    RunStage(SLoopStage::Screen, [&] {
+        if (SAppScreen* screen = hub.GetScreenManager().GetCurrentScreen())
+            screen->OnUpdate();
+    });
+    RunStage(SLoopStage::Render, [&] {
+        if (m_bRendering && hub.GetGraphics().IsDeviceReady())
+            hub.GetGraphics().RenderFrame();
+        else
+            platform::Sleep(kBlindPassMilliseconds);
+    });
+    RunStage(SLoopStage::Sound, [&] { hub.GetSound().Update(); });
+}

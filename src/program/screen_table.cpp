@@ -1,0 +1,73 @@
+#include "program/screen_table.h"
+
+namespace {
+
+template <class Screen>
+std::unique_ptr<SAppScreen> Make()
+{
+    return std::make_unique<Screen>();
+}
+
+// By their folders under screens/.
+constexpr SScreenFactory kScreens[] = {
+    // hunt/
+    {SScreenId::Hunt, Make<SAppScreen>},
+    // menus/
+    {SScreenId::MainMenu, Make<SAppScreen>},
+    {SScreenId::HuntType, Make<SAppScreen>},
+    {SScreenId::ChooseHunter, Make<SAppScreen>},
+    {SScreenId::HuntSettings, Make<SAppScreen>},
+    {SScreenId::Location, Make<SAppScreen>},
+    {SScreenId::Skill, Make<SAppScreen>},
+    {SScreenId::Season, Make<SAppScreen>},
+    {SScreenId::Weather, Make<SAppScreen>},
+    {SScreenId::Time, Make<SAppScreen>},
+    {SScreenId::Vehicle, Make<SAppScreen>},
+    // equipment/
+    {SScreenId::Equipment, Make<SAppScreen>},
+    {SScreenId::Inventory, Make<SAppScreen>},
+    {SScreenId::Scope, Make<SAppScreen>},
+    {SScreenId::CoOp, Make<SAppScreen>},
+    {SScreenId::ObjectView, Make<SAppScreen>},
+    // hunter/
+    {SScreenId::CreatePlayer, Make<SAppScreen>},
+    {SScreenId::Statistics, Make<SAppScreen>},
+    // trophies/
+    {SScreenId::TrophyRoom, Make<SAppScreen>},
+    {SScreenId::ImportedTrophies, Make<SAppScreen>},
+    {SScreenId::WorldRecords, Make<SAppScreen>},
+    // season/
+    {SScreenId::SeasonCalendar, Make<SAppScreen>},
+    {SScreenId::BagLimits, Make<SAppScreen>},
+    // online/
+    {SScreenId::MultiMain, Make<SAppScreen>},
+    {SScreenId::MultiHost, Make<SAppScreen>},
+    {SScreenId::LanGames, Make<SAppScreen>},
+    {SScreenId::InternetGames, Make<SAppScreen>},
+    {SScreenId::ServerOptions, Make<SAppScreen>},
+    // settings/
+    {SScreenId::Settings, Make<SAppScreen>},
+    {SScreenId::Presets, Make<SAppScreen>},
+    {SScreenId::Video, Make<SAppScreen>},
+    {SScreenId::Video2, Make<SAppScreen>},
+    {SScreenId::Performance, Make<SAppScreen>},
+    {SScreenId::Profile, Make<SAppScreen>},
+    {SScreenId::Sound, Make<SAppScreen>},
+    {SScreenId::Controls, Make<SAppScreen>},
+    {SScreenId::Network, Make<SAppScreen>},
+    {SScreenId::GunCalibrate, Make<SAppScreen>},
+    // info/
+    {SScreenId::Credits, Make<SAppScreen>},
+    {SScreenId::Help, Make<SAppScreen>},
+    {SScreenId::Sponsors1a, Make<SAppScreen>},
+    {SScreenId::Sponsors1b, Make<SAppScreen>},
+    {SScreenId::GameRoom, Make<SAppScreen>},
+};
+static_assert(std::size(kScreens) == kScreenCount);
+
+} // namespace
+
+std::span<const SScreenFactory> GetScreenFactories()
+{
+    return kScreens;
+}
