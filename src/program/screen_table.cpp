@@ -1,5 +1,7 @@
 #include "program/screen_table.h"
 
+#include "screens/hunt/game_screen.h"
+
 namespace {
 
 template <class Screen>
@@ -11,7 +13,7 @@ std::unique_ptr<SAppScreen> Make()
 // By their folders under screens/.
 constexpr SScreenFactory kScreens[] = {
     // hunt/
-    {SScreenId::Hunt, Make<SAppScreen>},
+    {SScreenId::Hunt, Make<SGameScreen>},
     // menus/
     {SScreenId::MainMenu, Make<SAppScreen>},
     {SScreenId::HuntType, Make<SAppScreen>},

@@ -4,6 +4,9 @@
 
 namespace sample {
 
-void AddScreens([[maybe_unused]] GameFolder& folder) {}
+void AddScreens(GameFolder& folder)
+{
+    AddCommonScreens(folder);
+}
 
 } // namespace sample

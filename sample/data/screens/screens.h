@@ -7,4 +7,6 @@ class GameFolder;
 
 void AddScreens(GameFolder& folder);
 
+void AddCommonScreens(GameFolder& folder);
+
 } // namespace sample

@@ -33,7 +33,7 @@ bool SGraphics::PrepareDisplay()
         return false;
     }
     if (status == kDrawWrongMode)
-        return InitDisplay() && Hub().GetScreenManager().DrawCurrentScreen();
+        return InitDisplay();
     if (std::exchange(m_bDisplayLost, false) && m_bFullScreen)
         RestoreLostSurfaces();
     return true;

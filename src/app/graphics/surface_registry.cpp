@@ -1,7 +1,22 @@
 #include "app/graphics/surface_registry.h"
 
 #include "display/drawing/surface_dc.h"
+#include "display/fonts/font.h"
 #include "ui/layout/layout.h"
+
+namespace {
+
+// Loading its sheet has a font measure itself anew, which would undo the width that its users gave the space.
+void RestoreFont(SResource& resource, SDXDraw& display)
+{
+    auto* font = dynamic_cast<SFont*>(&resource);
+    const int trim = font ? font->GetSpaceTrim() : 0;
+    resource.CreateSurface(&display);
+    if (trim != 0)
+        font->SetSpaceTrim(trim);
+}
+
+} // namespace
 
 void SSurfaceRegistry::ReleaseSurfaces()
 {
@@ -18,9 +33,8 @@ void SSurfaceRegistry::RestoreSurfaces(SDXDraw& display)
         if (!resource.RestoreSurface(&display))
             resource.CreateSurface(&display);
     });
-    const auto create = [&](SResource& resource) { resource.CreateSurface(&display); };
-    fonts.ForEach(create);
-    layouts.ForEach(create);
+    fonts.ForEach([&](SResource& font) { RestoreFont(font, display); });
+    layouts.ForEach([&](SLayout& layout) { layout.CreateSurface(&display); });
 }
 
 void SSurfaceRegistry::RestoreContexts(SDXDraw& display)

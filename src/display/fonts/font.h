@@ -86,6 +86,7 @@ class SFont : public SResource {
     // Extra pixels after each character; may be negative.
     int GetSpacing() const { return m_Fields.spacing; }
     void SetSpacing(int pixels) { m_Fields.spacing = pixels; }
+    int GetSpaceTrim() const { return m_Fields.trailingBlanks[0]; }
     // For the next load of the sheet.
     int GetColumns() const { return m_Fields.columns; }
     void SetColumns(int columns) { m_Fields.columns = columns; }

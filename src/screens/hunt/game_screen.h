@@ -66,10 +66,12 @@ private:
     // One for each surface of the flipping chain.
     static constexpr int kRefreshPasses = 2;
 
+    static bool IsDedicatedServer();
+    // `step` names what it is doing, for when that throws.
     void StartSession(const char*& step);
     void ReportRefusal(std::string_view step);
-    void GoToNextScreen();
     void StartSounds();
+    void DrawLayouts(SDC& target);
     void Refresh() { m_iRefreshPasses = kRefreshPasses; }
 
     // The library may ask for layouts from threads of its own.

@@ -22,6 +22,9 @@ struct STextureLayout : SActiveLayout {
 };
 
 struct SScrnShotLayout {
+    // Over the target's corner. A folder "Shots" gets "Shot01.bmp".
+    void DrawAndSave(SDC& target) const;
+
     SSize size;
     bool keepViewActors = false;
     std::string script;
@@ -41,10 +44,12 @@ public:
     void ShowOnTexture(int textureId, std::string_view script);
     void HideOnTexture(int textureId);
     void QueueScreenshot(SScrnShotLayout screenshot) { m_Screenshots.push_back(std::move(screenshot)); }
+    // The one that has waited longest.
+    std::optional<SScrnShotLayout> TakeScreenshot();
 
-    // The content window takes the focus from one that had it.
-    void RemoveFinished(SWindow* content);
-    void Clear(SWindow* content);
+    // A layout that has the focus hands it to its parent.
+    void RemoveFinished();
+    void Clear();
 
     // Of the game and overlay layouts.
     void SetLevel(int level);
@@ -56,8 +61,6 @@ public:
     // The textures' pictures in rows, for whoever designs them.
     void DrawTextureSheet(SDC& target, int width) const;
     void ReleaseTextureSurfaces();
-    // Draws the oldest over the target's corner, and saves that. False when none was waiting.
-    bool RenderNextScreenshot(SDC& target);
 
 private:
     List& ListOf(SLayoutLayer layer) { return layer == SLayoutLayer::Game ? m_lGame : m_lOverlays; }
