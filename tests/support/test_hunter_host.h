@@ -4,7 +4,6 @@
 
 #include "actors/session/game_items.h"
 #include "core/settings/config_data.h"
-#include "core/values/object_parser.h"
 #include "hunter/host.h"
 #include "hunter/records/hunter_list.h"
 #include "platform/files/installation.h"
@@ -20,15 +19,6 @@ public:
     virtual ~TestHunterHost() { SetHunterHost(m_pFormer); }
     TestHunterHost(const TestHunterHost&) = delete;
     TestHunterHost& operator=(const TestHunterHost&) = delete;
-
-    // Adds to the game library's definitions.
-    void Define(std::string_view text)
-    {
-        folder.Write("objects.cfg", text);
-        SObjectParser parser;
-        parser.SetTargetList(&objects);
-        parser.ParseFile("objects.cfg");
-    }
 
     SGameType GetGameType() override { return gameType; }
     SHunterInfo* GetCurrentHunter() override { return hunter; }

@@ -95,7 +95,8 @@ SAddResult SEquipmentRules::Fit(const SObjectDef& fitting, SObjectDef& weapon)
 {
     const SFittingKeys& keys = IsScope(fitting) ? kScopeKeys : kAmmoKeys;
     Unfit(weapon, keys);
-    SAddResult result = AddItemToHunter(fitting.GetName(), weapon.GetName(), weapon.GetValue("Name"));
+    const SString weaponText = weapon.GetValue("Name"); // a copy, since placing writes to the weapon
+    SAddResult result = AddItemToHunter(fitting.GetName(), weapon.GetName(), weaponText);
     if (result.added)
         SetFitting(weapon, keys, fitting);
     return result;
