@@ -1,6 +1,11 @@
 #include "program/screen_table.h"
 
 #include "screens/hunt/game_screen.h"
+#include "screens/hunter/create_player_screen.h"
+#include "screens/menus/choice_menus.h"
+#include "screens/menus/generic_menu.h"
+#include "screens/menus/hunt_settings_screen.h"
+#include "screens/menus/main_menu_screen.h"
 
 namespace {
 
@@ -15,16 +20,16 @@ constexpr SScreenFactory kScreens[] = {
     // hunt/
     {SScreenId::Hunt, Make<SGameScreen>},
     // menus/
-    {SScreenId::MainMenu, Make<SAppScreen>},
-    {SScreenId::HuntType, Make<SAppScreen>},
-    {SScreenId::ChooseHunter, Make<SAppScreen>},
-    {SScreenId::HuntSettings, Make<SAppScreen>},
-    {SScreenId::Location, Make<SAppScreen>},
-    {SScreenId::Skill, Make<SAppScreen>},
-    {SScreenId::Season, Make<SAppScreen>},
-    {SScreenId::Weather, Make<SAppScreen>},
-    {SScreenId::Time, Make<SAppScreen>},
-    {SScreenId::Vehicle, Make<SAppScreen>},
+    {SScreenId::MainMenu, Make<SMainMenuScreen>},
+    {SScreenId::HuntType, Make<SMenuHuntType>},
+    {SScreenId::ChooseHunter, Make<SMenuGeneric>},
+    {SScreenId::HuntSettings, Make<SMenuLocation1>},
+    {SScreenId::Location, Make<SMenuLocation2>},
+    {SScreenId::Skill, Make<SMenuSkill>},
+    {SScreenId::Season, Make<SMenuSeason>},
+    {SScreenId::Weather, Make<SMenuWeather>},
+    {SScreenId::Time, Make<SMenuTime>},
+    {SScreenId::Vehicle, Make<SMenuVehicle>},
     // equipment/
     {SScreenId::Equipment, Make<SAppScreen>},
     {SScreenId::Inventory, Make<SAppScreen>},
@@ -32,7 +37,7 @@ constexpr SScreenFactory kScreens[] = {
     {SScreenId::CoOp, Make<SAppScreen>},
     {SScreenId::ObjectView, Make<SAppScreen>},
     // hunter/
-    {SScreenId::CreatePlayer, Make<SAppScreen>},
+    {SScreenId::CreatePlayer, Make<SCreatePlayerScreen>},
     {SScreenId::Statistics, Make<SAppScreen>},
     // trophies/
     {SScreenId::TrophyRoom, Make<SAppScreen>},

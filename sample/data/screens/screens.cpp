@@ -7,6 +7,7 @@ namespace sample {
 void AddScreens(GameFolder& folder)
 {
     AddCommonScreens(folder);
+    AddMenuScreens(folder);
 }
 
 } // namespace sample

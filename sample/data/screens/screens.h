@@ -8,5 +8,6 @@ class GameFolder;
 void AddScreens(GameFolder& folder);
 
 void AddCommonScreens(GameFolder& folder);
+void AddMenuScreens(GameFolder& folder);
 
 } // namespace sample

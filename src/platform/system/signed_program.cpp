@@ -107,12 +107,18 @@ bool VerifySignature(std::string_view path, const Trust& trust)
 
 bool StartSignedProgram(std::string_view path, const Trust& trust)
 {
-    std::string hostPath = ToHostPath(path);
+    std::string hostPath = ToHostPath(FullPath(path));
     if (!VerifySignature(path, trust) || chmod(hostPath.c_str(), S_IRWXU) != 0)
         return false;
     char* const arguments[] = {hostPath.data(), nullptr};
     pid_t child = 0;
-    return posix_spawn(&child, hostPath.c_str(), nullptr, nullptr, arguments, environ) == 0;
+    const std::string folder = hostPath.substr(0, hostPath.rfind('/') + 1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const bool started = posix_spawn_file_actions_addchdir_np(&actions, folder.c_str()) == 0 &&
+                         posix_spawn(&child, hostPath.c_str(), &actions, nullptr, arguments, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    return started;
 }
 
 } // namespace platform

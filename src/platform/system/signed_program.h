@@ -17,7 +17,8 @@ struct Trust {
 // True when the file has one signer, who is the publisher and whose whole chain leads to the anchor.
 bool VerifySignature(std::string_view path, const Trust& trust);
 
-// Verifies the file, makes it executable and starts it, without a shell and without waiting for it.
+// Verifies the file, makes it executable and starts it in its own folder, without a shell and without
+// waiting for it.
 bool StartSignedProgram(std::string_view path, const Trust& trust);
 
 } // namespace platform

@@ -17,6 +17,10 @@ void SwitchToScreen(SScreenId screen);
 void ShowControls(const SAppScreen& screen, std::initializer_list<int> ids, bool show);
 void SetControlText(const SAppScreen& screen, int id, std::string_view text);
 
+// The lines of which PlayVoice(name, true) says one.
+void AddGenderedVoices(SAppScreen& screen, std::string_view name, SAppScreen::VoiceList male,
+                       SAppScreen::VoiceList female);
+
 // `Base` is SAppScreen, or a class derived from it.
 template <class Base>
 class SMenuScreen : public Base {

@@ -6,9 +6,6 @@
 #include "screens/menus/hunter_bodies.h"
 #include "screens/menus/hunter_view_screen.h"
 
-class SHunterInfo;
-class SListCtrl;
-
 class SCreatePlayerScreen : public SHunterViewScreen {
 public:
     // Beside those of the list menu.
@@ -75,14 +72,13 @@ private:
     void DressControls();
     void ShowHunterList();
     void ShowNameAndNotes();
-    void ShowWholeFigure(SActor* figure, void (*build)(SActor&, const SObjectDef&, const SHunterInfo*));
-    void HideFigures();
+    // Hides both, and makes that one the displayed one. False when there is nothing to build.
+    bool SwitchToFigure(SActor* figure);
     void RevealFigure();
     void OnClick(int id);
     void OnRowClick(int id);
     void OnAccept();
     void OnCancel();
-    SListCtrl* GetList() const;
     SHunterInfo* GetSelectedHunter() const;
     std::string GetTypedText(int id) const;
 

@@ -4,6 +4,8 @@
 #include "screens/common/menu_screen.h"
 #include "ui/app/view_screen.h"
 
+struct SMapData;
+
 class SAreaViewScreen : public SMenuScreen<S3DViewScreen> {
 public:
     static constexpr int kViewControl = 5; // only its rectangle counts
@@ -26,7 +28,9 @@ protected:
 
     // What the hunter says when he is asked for an area.
     static VoiceList GetLocationVoices(bool male);
-    // In the look of the hunt's date. Nothing for an index that is no area's.
+    // The area's own file with that extension, or else the one that stands in for all.
+    static std::string FindAreaFile(const SMapData& area, std::string_view extension);
+    // With its description, in the look of the hunt's date. Nothing for an index that is no area's.
     void LoadArea(int index);
     // By one degree.
     void SpinArea();

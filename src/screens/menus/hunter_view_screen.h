@@ -4,8 +4,12 @@
 #include "screens/common/menu_screen.h"
 #include "ui/app/view_screen.h"
 
+class SHunterInfo;
+
 // The game library's "HunterDisplay", which says how the figure is shown; null without it.
 const SObjectDef* FindHunterDisplay();
+// His name, and for a deer his score.
+std::string GetHunterTitle(const SHunterInfo& hunter);
 
 class SHunterViewScreen : public SMenuScreen<S3DViewScreen> {
 public:
@@ -24,7 +28,7 @@ public:
 protected:
     // A root with that many children, none of which has a model yet.
     SActor* CreateFigure(int childCount);
-    // The current hunter's figure takes that body and that skin, which may be null.
+    // The current hunter's figure, which the first call of a visit makes. The skin may be null.
     void DressFigure(const SObjectDef& body, const SObjectDef* skin);
     // His name, notes and skill, and the kind of hunt.
     void ShowSummary(int controlId);

@@ -1,0 +1,31 @@
+#include "screens/common/menu_screen.h"
+
+#include "app/hub/game_objects.h"
+#include "app/screens/screen_manager.h"
+
+void SwitchToScreen(SScreenId screen)
+{
+    Hub().GetScreenManager().SetScreen(screen);
+}
+
+void ShowControls(const SAppScreen& screen, std::initializer_list<int> ids, bool show)
+{
+    for (const int id : ids)
+        if (SWindow* control = screen.FindControl(id))
+            control->SetVisible(show);
+}
+
+void SetControlText(const SAppScreen& screen, int id, std::string_view text)
+{
+    if (SWindow* control = screen.FindControl(id))
+        control->SetText(text);
+}
+
+void AddGenderedVoices(SAppScreen& screen, std::string_view name, SAppScreen::VoiceList male,
+                       SAppScreen::VoiceList female)
+{
+    for (const std::string_view line : male)
+        screen.AddVoice(std::string(name) + "_male", line);
+    for (const std::string_view line : female)
+        screen.AddVoice(std::string(name) + "_female", line);
+}

@@ -1,0 +1,113 @@
+#include "screens/menus/hunter_bodies.h"
+
+#include "core/files/file_system.h"
+#include "core/text/text.h"
+#include "core/values/object_parser.h"
+#include "hunter/records/hunter_info.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kDeer = "Deer";
+
+// Copying sets values and removes none, so those of the former body must go first.
+void ReplaceDefinition(SObjectDef& target, const SObjectDef* source)
+{
+    if (!source)
+        return;
+    const SObjectDef empty;
+    target.Reset();
+    target.CopyDefDifferences(source, &empty);
+}
+
+} // namespace
+
+bool IsMaleBody(const SObjectDef& body)
+{
+    return body.GetInt("Male") != 0;
+}
+
+bool HasDeerShape(const SObjectDef& body)
+{
+    return std::string_view(body.GetValue("Species")).find(kDeer) != std::string_view::npos;
+}
+
+bool IsDeerSpecies(const SObjectDef& body)
+{
+    return std::string_view(body.GetValue("Species")) == kDeer;
+}
+
+int FindObjectDefByName(const SObjectDefList& list, std::string_view name)
+{
+    const auto found = std::ranges::find(list, list.Find(name));
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
+void SHunterBodies::Load(std::string_view folder)
+{
+    m_lBodies.RemoveAll();
+    m_lSkins.RemoveAll();
+    m_lDefinitions.DeleteAll();
+    for (const std::string& file : SFileSystem::ListFiles(SFileSystem::JoinPath(folder, "*.sss"))) {
+        SObjectParser parser;
+        parser.SetTargetList(&m_lDefinitions);
+        parser.ParseFile(file);
+    }
+    m_lDefinitions.GetDerived("Hunter", m_lBodies);
+    m_lDefinitions.GetDerived("HunterSkin", m_lSkins);
+    m_Choice = {};
+}
+
+bool SHunterBodies::ChooseAsWornBy(const SHunterInfo& hunter)
+{
+    const int body = FindObjectDefByName(m_lBodies, hunter.m_Body.GetName());
+    if (body >= 0)
+        m_Choice.body = body;
+
+    m_Choice.skin = kNoSkin;
+    for (int skin = 0; skin < m_lSkins.GetCount() && m_Choice.skin == kNoSkin; ++skin)
+        if (GetSkinName(skin) == hunter.m_Skin.GetName())
+            m_Choice.skin = skin;
+    return body >= 0;
+}
+
+void SHunterBodies::ChooseNextSkin()
+{
+    if (GetBody() && GetSkinName(++m_Choice.skin).empty())
+        m_Choice = {(m_Choice.body + 1) % GetBodyCount(), 0};
+}
+
+void SHunterBodies::ChoosePreviousSkin()
+{
+    if (!GetBody() || --m_Choice.skin >= 0)
+        return;
+    m_Choice.body = (m_Choice.body + GetBodyCount() - 1) % GetBodyCount();
+    m_Choice.skin = std::max(CountSkins() - 1, 0);
+}
+
+const SObjectDef* SHunterBodies::GetSkin() const
+{
+    const std::string name = GetSkinName(m_Choice.skin);
+    return name.empty() ? nullptr : m_lSkins.Find(name);
+}
+
+std::string SHunterBodies::GetSkinName(int index) const
+{
+    const SObjectDef* body = GetBody();
+    return body ? body->GetValue(FormatText("skin%02d", index)).c_str() : "";
+}
+
+int SHunterBodies::CountSkins() const
+{
+    int count = 0;
+    while (!GetSkinName(count).empty())
+        ++count;
+    return count;
+}
+
+void SHunterBodies::Dress(SHunterInfo& hunter) const
+{
+    ReplaceDefinition(hunter.m_Body, GetBody());
+    ReplaceDefinition(hunter.m_Skin, GetSkin());
+}
