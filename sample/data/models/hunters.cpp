@@ -186,7 +186,7 @@ ModelBuilder MakeUpperBody(const Body& body)
 
 std::string Definitions(const Body& body)
 {
-    std::string text = FormatText("OBJECT %s : Hunter\n{\n", body.name);
+    std::string text = FormatText("OBJECT %s:Hunter\n{\n", body.name);
     text += FormatText("    SET modeldesc \"%s\"\n    SET Male %d\n", body.description, body.male);
     text +=
         FormatText("    SET LowerBody \"%s\\lower.fmf\"\n    SET UpperBody \"%s\\upper.fmf\"\n", body.name, body.name);
@@ -194,7 +194,7 @@ std::string Definitions(const Body& body)
         text += FormatText("    SET skin%02d %s%s\n", static_cast<int>(&outfit - kOutfits), body.name, outfit.name);
     text += "}\n\n";
     for (const Outfit& outfit : kOutfits) {
-        text += FormatText("OBJECT %s%s : HunterSkin\n{\n    SET directory %s\n", body.name, outfit.name, body.name);
+        text += FormatText("OBJECT %s%s:HunterSkin\n{\n    SET directory %s\n", body.name, outfit.name, body.name);
         text +=
             FormatText("    SET Jacket %sJacket.stx\n    SET Trousers %sTrousers.stx\n}\n\n", outfit.name, outfit.name);
     }
