@@ -23,6 +23,10 @@ else()
     add_link_options(-Wl,--no-undefined)
 endif()
 
+if(TOLVAREN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With paths taken relative to the checkout, all checkouts share their results.

@@ -134,7 +134,10 @@ void AddPlantsAndRocks(GameFolder& folder)
     for (const PlantKind& kind : PlantKinds()) {
         // The game library moves the oscillators 0 to 4 like trees, 5 to 8 like low plants, and 9 not at all.
         const std::string oscillator = std::to_string(kind.sways ? sway++ : 9);
-        const TextureTags own = {{"TXT-IsTree", "Yes"}, {"TREE-Oscillator1", oscillator}, {"TREE-Oscillator2", "9"}};
+        const TextureTags own = {{"TXT-IsTree", "Yes"},
+                                 {"TXT-FreezeSize", "Yes"},
+                                 {"TREE-Oscillator1", oscillator},
+                                 {"TREE-Oscillator2", "9"}};
         AddSeasonalTexture(folder, "Trees", kind.name, own + tags::kCutOut + tags::kTwoSided + tags::kMatte,
                            [&kind](Season season) {
                                Painter painter(kind.width, kind.height);

@@ -38,7 +38,7 @@ SClientInfo* LockedListGetAt(SClientListPosition position)
 SClientInfo** LockedListGetAtRef(SClientListPosition position)
 {
     const std::lock_guard lock(s_clientListLock);
-    return position ? &**position : nullptr;
+    return position ? std::to_address(*position) : nullptr;
 }
 
 int LockedListGetCount(const SClientList& list)

@@ -123,7 +123,8 @@ SArchive::ObjectTable::Loaded SArchive::ObjectTable::ReadNewObject(const Entry& 
     const uint32_t outerSchema = std::exchange(m_uObjectSchema, type.schema);
     object->Serialize(m_rArchive);
     m_uObjectSchema = outerSchema;
-    return {object.get(), std::move(object)};
+    SObject* const loaded = object.get();
+    return {loaded, std::move(object)};
 }
 
 void SArchive::ObjectTable::EnterLoaded(const Entry& entry)
