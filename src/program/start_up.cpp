@@ -13,6 +13,7 @@
 #include "core/console/command_interpreter.h"
 #include "core/settings/config_data.h"
 #include "display/device/draw_drivers.h"
+#include "display/fonts/font.h"
 #include "hunter/records/hunter_list.h"
 #include "input/input_object.h"
 #include "platform/files/file.h"
@@ -30,6 +31,7 @@
 #include "program/screen_table.h"
 #include "program/special_starts.h"
 #include "program/splash.h"
+#include "ui/app/screen_fonts.h"
 
 namespace {
 
@@ -210,6 +212,9 @@ void CTolvaren5App::StartScreens()
         m_Frame.GetWindow()->ConfineCursor(SRect::At({}, kScreenSize));
     graphics.LoadCursor(hub.GetConfig().graphics.gfx_cursor);
     graphics.SetGlobalFont("GlobalFont1");
+    // As the menus leave it, so that the console and the boxes look the same before any of them is shown.
+    if (SFont* font = graphics.GetGlobalFont())
+        font->SetSpaceTrim(kMenuSpaceTrim);
     hub.GetMsgHandler().CreateConsole();
 
     if (lobbyLaunched)

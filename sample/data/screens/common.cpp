@@ -14,11 +14,11 @@ constexpr int kTextId = 100;
 constexpr int kEditId = 110;
 constexpr int kTileSide = 64;
 
-// Its text has room for seven lines.
+// Its text has room for six lines.
 WindowTree MessageBox(GameFolder& folder, std::string_view name)
 {
-    WindowTree tree = WindowTree::Dialog(folder, "Generic", name, {400, 180});
-    tree.Text(kTextId, {20, 16, 380, 126}, {}, kTextCtrlCenter | kTextCtrlVCenter);
+    WindowTree tree = WindowTree::Dialog(folder, "Generic", name, {400, 164});
+    tree.Text(kTextId, {20, 24, 380, 114}, {}, kTextCtrlCenter);
     return tree;
 }
 
@@ -41,13 +41,13 @@ void AddCommonScreens(GameFolder& folder)
     // The game library's layouts are all that a hunt shows.
     WindowTree::Screen(folder, "GameScreen", "HuntView", Backdrop::None).Add();
 
-    MessageBox(folder, "OK").Button(kDialogOk, {150, 136, 250, 164}, "OK").Add();
+    MessageBox(folder, "OK").Button(kDialogOk, {150, 120, 250, 148}, "OK").Add();
     MessageBox(folder, "YesNo")
-        .Button(kDialogOk, {92, 136, 192, 164}, "Yes")
-        .Button(kDialogCancel, {208, 136, 308, 164}, "No")
+        .Button(kDialogOk, {92, 120, 192, 148}, "Yes")
+        .Button(kDialogCancel, {208, 120, 308, 148}, "No")
         .Add();
     WindowTree::Dialog(folder, "Generic", "Password", {360, 156})
-        .Text(kTextId, {20, 14, 340, 64}, {}, kTextCtrlCenter | kTextCtrlVCenter)
+        .Text(kTextId, {20, 22, 340, 67}, {}, kTextCtrlCenter)
         .Edit(kEditId, {40, 75, 320, 91})
         .Button(kDialogOk, {72, 112, 172, 140}, "OK")
         .Button(kDialogCancel, {188, 112, 288, 140}, "Cancel")

@@ -6,6 +6,7 @@
 #include "app/callbacks/callbacks.h"
 #include "app/frame/main_frame.h"
 #include "app/graphics/graphics.h"
+#include "app/hub/application.h"
 #include "app/hub/game_objects.h"
 #include "app/library/game_dll.h"
 #include "app/screens/screen_manager.h"
@@ -16,7 +17,6 @@
 #include "hunter/records/hunter_info.h"
 #include "input/input_object.h"
 #include "platform/system/clock.h"
-#include "platform/system/message_box.h"
 #include "platform/window/desktop.h"
 #include "ui/app/render_callbacks.h"
 #include "world/renderer/parser.h"
@@ -81,12 +81,6 @@ SScreenId ChooseNextScreen()
     return Hub().GetGameType() == SGameType::Season ? SScreenId::SeasonCalendar : SScreenId::MainMenu;
 }
 
-void CloseProgram()
-{
-    if (CMainFrame* frame = Hub().GetMainFrame())
-        frame->PostClose();
-}
-
 } // namespace
 
 bool SGameScreen::IsDedicatedServer()
@@ -142,10 +136,8 @@ void SGameScreen::ReportRefusal(std::string_view step)
     RemoveFinishedLayouts();
 
     // Nobody could answer the box, and nobody could start another hunt.
-    if (IsDedicatedServer() && !platform::HasDisplay()) {
-        platform::ShowMessageBox(text);
-        return CloseProgram();
-    }
+    if (IsDedicatedServer() && !platform::HasDisplay())
+        return Hub().GetApplication().QuitWithError(text, EXIT_FAILURE);
     Hub().GetGraphics().MessageBox(text, SMessageKind::Ok, this);
     Hub().GetScreenManager().SetScreen(IsOnline(Hub().GetGameType()) ? SScreenId::MultiMain : SScreenId::HuntSettings);
 }
@@ -163,7 +155,7 @@ void SGameScreen::OnUpdate()
     if (library.GetState() != m_eEndState)
         return;
     if (IsDedicatedServer())
-        CloseProgram();
+        Hub().GetMainFrame()->PostClose();
     else
         Hub().GetScreenManager().SetScreen(ChooseNextScreen());
 }

@@ -12,14 +12,12 @@ using FontSlots = std::array<SFont*, 3>;
 constexpr FontNames kListMenuFonts{"font01", "font02", "font03"};
 constexpr FontNames kGlobalFonts{"GlobalFont1", "GlobalFont2", "GlobalFont3"};
 constexpr std::array kCaptionStates{SCaptionState::Normal, SCaptionState::Hover, SCaptionState::Pressed};
-constexpr int kMenuSpaceTrim = 30;
 
 const FontSlots& LoadSharedFonts(const FontNames& names, FontSlots& slots)
 {
     for (size_t i = 0; i < slots.size(); ++i) {
         if (!slots[i])
             slots[i] = AcquireScreenFont(names[i]).release();
-        // Every time: a font forgets its trim when its sheet is loaded again.
         if (slots[i])
             slots[i]->SetSpaceTrim(kMenuSpaceTrim);
     }

@@ -6,6 +6,9 @@
 class SFont;
 class SWindow;
 
+// What the six shared fonts take off their cell's width for a space.
+inline constexpr int kMenuSpaceTrim = 30;
+
 // With its surface, and registered with the display manager. Null when the catalog lacks it.
 SResourceRef<SFont> AcquireScreenFont(std::string_view name);
 

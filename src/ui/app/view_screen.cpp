@@ -75,6 +75,12 @@ S3DViewScreen::~S3DViewScreen()
         ClearWorld();
 }
 
+bool S3DViewScreen::ReleaseSurface()
+{
+    m_World.ForgetRenderer();
+    return SAppScreen::ReleaseSurface();
+}
+
 void S3DViewScreen::OnEnter()
 {
     SUiHost& host = UiHost();

@@ -35,6 +35,8 @@ public:
 
     ~S3DViewScreen() override;
 
+    // The renderer goes with the display: the view stays empty until the next entry.
+    bool ReleaseSurface() override;
     void OnMouseMove(uint32_t flags, SPoint point) override;
     void OnLButtonDown(uint32_t flags, SPoint point) override;
     void OnLButtonDblClk(uint32_t flags, SPoint point) override;
