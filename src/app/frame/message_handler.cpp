@@ -199,6 +199,8 @@ void SMsgHandler::RunConsole()
     m_pConsole->SetRect(GetConsoleRect(m_pFrame->GetClientRect(), target));
     m_pConsole->DoModal(&target);
     m_pConsole->SetParent(nullptr);
+    // The keyboard has buffered what was typed, which would now work the bindings: Enter would fire the gun.
+    Hub().GetInput().FlushInput();
 
     if (const SAppScreen* screen = screens.GetCurrentScreen(); screen && screen->GetContentWindow())
         screen->GetContentWindow()->SetFocus();

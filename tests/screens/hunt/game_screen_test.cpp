@@ -68,11 +68,13 @@ TEST_F(GameScreen, AHuntAt800x600IsEnteredDrawnAndLeft)
     EXPECT_EQ(DrawFontAndCursor(), fontAndCursor);
 
     game.Press(SDL_SCANCODE_F8);
-    game.Type("list info");
+    game.Type("list cmds");
     game.Press(SDL_SCANCODE_RETURN);
     EXPECT_TRUE(game.Dialog());
     game.SavePng("hunt_console");
     game.Press(SDL_SCANCODE_F8);
+
+    EXPECT_THAT(library.calls, IsEmpty()) << "keys typed into the console reached the game";
 
     // Both lie outside the 640 x 480 of the menus.
     game.ClickAt({700, 500}, host_events::Button::Right);
