@@ -10,6 +10,7 @@
 #include "platform/system/module.h"
 #include "platform/window/message_queue.h"
 #include "program/application.h"
+#include "screens/hunter/create_player_screen.h"
 #include "tests/support/fibre.h"
 #include "tests/support/source_tree.h"
 
@@ -29,14 +30,6 @@ bool IsInside(const SWindow* window, const SWindow& ancestor)
     while (window && window != &ancestor)
         window = window->GetParent();
     return window != nullptr;
-}
-
-void CopyFirstDerived(SObjectDef& target, std::string_view base)
-{
-    SObjectDefList derived;
-    if (const SObjectDefList* objects = Hub().GetGameLibrary().GetObjectList())
-        objects->GetDerived(base, derived);
-    target.CopyDefDifferences(derived.GetAt(0), &target);
 }
 
 } // namespace
@@ -230,8 +223,7 @@ SHunterInfo& RunningGame::MakeHunter(std::string_view name)
     SGameObjects& hub = Hub();
     SEquipmentRules rules(SEquipmentRules::Kind::Inventory, hub.GetEquipmentState());
     SHunterInfo& hunter = *rules.CreateHunterWithEquipment(name, "SinglePlayer", hub.GetGameLibrary().GetObjectList());
-    CopyFirstDerived(hunter.m_Body, "Hunter");
-    CopyFirstDerived(hunter.m_Skin, "HunterSkin");
+    hub.GetScreenManager().GetScreen<SCreatePlayerScreen>(SScreenId::CreatePlayer)->ApplyBodyToHunter(hunter);
     hub.GetMapList().BuildMapList();
     hub.GetMapList().SetCurrentMap(0);
     return hunter;

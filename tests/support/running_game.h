@@ -97,7 +97,7 @@ public:
 
     // Runs a console line through Do, and returns its answer.
     std::string Console(std::string_view line);
-    // The current one from now on: with the library's first body and skin, the default equipment and the
+    // The current one from now on: with the first body and skin, the default equipment and the
     // first area, as if made on the first screen.
     SHunterInfo& MakeHunter(std::string_view name = "Ann");
 

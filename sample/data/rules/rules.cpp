@@ -15,10 +15,10 @@ OBJECT HunterDisplay
     SET CP_Pitch 0
     SET CP_Yaw 200
     SET CP_Roll 0
-    SET ViewDistance 3.6
-    SET Height -0.9
-    SET MinFOV 20
-    SET MaxFOV 45
+    SET ViewDistance 2.55
+    SET Height 0.9
+    SET MinFOV 50
+    SET MaxFOV 75
     SET TimeScale 1
 }
 

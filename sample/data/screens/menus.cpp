@@ -11,8 +11,9 @@
 namespace sample {
 namespace {
 
-// The figure stands in the valley, with his card to the right.
-constexpr SRect kFigureView{176, 20, 420, 460};
+// The figure stands in the valley, with his card to the right. The view starts at 60 degrees across, so it
+// reaches far to both sides of him: in a narrow one he would be tiny, or so near that he is distorted.
+constexpr SRect kFigureView{0, 20, 596, 460};
 constexpr SRect kCard{420, 125, 624, 335};
 constexpr SRect kEditCard{420, 125, 624, 421};
 constexpr SRect kSummary{434, 157, 610, 327};
@@ -45,7 +46,7 @@ void AddMainMenu(GameFolder& folder)
     WindowTree tree = WindowTree::Screen(folder, Screen::kScreenGroup, "Main");
     tree.Place(Screen::kViewControl, kFigureView)
         .Picture(Screen::kSummaryPanel, kCard, "Hunter card", PaintCard)
-        .Text(Screen::kSummaryHeading, {176, 458, 420, 474}, "Drag the hunter to turn around", 0, "Small")
+        .Text(Screen::kSummaryHeading, {176, 462, 420, 476}, "Drag to turn, right-drag to zoom", 0, "Small")
         .Text(Screen::kSummary, kSummary)
         .MenuButtons();
     tree.Add();

@@ -1,13 +1,9 @@
 // The creation screen's two figures, and its printed picture.
-#include "app/graphics/graphics.h"
-#include "app/hub/game_objects.h"
-#include "platform/print/print_job.h"
+#include "screens/common/screen_print.h"
 #include "screens/hunter/create_player_screen.h"
 #include "screens/menus/hunter_figure.h"
 
 namespace {
-
-constexpr int kPrintedPixelsPerInch = 150;
 
 float GetPoseSpeed()
 {
@@ -73,12 +69,5 @@ void SCreatePlayerScreen::UpdateIdlePose()
 
 std::string SCreatePlayerScreen::PrintScreen()
 {
-    SDXSurface* front = Hub().GetGraphics().GetPrimarySurface();
-    if (!front || !front->IsCreated())
-        return {};
-    constexpr int kScale = platform::PrintJob::kDotsPerInch / kPrintedPixelsPerInch;
-    const platform::ConstPixelView picture = front->GetPixels()->Read();
-    platform::PrintJob job("Tolvaren 5 Hunter");
-    job.DrawPicture(picture, SRect::At({}, {picture.size.width * kScale, picture.size.height * kScale}));
-    return job.Finish();
+    return PrintScreenPicture("Tolvaren 5 Hunter");
 }

@@ -303,6 +303,10 @@ void SCreatePlayerScreen::EnterEditMode()
     UpdateEditControls();
     SetControlText(*this, kNameBox, m_bEditingExisting ? m_pShownHunter->m_strName : "Name Here");
     SetControlText(*this, kNotesBox, m_bEditingExisting ? m_pShownHunter->m_Bio.m_strNotes : "");
+    if (auto* box = FindControl<SEditBox>(kNameBox)) {
+        box->SetFocus();
+        box->SetCursorPos(kMaxNameLength + 1);
+    }
 }
 
 void SCreatePlayerScreen::LeaveEditMode()
