@@ -2,10 +2,23 @@
 
 #include "screens/hunt/game_screen.h"
 #include "screens/hunter/create_player_screen.h"
+#include "screens/info/credits_screen.h"
+#include "screens/info/game_room_screen.h"
+#include "screens/info/page_screens.h"
 #include "screens/menus/choice_menus.h"
 #include "screens/menus/generic_menu.h"
 #include "screens/menus/hunt_settings_screen.h"
 #include "screens/menus/main_menu_screen.h"
+#include "screens/settings/advanced/performance_screen.h"
+#include "screens/settings/advanced/profile_screen.h"
+#include "screens/settings/advanced/video_screen2.h"
+#include "screens/settings/gun_calibrate_screen.h"
+#include "screens/settings/settings_menu.h"
+#include "screens/settings/tabs/controls_screen.h"
+#include "screens/settings/tabs/network_screen.h"
+#include "screens/settings/tabs/preset_screen.h"
+#include "screens/settings/tabs/sound_screen.h"
+#include "screens/settings/tabs/video_screen.h"
 
 namespace {
 
@@ -53,22 +66,22 @@ constexpr SScreenFactory kScreens[] = {
     {SScreenId::InternetGames, Make<SAppScreen>},
     {SScreenId::ServerOptions, Make<SAppScreen>},
     // settings/
-    {SScreenId::Settings, Make<SAppScreen>},
-    {SScreenId::Presets, Make<SAppScreen>},
-    {SScreenId::Video, Make<SAppScreen>},
-    {SScreenId::Video2, Make<SAppScreen>},
-    {SScreenId::Performance, Make<SAppScreen>},
-    {SScreenId::Profile, Make<SAppScreen>},
-    {SScreenId::Sound, Make<SAppScreen>},
-    {SScreenId::Controls, Make<SAppScreen>},
-    {SScreenId::Network, Make<SAppScreen>},
-    {SScreenId::GunCalibrate, Make<SAppScreen>},
+    {SScreenId::Settings, Make<SMenuSet>},
+    {SScreenId::Presets, Make<SPresetScreen>},
+    {SScreenId::Video, Make<SVideoScreen>},
+    {SScreenId::Video2, Make<SVideoScreen2>},
+    {SScreenId::Performance, Make<SPerformanceScreen>},
+    {SScreenId::Profile, Make<SProfileScreen>},
+    {SScreenId::Sound, Make<SSoundScreen>},
+    {SScreenId::Controls, Make<SControlsScreen>},
+    {SScreenId::Network, Make<SNetworkScreen>},
+    {SScreenId::GunCalibrate, Make<SGunCalibrateScreen>},
     // info/
-    {SScreenId::Credits, Make<SAppScreen>},
-    {SScreenId::Help, Make<SAppScreen>},
-    {SScreenId::Sponsors1a, Make<SAppScreen>},
-    {SScreenId::Sponsors1b, Make<SAppScreen>},
-    {SScreenId::GameRoom, Make<SAppScreen>},
+    {SScreenId::Credits, Make<SCreditsScreen>},
+    {SScreenId::Help, Make<SHelpScreen>},
+    {SScreenId::Sponsors1a, Make<SSponsorsScreen1a>},
+    {SScreenId::Sponsors1b, Make<SSponsorsScreen1b>},
+    {SScreenId::GameRoom, Make<SGameRoomScreen>},
 };
 static_assert(std::size(kScreens) == kScreenCount);
 

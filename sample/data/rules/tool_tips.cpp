@@ -43,6 +43,33 @@ constexpr const char* kToolTips = R"(OBJECT ToolTips
     // The virtual season
 
     // Settings
+    SET PresetSet9006 "For the fastest machines"
+    SET PresetSet9007 "For most machines"
+    SET PresetSet9008 "For older machines"
+    SET PresetSet9009 "For the smoothest hunt"
+    SET GraphicsSet5011 "How smoothly textures blend into the distance"
+    SET GraphicsSet5012 "The size of the textures"
+    SET GraphicsSet5014 "How far you see land and trees"
+    SET GraphicsSet5016 "The picture's size during a hunt"
+    SET GraphicsSet5018 "How many trees there are"
+    SET GraphicsSet5022 "A simpler, faster view through a scope"
+    SET GraphicsSet5029 "How far away trees are still drawn in full"
+    SET GraphicsSet5032 "Fine relief on the ground"
+    SET GraphicsSet5034 "Highlights on shiny things"
+    SET GraphicsSet5035 "How much of the land is mirrored in water"
+    SET SoundSet6005 "Emulation turns 3D sound off"
+    SET SoundSet14000 "Say aloud whether a shot has hit"
+    SET ControlSet7004 "Look around with the mouse"
+    SET ControlSet7005 "The view sways as you walk"
+    SET ControlSet7007 "Press Ok and come back to bind its buttons"
+    SET ControlSet7023 "Higher values make turning gentler"
+    SET MiscSet8002 "The address that is offered when you join a game"
+    SET MiscSet8003 "Look for a patch for this version"
+    SET MiscSet8014 "Shadows of deer and hunters"
+    SET MiscSet8015 "Shadows of the scenery"
+    SET MiscSet13000 "How fast the day passes"
+    SET MiscSet16000 "Your rivals in a tournament"
+    SET Credits12005 "A word from our sponsor"
 
     // Online play
 }

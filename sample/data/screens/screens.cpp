@@ -8,6 +8,9 @@ void AddScreens(GameFolder& folder)
 {
     AddCommonScreens(folder);
     AddMenuScreens(folder);
+    AddSettingsTabs(folder);
+    AddAdvancedSettingsScreens(folder);
+    AddInformationScreens(folder);
 }
 
 } // namespace sample

@@ -9,5 +9,8 @@ void AddScreens(GameFolder& folder);
 
 void AddCommonScreens(GameFolder& folder);
 void AddMenuScreens(GameFolder& folder);
+void AddSettingsTabs(GameFolder& folder);
+void AddAdvancedSettingsScreens(GameFolder& folder);
+void AddInformationScreens(GameFolder& folder);
 
 } // namespace sample

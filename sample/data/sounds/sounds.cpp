@@ -172,6 +172,7 @@ const struct {
      }},
     {"Hunter", "step", 0.2f, [] { return Footfalls(90, {0}); }},
     {"Weapon", "shot", 0.95f, RifleShot},
+    {"Weapon", "ws-9mm-fire01", 0.6f, RifleShot},
     {"Weapon", "empty", 0.4f, [] { return Knocks(1700, {0}); }},
     {"Weapon", "reload", 0.45f,
      [] {

@@ -95,6 +95,13 @@ SHunterFileContents ReadHunterFile(std::string_view key)
     }
 }
 
+bool IsHunterFile(std::vector<uint8_t> bytes, std::string_view key)
+try {
+    return DecodeScrambledOrPlain(std::move(bytes), key) != nullptr;
+} catch (const SMemoryException&) {
+    return false;
+}
+
 bool WriteHunterFile(SHunterInfoList& hunters, std::string_view key)
 {
     if (!hunters.IsDirty())

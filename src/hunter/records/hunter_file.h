@@ -27,6 +27,8 @@ struct SHunterFileContents {
 // free number.
 SHunterFileContents ReadHunterFile(std::string_view key);
 
+// Whether ReadHunterFile would take a file with these bytes.
+bool IsHunterFile(std::vector<uint8_t> bytes, std::string_view key);
 // Touches the file only when the list is dirty. After a failure the file is as it was, and the list
 // still dirty.
 bool WriteHunterFile(SHunterInfoList& hunters, std::string_view key);

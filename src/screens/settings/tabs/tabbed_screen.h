@@ -23,7 +23,7 @@ public:
     virtual void ApplySettings() = 0;
 
 protected:
-    explicit STabbedScreen(SSettingsTab tab) : m_rStrip(GetTabStrip(tab)) {}
+    explicit STabbedScreen(SSettingsTab tab);
 
     static bool IsClick(int code);
     // Made if need be.
