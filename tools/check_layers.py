@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks that each folder of src/ includes only the folders below it, and the host only through platform/."""
+"""Checks that each folder of src/ includes only those before it in layers.txt, and the host only through platform/."""
 import re
 import sys
 from pathlib import Path

@@ -1,5 +1,12 @@
 # Set-up shared by ./play and ./check. Sourced with the project's root as the working folder.
 
+# By architecture, since a machine with 32-bit games has some libraries twice.
+is_installed() {
+    local states
+    states=$(dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$1" 2>/dev/null) &&
+        grep -qxE "(all|$(dpkg --print-architecture)) installed" <<<"$states"
+}
+
 # install_packages SECTION...: installs what is missing of those sections of packages.txt.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
@@ -9,8 +16,7 @@ install_packages() {
     local section package missing=() as_root=()
     for section; do
         for package in $(sed -n "/^\[$section\]/,/^\[/{/^[a-z]/p}" packages.txt); do
-            [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
-                missing+=("$package")
+            is_installed "$package" || missing+=("$package")
         done
     done
     ((${#missing[@]})) || return 0
@@ -22,10 +28,11 @@ install_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# build PRESET [TARGET...]: configures when needed, then builds into build/PRESET.
+# build PRESET [TARGET...]: builds into build/PRESET. It configures every time, because the tests exist
+# only once their packages do, and ./play may have been here before those were installed.
 build() {
     local preset=$1
     shift
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" >/dev/null
+    cmake --preset "$preset" >/dev/null
     cmake --build "build/$preset" --parallel "$(nproc)" ${1:+--target "$@"}
 }

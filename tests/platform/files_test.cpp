@@ -51,9 +51,13 @@ TEST(Paths, NamesBeyondAsciiSurviveTheRoundTrip)
     folder.Write("\u72e9/J\u00c4GER.txt", "found");
     ASSERT_TRUE(SetCurrentFolder(folder.Path("\u72e9")));
     EXPECT_EQ(ReadFileAsText(CurrentFolder() + "\\j\xE4ger.txt"), "found");
+
+    // This neighbour is "?" in the code page too, and sorts first.
+    folder.Write("\u5c71/J\u00c4GER.txt", "another's");
+    EXPECT_EQ(ReadFileAsText(CurrentFolder() + "\\j\xE4ger.txt"), "found");
 }
 
-TEST(Files, OnlyPlainFilesOpen)
+TEST(Files, OnlyPlainFilesAreOpenedOrReplaced)
 {
     TempFolder folder;
     folder.Write("folder/a", "");
@@ -63,6 +67,7 @@ TEST(Files, OnlyPlainFilesOpen)
     EXPECT_EQ(OpeningError(std::string_view("folder\\a\0b", 10)), FileError::Cause::FileNotFound);
     EXPECT_EQ(OpeningError("folder"), FileError::Cause::AccessDenied);
     EXPECT_EQ(OpeningError("pipe"), FileError::Cause::AccessDenied);
+    EXPECT_THROW(SaveFile("pipe", "text"), FileError);
 }
 
 TEST(Files, SavingReplacesTheFileOfAnotherCase)

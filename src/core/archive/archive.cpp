@@ -29,7 +29,7 @@ SArchive::~SArchive()
 {
     try {
         Flush();
-    } catch (const platform::FileError&) {
+    } catch (const std::runtime_error&) {
         // Whoever cares about the outcome has called Close.
     }
 }

@@ -4,30 +4,15 @@
 #include "core/console/builtin_commands.h"
 #include "core/files/text_file.h"
 #include "core/values/data_collection.h"
-#include "platform/files/file.h"
-
-#include <vector>
 
 namespace {
 
 constexpr float kWorldUnitsPerRendererUnit = 0.0625f;
-constexpr size_t kLongestScriptLine = 255;
 constexpr int kDeepestScript = 16;
 
 std::string_view WithoutSign(std::string_view word)
 {
     return word.starts_with('+') || word.starts_with('-') ? word.substr(1) : word;
-}
-
-// Trimmed, and without the empty ones. A line that is too long comes as several.
-std::vector<std::string_view> ScriptLines(std::string_view script)
-{
-    std::vector<std::string_view> lines;
-    for (std::string_view line : platform::SplitLines(script))
-        for (size_t start = 0; start < line.size(); start += kLongestScriptLine)
-            if (const std::string_view piece = Trim(line.substr(start, kLongestScriptLine)); !piece.empty())
-                lines.push_back(piece);
-    return lines;
 }
 
 } // namespace
@@ -166,7 +151,7 @@ int SCommandInterpreter::RunScript(std::string_view script, SString& output, boo
 
     std::string transcript;
     int count = 0;
-    for (std::string_view line : ScriptLines(script)) {
+    for (std::string_view line : SplitScriptLines(script)) {
         if (m_iScriptDepth == 1)
             m_bLeavingNestedScripts = false;
         if (m_bLeavingNestedScripts)

@@ -1,6 +1,7 @@
 #include "core/files/text_file.h"
 
 #include "core/files/try_file.h"
+#include "core/text/text.h"
 
 std::optional<std::string> LoadTextFile(std::string_view path)
 {
@@ -21,4 +22,14 @@ bool AppendTextFile(std::string_view path, std::string_view text)
         file.Write(platform::WithFileLineEnds(text));
         file.Close();
     });
+}
+
+std::vector<std::string_view> SplitScriptLines(std::string_view script)
+{
+    std::vector<std::string_view> lines;
+    for (std::string_view line : platform::SplitLines(script))
+        for (size_t start = 0; start < line.size(); start += kLongestScriptLine)
+            if (const std::string_view piece = Trim(line.substr(start, kLongestScriptLine)); !piece.empty())
+                lines.push_back(piece);
+    return lines;
 }

@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// Scripts and definition files are read in lines of at most this many characters.
+inline constexpr std::size_t kLongestScriptLine = 255;
 
 // The bytes as they are stored; platform::SplitLines takes either line end.
 std::optional<std::string> LoadTextFile(std::string_view path);
@@ -12,3 +16,6 @@ std::optional<std::string> LoadTextFile(std::string_view path);
 bool SaveTextFile(std::string_view path, std::string_view text);
 // Makes the file when it is missing.
 bool AppendTextFile(std::string_view path, std::string_view text);
+
+// Trimmed, and without the empty ones. A line that is too long comes as several.
+std::vector<std::string_view> SplitScriptLines(std::string_view script);

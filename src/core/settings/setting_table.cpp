@@ -1,5 +1,6 @@
 #include "core/settings/setting_table.h"
 
+#include "core/files/text_file.h"
 #include "platform/files/file.h"
 
 namespace settings {
@@ -8,7 +9,7 @@ std::string ScriptLine(std::string_view text)
 {
     std::string line(text);
     std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
-    return line + '\n';
+    return line.substr(0, kLongestScriptLine) + '\n';
 }
 
 std::string SetLine(std::string_view name, std::string_view value, LineStyle style)

@@ -23,7 +23,8 @@ enum class LineStyle {
     Bare,        // set name value
 };
 
-// One line of a script. Line breaks inside it are dropped: what followed one would run as a command.
+// One line of a script. Line breaks inside it are dropped, and so is what the reader would split off a
+// long line: either would let a part of the text run as a command.
 std::string ScriptLine(std::string_view text);
 std::string SetLine(std::string_view name, std::string_view value, LineStyle style);
 // A section's title as it is listed. A script has an empty line after it.

@@ -3,7 +3,6 @@
 #include "core/files/file_system.h"
 #include "core/files/text_file.h"
 #include "core/text/tokens.h"
-#include "platform/files/file.h"
 #include "platform/files/path.h"
 #include "platform/system/message_box.h"
 
@@ -11,7 +10,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxLineLength = 255;
 constexpr std::size_t kMaxBlockDepth = 100;
 constexpr std::size_t kMaxIncludeDepth = 32;
 
@@ -82,9 +80,10 @@ void SObjectParser::ParseFile(std::string_view fileName)
 
 void SObjectParser::ParseText(std::string_view text)
 {
-    for (const std::string_view line : platform::SplitLines(text)) {
-        for (std::size_t start = 0; start < line.size() && !m_bAbandoned; start += kMaxLineLength)
-            ParseLine(line.substr(start, kMaxLineLength));
+    for (const std::string_view line : SplitScriptLines(text)) {
+        if (m_bAbandoned)
+            return;
+        ParseLine(line);
     }
 }
 

@@ -44,6 +44,20 @@ Cause CauseOf(int error)
     }
 }
 
+const char* Describe(Cause cause)
+{
+    switch (cause) {
+    case Cause::FileNotFound: return "was not found";
+    case Cause::BadPath: return "is not a valid path";
+    case Cause::TooManyOpenFiles: return "cannot be opened: too many files are open";
+    case Cause::AccessDenied: return "cannot be used: access is denied";
+    case Cause::HardIO: return "cannot be used: the disk reports a fault";
+    case Cause::DiskFull: return "cannot be written: the disk is full";
+    case Cause::EndOfFile: return "ends too early";
+    default: return "cannot be read or written";
+    }
+}
+
 template <class Result>
 Result Checked(Result result, std::string_view path)
 {
@@ -84,6 +98,8 @@ int CreateAside(std::string_view path, const std::string& hostPath, Privacy priv
 {
     struct stat old {};
     const bool replaces = stat(hostPath.c_str(), &old) == 0;
+    if (replaces && !S_ISREG(old.st_mode))
+        throw FileError(Cause::AccessDenied, path);
     if (replaces)
         Checked(access(hostPath.c_str(), W_OK), path);
 
@@ -117,8 +133,7 @@ Bytes ReadWhole(std::string_view path)
 } // namespace
 
 FileError::FileError(Cause cause, std::string_view path)
-    : runtime_error("file error " + std::to_string(static_cast<int>(cause)) + ": " + std::string(path)),
-      m_eCause(cause), m_sPath(path)
+    : runtime_error(std::string(path) + " " + Describe(cause)), m_eCause(cause), m_sPath(path)
 {
 }
 

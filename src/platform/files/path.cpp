@@ -38,8 +38,24 @@ std::vector<std::string_view> Components(std::string_view path)
     return components;
 }
 
+fs::path HostWorkingFolder()
+{
+    std::error_code error;
+    const fs::path folder = fs::current_path(error);
+    return error ? "." : folder;
+}
+
+// The entry of `folder` that leads to the working folder; empty when that lies elsewhere.
+std::string StepTowardWorkingFolder(const fs::path& folder)
+{
+    const fs::path working = HostWorkingFolder();
+    const auto [unshared, step] = std::ranges::mismatch(folder, working);
+    return unshared == folder.end() && step != working.end() ? step->native() : std::string();
+}
+
 // The exact spelling wins; among the others, the first in byte order. Stored names are compared in
 // the code page, so a folder whose name has other characters is still found by its '?' form.
+// Several names can share that form, and then the one that the program is working in is meant.
 fs::path StoredName(const fs::path& folder, std::string_view name)
 {
     std::error_code error;
@@ -47,6 +63,10 @@ fs::path StoredName(const fs::path& folder, std::string_view name)
     if (fs::exists(fs::symlink_status(folder / given, error)))
         return given;
 
+    if (name.find('?') != name.npos) {
+        if (const std::string step = StepTowardWorkingFolder(folder); CompareFolded(FromUtf8(step), name) == 0)
+            return step;
+    }
     std::string found;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const std::string stored = entry->path().filename();
@@ -54,13 +74,6 @@ fs::path StoredName(const fs::path& folder, std::string_view name)
             found = stored;
     }
     return found.empty() ? given : found;
-}
-
-fs::path HostWorkingFolder()
-{
-    std::error_code error;
-    const fs::path folder = fs::current_path(error);
-    return error ? "." : folder;
 }
 
 } // namespace

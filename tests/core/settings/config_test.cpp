@@ -119,12 +119,13 @@ TEST(Config, EveryListedSettingSurvivesTheScript)
     EXPECT_EQ(reader.bindings.GetAliasText(reader.bindings.FindCommandByBinding(kNoInput, 1, kNoInput)), "a;b c");
 }
 
-TEST(Config, ALineBreakInATextRunsNoCommand)
+TEST(Config, ALineBreakOrALongTextRunsNoCommand)
 {
     const TempFolder folder;
     RecordingConsoleHost tampered, reader;
     tampered.config.system.sys_lasthunter = "Ann\r\nexit";
     tampered.config.server.srv_favoriteip = "1.2.3.4\nexit";
+    tampered.config.system.sys_lastupdate = std::string(300, ' ') + "exit ";
     tampered.bindings.AddCommand("use", "Use\nexit\n", SInputObjCommand::Type::Hold, 0x11);
     CarryOver(tampered, reader);
     EXPECT_EQ(reader.Take(), RecordingConsoleHost::Calls{});
