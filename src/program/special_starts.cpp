@@ -168,7 +168,8 @@ void StartDedicatedServer(SCommandLine& commandLine)
     if (SAppScreen* screen = hub.GetScreenManager().GetCurrentScreen())
         screen->OnLeave();
     hub.GetGraphics().SetFullscreen(true, false);
-    hub.GetGraphics().InitDisplayWithFallback();
+    hub.GetGraphics().InitDisplayWithFallback(
+        "Could not initialize hardware accelerator.\nHardware Initialization may fail for many reasons.\n\n");
 
     TagHostWithSkill(library);
     hub.GetScreenManager().SetScreen(SScreenId::Hunt);

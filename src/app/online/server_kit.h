@@ -20,7 +20,7 @@ struct SKitServer {
     // The game list reads "hostname", "mapname", "gametype", "gamever", "numplayers", "maxplayers", "hostport",
     // "password", "date" (MMDDYYYY), "ServerCleanMode", "ServerShootHunters", "ServerLog", "ServerTimeLimit",
     // "ServerKillLimit" and "ServerFloodLimit".
-    SDataCollection values;
+    SDataCollection values{0, 1};
 };
 
 // What a master server would be asked with.

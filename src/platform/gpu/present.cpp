@@ -22,13 +22,15 @@ void main()
     gl_Position = vec4(at.x * 2.0 - 1.0, 1.0 - at.y * 2.0, 0.0, 1.0);
 })";
 
+// With texture() in place of textureLod(), Mesa 22's software rasteriser takes a short cut into the window
+// that mixes up the colour channels.
 constexpr const char* kPlainShader = R"(#version 330 core
 uniform sampler2D texture0;
 in vec2 at;
 out vec4 pixel;
 void main()
 {
-    pixel = vec4(texture(texture0, at).rgb, 1.0);
+    pixel = vec4(textureLod(texture0, at, 0.0).rgb, 1.0);
 })";
 
 constexpr const char* kGammaShader = R"(#version 330 core

@@ -110,7 +110,7 @@ TEST_F(Graphics, AFailedStartFallsBackOnEachDriverAndThenGivesUp)
     game.systemBoxes.answer = platform::MessageAnswer::No;
     EXPECT_EQ(Display().MessageBox("Anyone?", SMessageKind::YesNo, nullptr), kDialogCancel);
 
-    ASSERT_TRUE(Display().InitDisplayWithFallback());
+    ASSERT_TRUE(Display().InitDisplayWithFallback("No display. "));
     EXPECT_EQ(config.graphics.gfx_bitdepth, 16);
     EXPECT_EQ(config.system.sys_fullscreen, 1);
     EXPECT_TRUE(Display().GetGlobalFont()->GetGlyphSurface() && Display().GetCursor()->GetSurface());
@@ -118,9 +118,9 @@ TEST_F(Graphics, AFailedStartFallsBackOnEachDriverAndThenGivesUp)
     // Without a 3D device it is the renderer that refuses.
     const platform::DisplayDriver bare{.description = "Bare", .name = "display"};
     SDXDrawDrivers::Instance().Enumerate({&bare, 1});
-    EXPECT_FALSE(Display().InitDisplayWithFallback());
+    EXPECT_FALSE(Display().InitDisplayWithFallback("No display. "));
     EXPECT_FALSE(Hub().GetRenderer());
-    EXPECT_THAT(game.systemBoxes.texts.back(), StartsWith("Could not initialize graphics hardware"));
+    EXPECT_THAT(game.systemBoxes.texts.back(), StartsWith("No display. You can attempt"));
 }
 
 TEST_F(Graphics, WhatIsRegisteredComesBackAfterARestart)

@@ -1,0 +1,67 @@
+#include "sample/authoring/movie_writer.h"
+#include "tests/support/game_folder_copy.h"
+#include "tests/support/source_tree.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <sys/wait.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+// In the game folder. Returns the exit status.
+int RunShell(const GameFolderCopy& folder, const std::string& command)
+{
+    const std::string line = "export XDG_STATE_HOME='" + folder.HostPath("state") + "'; " + command;
+    const int status = std::system(line.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Quoted(const std::string& path)
+{
+    return "'" + path + "'";
+}
+
+authoring::Picture PaintFrame(int frame)
+{
+    return {64, 48, [frame](int x, int y) {
+                return authoring::Rgba{uint8_t(4 * x), uint8_t(5 * y), uint8_t(90 * frame)};
+            }};
+}
+
+TEST(Executable, PlaysInARealWindow)
+{
+    const GameFolderCopy folder(GameLibrary::Sample);
+    folder.AddSplash();
+    // Ten minutes long, so that only the key can have ended it.
+    authoring::WriteMovie("Home\\splash2.avi", {600, 1, PaintFrame});
+    folder.Remove("Home/splash1.avi");
+
+    EXPECT_EQ(RunShell(folder, "xvfb-run -a -s '-screen 0 800x600x24' " +
+                                   Quoted(SourceFile("tests/play/real_window.sh")) + " " +
+                                   Quoted(BuiltFile("tolvaren5"))),
+              0);
+    EXPECT_NE(folder.Read("Home/default.cfg").find("set sys_timescale \"17\""), std::string::npos);
+    RunShell(folder, "mkdir -p " + Quoted(BuiltFile("../pictures")) + " && cp window-*.png " +
+                         Quoted(BuiltFile("../pictures")));
+}
+
+TEST(Executable, AFailedStartSaysWhyAndHasAStatus)
+{
+    const GameFolderCopy folder(GameLibrary::Sample);
+    folder.Remove("Home/TQ5.cat");
+    EXPECT_EQ(RunShell(folder, Quoted(BuiltFile("tolvaren5")) + " 2>log.txt"), 1);
+    EXPECT_THAT(folder.Read("log.txt"), HasSubstr("Error loading file: TQ5.cat"));
+}
+
+TEST(Executable, AServerRunsWithoutADisplayUntilItIsToldToEnd)
+{
+    const GameFolderCopy folder(GameLibrary::Minimal);
+    EXPECT_EQ(RunShell(folder, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout --preserve-status 2 " +
+                                   Quoted(BuiltFile("tolvaren5")) + " -dedicated +name 'My Server'"),
+              0);
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "app/graphics/graphics.h"
+#include "app/library/game_dll.h"
+#include "hunter/choices/map_list.h"
+#include "hunter/records/hunter_list.h"
+#include "tests/support/running_game.h"
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Key;
+using testing::Not;
+
+namespace {
+
+class SpecialStart : public testing::Test {
+protected:
+    using Properties = std::vector<std::pair<const std::string, std::string>>;
+
+    void ExpectProperties(const Properties& expected) { EXPECT_THAT(game.library.properties, IsSupersetOf(expected)); }
+
+    void SaveHunters(std::initializer_list<const char*> names)
+    {
+        ASSERT_TRUE(game.Start());
+        for (const char* name : names)
+            game.MakeHunter(name);
+        game.Stop();
+        game.library.properties.clear();
+    }
+
+    RunningGame game{GameLibrary::Recording};
+};
+
+TEST_F(SpecialStart, ConnectJoinsAsAGuestAndOutranksDedicated)
+{
+    ASSERT_TRUE(game.Start("-dedicated +connect 192.168.0.2:2580 +name \"Big Bob\" +password \"a b\""));
+    ExpectProperties({{"Join", "192.168.0.2"},
+                      {"ServerQueryPort", "2580"},
+                      {"Hunter", "Big Bob"},
+                      {"Password", "a b"},
+                      {"ServerType", "TCP"},
+                      {"GameType", "Multiplayer"}});
+    EXPECT_THAT(game.library.properties, Not(Contains(Key("ServerDedicated"))));
+    EXPECT_EQ(Hub().GetCurrentHunter()->m_strName, "Big Bob");
+    EXPECT_EQ(Hub().GetGameType(), SGameType::OnlineGuest);
+    EXPECT_EQ(game.ScreenNumber(), SScreenId::Hunt);
+}
+
+TEST_F(SpecialStart, ConnectTakesAKnownHunterAndNeedsAColonAndAName)
+{
+    SaveHunters({"Ann", "Bob"});
+    for (const char* line : {"+connect 192.168.0.2 +name Bob", "+connect :2580 +name Bob", "+connect host:2580"}) {
+        ASSERT_TRUE(game.Restart(line));
+        EXPECT_EQ(game.ScreenNumber(), SScreenId::MainMenu) << line;
+        EXPECT_THAT(game.library.properties, Not(Contains(Key("Join")))) << line;
+    }
+    ASSERT_TRUE(game.Restart("-connect:host: -name:BOB"));
+    EXPECT_EQ(Hub().GetCurrentHunter()->m_strName, "Bob");
+    EXPECT_EQ(Hub().GetHunterList()->GetCount(), 2);
+    EXPECT_THAT(game.library.properties, Not(Contains(Key("ServerQueryPort"))));
+}
+
+TEST_F(SpecialStart, ALobbyLaunchGoesStraightToTheHunt)
+{
+    game.library.properties = {{"LobbyLaunched", "1"}, {"Hunter", "bob"}};
+    ASSERT_TRUE(game.Start());
+    EXPECT_EQ(game.ScreenNumber(), SScreenId::CreatePlayer) << "there is no hunter yet";
+    game.MakeHunter("Ann");
+    game.MakeHunter("Bob");
+
+    ASSERT_TRUE(game.Restart());
+    EXPECT_EQ(game.ScreenNumber(), SScreenId::Hunt);
+    EXPECT_EQ(Hub().GetCurrentHunter()->m_strName, "Bob");
+    ExpectProperties({{"ServerType", "TCP"}, {"GameType", "Multiplayer"}});
+    EXPECT_EQ(game.library.Count("ReleaseMultiplayer"), 0);
+}
+
+TEST_F(SpecialStart, ADedicatedServerHasDefaultsForEverything)
+{
+    ASSERT_TRUE(game.Start("-dedicated -srv_log"));
+    ExpectProperties({{"ServerDedicated", "1"},
+                      {"GameType", "Multiplayer"},
+                      {"Host", "(I) DedicatedHost"},
+                      {"ServerType", "TCP"},
+                      {"MOTD", "MOTD.txt"},
+                      {"MaxPlayers", "8"},
+                      {"ServerFloodLimit", "0"},
+                      {"ServerLogFile", "TQ5Server.log"}});
+    EXPECT_EQ(game.ScreenNumber(), SScreenId::Hunt);
+    EXPECT_EQ(Hub().GetGameType(), SGameType::OnlineHost);
+    EXPECT_EQ(Hub().GetCurrentHunter()->GetMapFile(), Hub().GetMapList().GetMapData(0)->file);
+    EXPECT_EQ(game.Stop(), 0);
+    EXPECT_FALSE(game.folder.Has("Home/hunter.cfg"));
+}
+
+TEST_F(SpecialStart, ADedicatedServerTakesItsRulesFromTheCommandLineAndLeavesTheHuntersAlone)
+{
+    SaveHunters({"Ann"});
+    const std::string hunters = game.folder.Read("Home/hunter.cfg");
+    game.folder.Write("Home/startup.cfg", "set sys_fullscreen 1\n");
+    ASSERT_TRUE(game.Start());
+    Hub().GetMapList().BuildMapList();
+    const std::string map = Hub().GetMapList().GetMapData(1)->file;
+    game.Stop();
+    game.folder.Write("Home/hunter.cfg", hunters);
+
+    ASSERT_TRUE(game.Start("-dedicated +name \"My Server\" +password secret +type LAN +gamespy 1 +MOTD \"a b.txt\" "
+                           "+date 3 +time 2 +srv_maxplayers 4 +srv_clean 11 +srv_death 12 +srv_flood 13 +srv_game 14 "
+                           "+srv_kills -1 +srv_time 15 +srv_autokick 16 +srv_autoban 17 +srv_skilllevel 2 "
+                           "+srv_validarms 18 +srv_ambientanimals 19 +srv_dangerousanimals 20 -srv_log "
+                           "-srv_logfile:\"my log.txt\" +map " +
+                           map));
+    ExpectProperties({{"Host", "(III) My Server"},
+                      {"password", "secret"},
+                      {"ServerType", "LAN"},
+                      {"GameSpy", "1"},
+                      {"MOTD", "a b.txt"},
+                      {"MaxPlayers", "4"},
+                      {"ServerCleanMode", "11"},
+                      {"ServerShootHunters", "12"},
+                      {"ServerFloodLimit", "13"},
+                      {"ServerGameType", "14"},
+                      {"ServerKillLimit", "0"},
+                      {"ServerTimeLimit", "15"},
+                      {"AutoKickPlayerKillers", "16"},
+                      {"AutoBanPlayerKillers", "17"},
+                      {"SkillLevel", "2"},
+                      {"ServerValidArms", "18"},
+                      {"ServerAmbientAnimals", "19"},
+                      {"DangerousAnimals", "20"},
+                      {"ServerLogFile", "my log.txt"},
+                      {"HuntStartTime", "14:0"}});
+    const SHunterInfo& hunter = *Hub().GetCurrentHunter();
+    EXPECT_EQ(std::tuple(hunter.GetTimeOfDay(), hunter.GetSeason(), hunter.GetSkillLevel()), std::tuple(3, 2, 2));
+    EXPECT_EQ(hunter.GetMapFile(), map);
+    EXPECT_EQ(Hub().GetConnectionKind(), SConnectionKind::GameSpy);
+    EXPECT_FALSE(Hub().GetGraphics().IsFullScreen());
+    game.Stop();
+    EXPECT_EQ(game.folder.Read("Home/hunter.cfg"), hunters);
+}
+
+TEST_F(SpecialStart, AServerWithoutAnyAreaEndsWithAMessage)
+{
+    game.folder.Remove("Maps");
+    EXPECT_FALSE(game.Start("-dedicated"));
+    EXPECT_NE(game.Stop(), 0);
+    EXPECT_THAT(game.systemBoxes.texts, Contains(testing::StartsWith("Invalid Resources.")));
+}
+
+} // namespace
