@@ -23,6 +23,12 @@ constexpr const char* kInstallValues = R"([Settings]
 ; BasePath is this folder unless it is given here.
 HunterPath=\Hunters\
 CDInstall=0
+; Where updates come from, and who must have signed them. See docs/updates.md.
+UpdateHost=
+UpdateFtpHost=
+UpdateMirrorHost=
+UpdatePublisher=
+UpdateTrustAnchor=
 )";
 
 void Generate()

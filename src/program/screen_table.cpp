@@ -9,6 +9,11 @@
 #include "screens/menus/generic_menu.h"
 #include "screens/menus/hunt_settings_screen.h"
 #include "screens/menus/main_menu_screen.h"
+#include "screens/online/boneyards_screen.h"
+#include "screens/online/multi_host_screen.h"
+#include "screens/online/multi_join_screen.h"
+#include "screens/online/multi_main_screen.h"
+#include "screens/online/server_options_screen.h"
 #include "screens/settings/advanced/performance_screen.h"
 #include "screens/settings/advanced/profile_screen.h"
 #include "screens/settings/advanced/video_screen2.h"
@@ -60,11 +65,11 @@ constexpr SScreenFactory kScreens[] = {
     {SScreenId::SeasonCalendar, Make<SAppScreen>},
     {SScreenId::BagLimits, Make<SAppScreen>},
     // online/
-    {SScreenId::MultiMain, Make<SAppScreen>},
-    {SScreenId::MultiHost, Make<SAppScreen>},
-    {SScreenId::LanGames, Make<SAppScreen>},
-    {SScreenId::InternetGames, Make<SAppScreen>},
-    {SScreenId::ServerOptions, Make<SAppScreen>},
+    {SScreenId::MultiMain, Make<SMultiMainScreen>},
+    {SScreenId::MultiHost, Make<SMultiHostScreen>},
+    {SScreenId::LanGames, Make<SMultiJoinScreen>},
+    {SScreenId::InternetGames, Make<SBoneyardsScreen>},
+    {SScreenId::ServerOptions, Make<SServerOptionsScreen>},
     // settings/
     {SScreenId::Settings, Make<SMenuSet>},
     {SScreenId::Presets, Make<SPresetScreen>},

@@ -72,6 +72,22 @@ constexpr const char* kToolTips = R"(OBJECT ToolTips
     SET Credits12005 "A word from our sponsor"
 
     // Online play
+    SET MultiMain3000 "Start a game that others can join"
+    SET MultiMain3001 "Join the game of another player"
+    SET MultiMain4000 "Choose from a list of servers"
+    SET MultiMain4001 "Games on your own network"
+    SET MultiMain4002 "Join by typing the address of the host"
+    SET MultiHost4000 "The name under which others see your game"
+    SET MultiHost4001 "Leave it empty to let everybody in"
+    SET MultiHost5000 "Masks swear words in the chat"
+    SET MultiHost5002 "Writes what happens to a file"
+    SET MultiHost5003 "The hunt ends after this many minutes"
+    SET MultiHost5004 "The hunt ends when a player has this many kills"
+    SET MultiHost5005 "How many chat lines a player may send in a row"
+    SET MultiHost12000 "Whether animals other than game roam the area"
+    SET GameList3000 "The rules of the selected game"
+    SET GameList3001 "Look for games again"
+    SET GameList2010 "Join the selected game"
 }
 )";
 

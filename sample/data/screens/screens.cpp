@@ -11,6 +11,7 @@ void AddScreens(GameFolder& folder)
     AddSettingsTabs(folder);
     AddAdvancedSettingsScreens(folder);
     AddInformationScreens(folder);
+    AddOnlineScreens(folder);
 }
 
 } // namespace sample

@@ -12,5 +12,6 @@ void AddMenuScreens(GameFolder& folder);
 void AddSettingsTabs(GameFolder& folder);
 void AddAdvancedSettingsScreens(GameFolder& folder);
 void AddInformationScreens(GameFolder& folder);
+void AddOnlineScreens(GameFolder& folder);
 
 } // namespace sample

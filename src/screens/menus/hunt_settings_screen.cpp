@@ -6,6 +6,8 @@
 #include "hunter/records/hunter_info.h"
 #include "screens/menus/location_menu.h"
 #include "screens/menus/main_menu_screen.h"
+#include "screens/online/multi_main_screen.h"
+#include "screens/online/online_game.h"
 #include "ui/app/screen_fonts.h"
 #include "ui/controls/button.h"
 
@@ -48,20 +50,17 @@ const SMenuChoice* FindChoice(Page page)
     return std::ranges::find(kButtons, page, &MainPageButton::page)->choice;
 }
 
-bool PlaysAsDeer()
-{
-    const SHunterInfo* hunter = Hub().GetCurrentHunter();
-    return hunter && hunter->m_bPlaysAsDeer;
-}
-
 // A deer has no equipment to go back to.
 SScreenId GetPreviousScreen()
 {
-    if (!PlaysAsDeer())
+    if (!HunterPlaysAsDeer())
         return SScreenId::Equipment;
     if (Hub().GetGameType() == SGameType::OnlineHost)
         return SScreenId::MultiHost;
-    return SScreenId::MultiMain;
+    const auto* entry = Hub().GetScreenManager().GetScreen<SMultiMainScreen>(SScreenId::MultiMain);
+    if (Hub().GetGameType() != SGameType::OnlineGuest || !entry || entry->GetJoinMode() == SMultiMainScreen::kInternet)
+        return SScreenId::MultiMain;
+    return entry->IsLanSelected() ? SScreenId::LanGames : SScreenId::InternetGames;
 }
 
 } // namespace
@@ -165,7 +164,7 @@ void SMenuLocation1::OpenMainPage()
         Offer({kChooseLocation, kChooseSeason, kChooseWeather}, false);
     if (type == SGameType::OnlineGuest)
         Offer({kTimeOfDay}, false);
-    if (type != SGameType::Season && PlaysAsDeer())
+    if (type != SGameType::Season && HunterPlaysAsDeer())
         Offer({kChooseVehicle}, false);
 
     SButtonSlide& slide = GetSlide();
@@ -295,7 +294,7 @@ void SMenuLocation1::StartHunt()
     const SGameType type = Hub().GetGameType();
     MainMenu().SetReturnMode(type == SGameType::Season ? SMainMenuScreen::ReturnMode::VirtualSeason
                                                        : SMainMenuScreen::ReturnMode::Normal);
-    if (Hub().NeedGunCalibration() && !(type == SGameType::OnlineHost && PlaysAsDeer()))
+    if (Hub().NeedGunCalibration() && !(type == SGameType::OnlineHost && HunterPlaysAsDeer()))
         return SwitchToScreen(SScreenId::GunCalibrate);
     SwitchToScreen(SScreenId::Hunt);
 }

@@ -106,6 +106,7 @@ void SNetworkScreen::CreateScrollBars()
 void SNetworkScreen::ShowSettings()
 {
     const CConfigData& config = Hub().GetConfig();
+    m_Update.m_UpdateSettings = GetUpdateSettings();
     m_iHand = HandOfCursor(config.graphics.gfx_cursor);
     ShowCheck(*this, kFirstHand + m_iHand, true);
     SetControlText(*this, kFavouriteAddress, config.server.srv_favoriteip);
@@ -169,6 +170,8 @@ void SNetworkScreen::OnClick(int id, int)
 {
     if (IsHand(id))
         m_iHand = id - kFirstHand;
+    else if (id == kUpdateButton)
+        m_Update.StartUpdate();
     else if (id == kShadowQuality)
         ShowShadowQuality((m_iShadowQuality + 1) % kShadowQualityCount);
     else if (id >= kSnapshotAllDeer && id <= kNoSnapshot)

@@ -1,6 +1,7 @@
 // SNetworkScreen, the Misc tab: the settings that fit nowhere else, and the Internet update.
 #pragma once
 
+#include "screens/online/internet_update.h"
 #include "screens/settings/tabs/tabbed_screen.h"
 
 class SNetworkScreen : public STabbedScreen {
@@ -40,6 +41,9 @@ public:
     void ShowSettings() override;
     void ApplySettings() override;
 
+    void OnTimer(int timerId) override { m_Update.OnTimer(timerId); }
+    const SUpdateEngine& GetUpdate() const { return m_Update; }
+
 protected:
     void CreateControls() override;
     bool IsChange(int id, int code) const override;
@@ -55,6 +59,7 @@ private:
     void OnBotsChanged(int position);
     void ApplyCursor();
 
+    SInternetUpdate m_Update{*this, kUpdateStatus, kUpdateProgress};
     int m_iHand = 0;
     int m_iShadowQuality = 0;
     int m_iAutoSnapshot = 0; // as in `sys_autosnapdeer`
