@@ -90,6 +90,13 @@ Mesh Bow()
            Rod(Leather, 0.1f, -0.06f, 0.06f, 0.021f);
 }
 
+// Upright, with an arrow on the string.
+Mesh DrawnBow()
+{
+    return Bow().Transformed(SMatrix::Translation({0.02f, -0.06f, 0.1f}) * SMatrix::RotationX(-kHalfPi)) +
+           Rod(Maple, 0, -0.35f, 0.4f, 0.005f) + Of(Steel, Tube({0, 0, 0.4f}, {0, 0, 0.46f}, 0.014f, 0.001f, 4));
+}
+
 Mesh Arrows()
 {
     Mesh arrows;
@@ -150,7 +157,7 @@ Mesh Document(Material paper, Material print)
 struct Item {
     const char* name;
     SSize slots;
-    bool isGun;
+    bool isWeapon;
     Mesh (*make)();
 };
 
@@ -171,7 +178,7 @@ const Item kItems[] = {
      [] {
          return LongGun(Maple, Brass, 0.8f, 0.62f) + Block(Brass, {0, -0.002f, 0.45f}, {0.019f, 0.024f, 0.008f});
      }},
-    {"Bow", {3, 1}, false, Bow},
+    {"Bow", {3, 1}, true, Bow},
     {"Scope", {1, 1}, false, Scope},
     {"RifleAmmo", {1, 1}, false, [] { return Ammunition(Green, Brass, 0.006f); }},
     {"ShotgunAmmo", {1, 1}, false, [] { return Ammunition(Orange, Red, 0.01f); }},
@@ -248,13 +255,14 @@ ModelBuilder MakeViewModel(const Item& item)
         return Of(Leather, Ellipsoid(hand, {0.036f, 0.036f, 0.055f}, 8)) +
                Of(Sleeve, Tube(hand + (elbow - hand) * 0.1f, elbow, 0.036f, 0.06f, 8));
     };
-    const Mesh arms =
-        arm({-0.008f, -0.04f, 0.22f}, {-0.2f, -0.3f, -0.1f}) + arm({0.012f, -0.055f, -0.17f}, {0.14f, -0.22f, -0.42f});
+    const Mesh held = item.make == Bow ? DrawnBow() + arm({0.02f, -0.06f, 0.2f}, {-0.25f, -0.32f, -0.15f})
+                                       : item.make() + arm({-0.008f, -0.04f, 0.22f}, {-0.2f, -0.3f, -0.1f}) +
+                                             arm({0.012f, -0.055f, -0.17f}, {0.14f, -0.22f, -0.42f});
 
     ModelBuilder model;
     const int grip = model.AddJoint(kRootJoint, kHeld + SVector{0, -0.05f, -0.2f});
     model.AddMarker("Normal");
-    model.AddGroup("Item", kGroupShown, (item.make() + arms).Moved(kHeld).BoundTo(grip), kTexture);
+    model.AddGroup("Item", kGroupShown, held.Moved(kHeld).BoundTo(grip), kTexture);
     model.AddGroup("Scope", 0, Scope().Moved(kHeld).BoundTo(grip), kTexture);
     model.AddCycle("stand", 8, 3.5f, [=](Pose& pose, float phase) {
         pose[grip].angles = {0.4f * std::sin(kTwoPi * phase), 0.25f * std::cos(kTwoPi * phase) - 0.25f, 0};
@@ -292,7 +300,7 @@ void AddItems(GameFolder& folder)
         folder.AddImage("Icons", item.name, [&item] { return PaintIcon(item); });
         AddModel(folder, "Model_Item", item.name, "QFM", FormatText("Items\\%s.qfm", item.name),
                  [&item] { return MakeModel(item); });
-        if (item.isGun)
+        if (item.isWeapon)
             AddModel(folder, "Model_View", item.name, "QFM", FormatText("Items\\%s_View.qfm", item.name),
                      [&item] { return MakeViewModel(item); });
     }

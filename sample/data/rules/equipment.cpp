@@ -22,6 +22,7 @@ OBJECT InvItem
 
 // Range: the metres up to which a shot does all its damage. A deer has 100 points of energy, and a hit in
 // the chest counts double. Cycle and Reload: seconds. Loudness: the metres at which deer take fright.
+// Sight: the metres by which the model in view moves when it is raised.
 OBJECT InvWeapon
 {
     SET Category Weapons
@@ -38,6 +39,9 @@ OBJECT InvWeapon
     SET Sound shot
     SET Loudness 110
     SET Reload 1.4
+    SET SightX -0.15
+    SET SightY 0.129
+    SET SightZ -0.05
 }
 
 OBJECT Permit:InvItem
@@ -135,6 +139,9 @@ OBJECT Bow:InvWeapon
     SET VSAllowForPrimative 1
     SET bFireArm 0
     SET Sound bow
+    SET SightX -0.09
+    SET SightY 0.11
+    SET SightZ 0
     SET Loudness 12
     SET Rounds 1
     SET Damage 65

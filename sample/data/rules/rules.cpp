@@ -22,6 +22,13 @@ OBJECT HunterDisplay
     SET TimeScale 1
 }
 
+// Plants that one walks through, by a part of their textures' names.
+OBJECT Undergrowth
+{
+    SET Plant00 Bush
+    SET Plant01 Grass
+}
+
 // The slot in the season's statistics, the name in an area's "pop-" tag, and the name that is shown.
 OBJECT AnimalSpecies
 {
@@ -37,6 +44,7 @@ void AddRules(GameFolder& folder)
     AddEquipment(folder);
     AddToolTips(folder);
     AddControls(folder);
+    AddHeadsUpLayouts(folder);
     AddHeadsUpArt(folder);
 }
 

@@ -14,7 +14,9 @@ void AddEquipment(GameFolder& folder);
 void AddToolTips(GameFolder& folder);
 // "Home\defcmds.cfg", and "Home\default.cfg" for a player who has none yet.
 void AddControls(GameFolder& folder);
-// The images of the group "SkinArt".
+// "Scripts\HeadsUp.lay".
+void AddHeadsUpLayouts(GameFolder& folder);
+// The images of the group "SkinArt", and the camp's sign.
 void AddHeadsUpArt(GameFolder& folder);
 
 } // namespace sample

@@ -173,6 +173,10 @@ const struct {
     {"Hunter", "step", 0.2f, [] { return Footfalls(90, {0}); }},
     {"Weapon", "shot", 0.95f, RifleShot},
     {"Weapon", "ws-9mm-fire01", 0.6f, RifleShot},
+    {"Weapon", "bow", 0.5f,
+     [] {
+         return Rustle(0.35f, 2400, 900).Pluck({0, 0.3f, 95});
+     }},
     {"Weapon", "empty", 0.4f, [] { return Knocks(1700, {0}); }},
     {"Weapon", "reload", 0.45f,
      [] {

@@ -1,0 +1,72 @@
+// One UDP socket, over ENet: connections to peers, and single datagrams beside them for finding games.
+#pragma once
+
+#include "sample/game/program.h"
+
+#include <optional>
+#include <span>
+
+struct _ENetHost;
+struct _ENetEvent;
+
+namespace game {
+
+using Bytes = std::vector<uint8_t>;
+
+struct Address {
+    // "host" or "host:port". Null for a name that cannot be found.
+    static std::optional<Address> Parse(std::string_view text, int defaultPort);
+    // Dotted, without the port.
+    std::string GetHostText() const;
+
+    uint32_t host = 0; // in network order; 0 is any
+    uint16_t port = 0;
+};
+
+// Milliseconds of real time, whatever the program's clock does.
+uint32_t NetworkTime();
+
+class Endpoint {
+public:
+    // From 0 to one below the number of peers.
+    using Peer = size_t;
+    enum class Delivery { Sure, Latest };
+
+    struct Event {
+        enum class Kind { Connected, Left, Packet, Datagram };
+
+        Kind kind;
+        Peer peer = 0; // none for a datagram
+        Address from;
+        Bytes bytes;
+    };
+
+    // Port 0 takes any. Throws SessionError.
+    Endpoint(const Address& own, size_t peers, SCommStatistics& traffic);
+    // Says goodbye to its peers.
+    ~Endpoint();
+    Endpoint(const Endpoint&) = delete;
+    Endpoint& operator=(const Endpoint&) = delete;
+
+    // Waits at most that long for the first event.
+    std::vector<Event> Poll(uint32_t milliseconds = 0);
+
+    void Connect(const Address& address);
+    // Once what was sent to it has arrived.
+    void Disconnect(Peer peer);
+    void Send(Peer peer, const Bytes& bytes, Delivery delivery);
+    void SendDatagram(const Address& to, const Bytes& bytes);
+
+    uint32_t GetPing(Peer peer) const;
+    uint16_t GetPort() const;
+
+private:
+    static int Intercept(_ENetHost* host, _ENetEvent*);
+    void Take(const _ENetEvent& event);
+
+    _ENetHost* m_pHost;
+    SCommStatistics& m_rTraffic;
+    std::vector<Event> m_aEvents;
+};
+
+} // namespace game
