@@ -31,7 +31,7 @@ void AddListButtonPattern(GameFolder& folder)
         button->AddResourceKey(folder.AddImage("Controls", "List" + std::to_string(static_cast<int>(state)), [=] {
             Painter painter(kSize.width, kSize.height);
             PaintButton(painter, ButtonLook::Raised, state, {});
-            PaintWell(painter, {85, 10, 190, 35});
+            PaintWell(painter, {88, 10, 188, 35});
             return painter.Polygon({{195, 17}, {202, 22.5f}, {195, 28}}, kBrass).Finish();
         }));
     }

@@ -18,6 +18,8 @@ SGameRoomScreen::SGameRoomScreen()
 {
     m_ChatDialog.SetFillColour(kChatFill);
     m_ChatDialog.SetFrameColour(kChatFrame);
+    // Without a whole number of rows, the newest line would be out of view.
+    m_ChatDialog.SetAutoGrow(true);
 }
 
 void SGameRoomScreen::OnEnter()

@@ -1,7 +1,23 @@
 #include "ui/controls/button_text_list.h"
 
+#include "core/text/text.h"
 #include "ui/windows/font_selection.h"
 #include "ui/windows/screen.h"
+
+namespace {
+
+// A text that is too long would wrap, and its lines would cover each other.
+std::string ShortenToFit(SDC& target, std::string_view text, int width)
+{
+    std::string shown(text);
+    while (!text.empty() && MeasureText(target, shown).width > width) {
+        text.remove_suffix(1);
+        shown = std::string(TrimRight(text)) + "...";
+    }
+    return shown;
+}
+
+} // namespace
 
 int SButtonTextList::AddString(std::string_view text)
 {
@@ -34,7 +50,8 @@ int SButtonTextList::Draw(SDC* target)
     SButton::Draw(target);
     if (const std::string text = GetCurText(); !text.empty()) {
         const SFontSelection font(*target, GetStateFont(SCaptionState::Normal));
-        target->DrawText(text, m_rcText.Moved(m_rcWindow.TopLeft()), kCaptionCenter);
+        target->DrawText(ShortenToFit(*target, text, m_rcText.Width()), m_rcText.Moved(m_rcWindow.TopLeft()),
+                         kCaptionCenter);
     }
     return 0;
 }

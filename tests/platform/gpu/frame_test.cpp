@@ -6,9 +6,7 @@
 #include "platform/window/window.h"
 #include "tests/platform/gpu/device_fixture.h"
 #include "tests/support/allocation_counter.h"
-
-#include <SDL.h>
-#include <SDL_opengl.h>
+#include "tests/support/shown_pixel.h"
 
 #include <algorithm>
 
@@ -22,15 +20,6 @@ constexpr uint32_t kBlue = 0x0000FF;
 class Frame : public DeviceFixture {
 protected:
     Frame() { SetPacing(false); }
-
-    // What the window shows, right after a present. Without a display nothing is swapped away.
-    static uint32_t Shown(int x, int y)
-    {
-        const auto readPixels = reinterpret_cast<decltype(&glReadPixels)>(SDL_GL_GetProcAddress("glReadPixels"));
-        uint32_t pixel = 0;
-        readPixels(x, Window::Main()->DrawableSize().height - 1 - y, 1, 1, GL_BGRA, GL_UNSIGNED_BYTE, &pixel);
-        return pixel & kColorBits;
-    }
 };
 
 TEST_F(Frame, AFillATriangleAndTextAllShow)
@@ -113,11 +102,11 @@ TEST_F(Frame, APlainPictureIsScaledWithItsShapeKeptAndThroughTheGammaRamp)
 
     // A square in a window of 640 x 480 leaves 80 pixels on either side.
     ASSERT_TRUE(Present(picture));
-    EXPECT_EQ(Shown(79, 0), 0u);
-    EXPECT_EQ(Shown(80, 0), kRed);
-    EXPECT_EQ(Shown(80, 479), 0x444444u);
-    EXPECT_EQ(Shown(559, 0), 0x444444u);
-    EXPECT_EQ(Shown(560, 0), 0u);
+    EXPECT_EQ(ShownPixel(79, 0), 0u);
+    EXPECT_EQ(ShownPixel(80, 0), kRed);
+    EXPECT_EQ(ShownPixel(80, 479), 0x444444u);
+    EXPECT_EQ(ShownPixel(559, 0), 0x444444u);
+    EXPECT_EQ(ShownPixel(560, 0), 0u);
 
     const GammaRamp identity = GetGammaRamp();
     GammaRamp ramp = identity;
@@ -126,7 +115,7 @@ TEST_F(Frame, APlainPictureIsScaledWithItsShapeKeptAndThroughTheGammaRamp)
     SetGammaRamp(ramp);
     Present(picture);
     SetGammaRamp(identity);
-    EXPECT_EQ(Shown(80, 479), 0x804410u);
+    EXPECT_EQ(ShownPixel(80, 479), 0x804410u);
     EXPECT_EQ(LastPresentedPicture()->ColorAt({7, 7}), 0xFF444444u);
 }
 

@@ -49,7 +49,9 @@ TEST_F(InfoScreens, TheGameRoomShowsWhatTheHunterSaysAndThenLetsGoOfTheKeys)
     game.Press(SDL_SCANCODE_RETURN);
     game.Type("Let's go");
     game.SavePng("info_game_room");
-    EXPECT_EQ(chat.GetOutput().GetString(0), "Ann> Ready?");
+    SListBox& output = chat.GetOutput();
+    const SPoint lastRow{output.GetRect().Center().x, output.GetRect().bottom - 5};
+    EXPECT_EQ(output.GetString(output.HitItem(lastRow)), "Ann> Ready? ");
 
     game.Click(SGameRoomScreen::kInventory);
     EXPECT_EQ(game.ScreenNumber(), SScreenId::Inventory);
@@ -58,7 +60,7 @@ TEST_F(InfoScreens, TheGameRoomShowsWhatTheHunterSaysAndThenLetsGoOfTheKeys)
 
 TEST_F(InfoScreens, TheStartDialogOffersTheAreasStartsWithTheHuntersChecked)
 {
-    game.Open(SScreenId::Help);
+    game.Open(SScreenId::Credits);
     Hub().SetGameType(SGameType::Daily);
     SStartLocationDialog dialog;
     const auto& buttons = dialog.GetStartButtons();
@@ -110,6 +112,7 @@ TEST_F(InfoScreens, TheCalendarShowsItsRangesAndRefusesABarredDay)
     game.Open(SScreenId::GameRoom);
     game.Screen<SGameRoomScreen>()->GetChatDialog().SetVisible(false);
     SCalender calendar;
+    constexpr uint32_t kShownRed = 0xFFFF0000, kShownBlue = 0xFF0000FF, kShownGrey = 0xFF7D7D7D;
     calendar.Create(0, kPlace, game.Screen(), 1);
     calendar.SetDate(Date(2000, 2, 1));
     calendar.AddRange(Date(2000, 2, 20), Date(2000, 2, 20), SCalenderRange::kBarred, kRed);
@@ -131,12 +134,12 @@ TEST_F(InfoScreens, TheCalendarShowsItsRangesAndRefusesABarredDay)
         const SPoint at = cell(day).TopLeft() + SPoint{40, y};
         return std::array{game.Picture().ColorAt(at), game.Picture().ColorAt(at + SPoint{1, 0})};
     };
-    EXPECT_THAT(colours(11, 5), testing::Contains(kRed));
-    EXPECT_THAT(colours(11, 40), testing::Contains(kBlue));
-    EXPECT_THAT(colours(20, 5), testing::Contains(0x7D7D7D));
+    EXPECT_THAT(colours(11, 5), testing::Contains(kShownRed));
+    EXPECT_THAT(colours(11, 40), testing::Contains(kShownBlue));
+    EXPECT_THAT(colours(20, 5), testing::Contains(kShownGrey));
     calendar.RemoveRanges(Date(2000, 2, 10), Date(2000, 2, 12));
     game.Step();
-    EXPECT_THAT(colours(11, 40), testing::Contains(kRed));
+    EXPECT_THAT(colours(11, 40), testing::Contains(kShownRed));
 }
 
 } // namespace

@@ -4,13 +4,13 @@
 #include "platform/files/file.h"
 #include "platform/files/folder.h"
 #include "platform/network/interfaces.h"
-#include "platform/surface/surface.h"
 #include "screens/settings/advanced/game_options_screen.h"
 #include "screens/settings/advanced/performance_screen.h"
 #include "screens/settings/advanced/profile_screen.h"
 #include "screens/settings/advanced/progress_box.h"
 #include "screens/settings/advanced/video_screen2.h"
 #include "tests/screens/settings/settings_fixture.h"
+#include "tests/support/shown_pixel.h"
 
 namespace {
 
@@ -21,18 +21,17 @@ using AdvancedSettings = SettingsTest;
 TEST_F(AdvancedSettings, GammaChangesThePresentedPictureAtOnce)
 {
     using enum SVideoScreen2::Control;
-    const auto panel = [&] { return game.Picture().ColorAt({560, 140}); };
+    const auto panel = [] { return ShownPixel(560, 140); };
     game.Open(SScreenId::Video2);
     game.SavePng("settings_video2");
     const auto neutral = panel();
 
     Click(kRedSlider + 1);
     EXPECT_FLOAT_EQ(CDeviceGamma::GetInstance().GetRedGamma(), 1.5f);
-    EXPECT_NE(panel() & 0xFF, neutral & 0xFF);
-    EXPECT_EQ(panel() >> 8, neutral >> 8);
-    Click(kBlueSlider);
     EXPECT_NE(panel() >> 16, neutral >> 16);
-    game.SavePng("settings_video2_gamma");
+    EXPECT_EQ(panel() & 0xFFFF, neutral & 0xFFFF);
+    Click(kBlueSlider);
+    EXPECT_NE(panel() & 0xFF, neutral & 0xFF);
     Click(kReset);
     EXPECT_EQ(panel(), neutral);
 }
@@ -44,6 +43,7 @@ TEST_F(AdvancedSettings, AnotherDepthBufferWarnsBeforeTheRestart)
     for (const int id : {kShallowDepthBuffer, kLowAnimation, kApply})
         Click(id);
     EXPECT_THAT(game.DialogText(), StartsWith("Some graphics cards may require"));
+    game.SavePng("settings_restart_warning");
     game.Answer(kDialogOk);
     EXPECT_EQ(Config().graphics.gfx_depthbuffer16bit, 1);
     EXPECT_EQ(Config().graphics.gfx_animationquality, 0);

@@ -10,7 +10,7 @@ namespace {
 
 using enum SGunCalibrateScreen::Control;
 
-constexpr platform::ColorRef kBullsEye = platform::Rgb(0xB5, 0x32, 0x1F);
+constexpr uint32_t kBullsEye = 0xFFB5321F, kHole = 0xFF000000;
 
 class GunCalibration : public SettingsTest {
 protected:
@@ -56,10 +56,10 @@ TEST_F(GunCalibration, ThreeShotsLeadFromTheGameRoomToTheHunt)
         EXPECT_EQ(game.Picture().ColorAt(kTargets[shot]), kBullsEye);
         Shoot(kAim);
         Shoot({10, 10}); // too soon to count
-        EXPECT_EQ(game.Picture().ColorAt(shot == 0 ? kTargets[0] : kAim), platform::kBlack);
+        EXPECT_EQ(game.Picture().ColorAt(shot == 0 ? kTargets[0] : kAim), kHole);
         game.SavePng("gun_calibration");
         game.Wait(500);
-        EXPECT_NE(game.Picture().ColorAt(kAim), platform::kBlack);
+        EXPECT_NE(game.Picture().ColorAt(kAim), kHole);
     }
     game.Click(kDone);
     EXPECT_EQ(game.ScreenNumber(), SScreenId::Hunt);

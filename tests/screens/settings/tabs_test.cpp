@@ -1,6 +1,5 @@
 #include "app/graphics/graphics.h"
 #include "display/device/draw_drivers.h"
-#include "platform/files/file.h"
 #include "platform/surface/surface.h"
 #include "screens/settings/mode_text.h"
 #include "screens/settings/tabs/network_screen.h"

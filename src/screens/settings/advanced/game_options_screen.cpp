@@ -23,7 +23,7 @@ constexpr const char* kUsualBackupName = "hunter.bak";
 std::vector<uint8_t> ReadForCopy(std::string_view source, std::string_view destination)
 {
     std::vector<uint8_t> bytes = platform::ReadFile(source);
-    if (platform::ToHostPath(source) == platform::ToHostPath(destination))
+    if (platform::ToHostPath(platform::FullPath(source)) == platform::ToHostPath(platform::FullPath(destination)))
         throw FileError(FileError::Cause::AccessDenied, destination);
     return bytes;
 }
