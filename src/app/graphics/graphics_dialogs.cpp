@@ -36,8 +36,10 @@ bool SGraphics::InputBox(std::string_view prompt, std::string& text, SWindow* pa
     dialog.SetParent(parent);
     dialog.SetControlText(kTextId, prompt);
     dialog.SetControlText(kEditId, text);
-    if (SWindow* edit = dialog.FindControl(kEditId))
+    if (SWindow* edit = dialog.FindControl(kEditId)) {
+        edit->SetTag(static_cast<int32_t>(platform::kWhite)); // the caret's colour
         edit->SetFocus();
+    }
     if (dialog.DoModal(CreateBackDC().get()) != kDialogOk)
         return false;
     text = dialog.GetControlText(kEditId);

@@ -3,6 +3,8 @@
 #include "app/graphics/graphics.h"
 #include "app/hub/game_objects.h"
 #include "app/library/game_dll.h"
+#include "display/fonts/font.h"
+#include "platform/surface/canvas.h"
 #include "screens/online/server_info_dialog.h"
 #include "screens/settings/control_values.h"
 #include "ui/controls/list_ctrl.h"
@@ -25,14 +27,31 @@ constexpr int kRowHeight = 23;
 void LayOut(SListCtrl& list)
 {
     list.SetColumnCount(Screen::kColumnCount);
-    for (int column = 0; column < Screen::kColumnCount; ++column)
+    for (int column = 0; column < Screen::kColumnCount; ++column) {
         list.SetColumnWidth(column, kColumnWidths[column]);
+        list.SetColumnFormat(column, platform::kTextCenter | platform::kTextVCenter);
+    }
     list.SetColumnSpacing(kColumnSpacing);
     list.SetLeftMargin(kMargins.left);
     list.SetTopMargin(kMargins.top);
     list.SetRightMargin(kMargins.right);
     list.SetRowHeight(kRowHeight);
     list.ShowHeader(false);
+}
+
+// A cell has room for one line, and a longer text would be wrapped.
+std::string FitToColumn(std::string_view text, int column)
+{
+    const SFont* font = Hub().GetGraphics().GetGlobalFont();
+    const auto fits = [&](std::string_view line) {
+        return !font || font->GetTextExtent(line).width < kColumnWidths[column];
+    };
+    if (fits(text))
+        return std::string(text);
+    std::string start;
+    while (start.size() < text.size() && fits(start + text[start.size()] + "..."))
+        start += text[start.size()];
+    return start + "...";
 }
 
 } // namespace
@@ -58,7 +77,7 @@ bool SGameListScreen::ShowRows(std::span<const Row> rows)
     list->SetItemCount(0);
     for (const Row& row : rows) {
         list->SetItemData(list->GetItemCount(), reinterpret_cast<intptr_t>(row.data));
-        list->AddItem({row.type, row.host, row.ping, row.players});
+        list->AddItem({FitToColumn(row.type, kTypeColumn), FitToColumn(row.host, kHostColumn), row.ping, row.players});
     }
     list->SetCurSel(GetSelectedRow());
     EnableRowButtons();

@@ -27,6 +27,7 @@ void SInternetUpdate::OnTimer(int timerId)
     if (timerId != kTimerId || !IsUpdating() || platform::Download::IsAvailable())
         return StepUpdate(timerId);
     CloseTransfer();
+    SetStatusText("ERROR: Check your network connection");
     ShowError("Quillfen Update: Unable to Initialize Internet session.\nMake sure your network connection is working.");
 }
 

@@ -19,7 +19,6 @@ constexpr std::string_view kScrambledWords[] = {"JYGO",   "WLMX", "GNYHM", "IHZ[
                                                 "\\MTWJ", "WPYX", "TMWW",  "HEQR",    "]GTQKX",  "JWTTWKS["};
 constexpr std::string_view kMaskSymbols = "!@#$%&";
 
-constexpr int32_t kCaretColour = 0xFFFFFF;
 constexpr int kCompetitiveMinutes = 15;
 constexpr int kUsualFloodLimit = 5;
 
@@ -120,9 +119,6 @@ void SMultiHostScreen::ShowNameAndPassword(const SHunterInfo& hunter)
     SetControlText(*this, kServerName, name);
     SetControlText(*this, kPassword, hunter.m_strHostPassword);
     EnableControl(*this, kNext, !name.empty());
-    for (const int id : {kServerName, kPassword})
-        if (SWindow* edit = FindControl(id))
-            edit->SetTag(kCaretColour);
 }
 
 void SMultiHostScreen::ApplyGameTypeDefaults(int id)

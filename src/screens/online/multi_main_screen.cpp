@@ -132,6 +132,7 @@ bool SMultiMainScreen::AskHostAddress()
 {
     STransparantDialog dialog(kScreenGroup, "IP_PASS");
     dialog.SetParent(this);
+    WhitenCarets(dialog.GetContent());
     dialog.SetControlText(kAddressEdit, m_strLastAddress);
     dialog.SetControlText(kPasswordEdit, {});
     if (SWindow* address = dialog.FindControl(kAddressEdit))

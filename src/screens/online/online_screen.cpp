@@ -3,6 +3,16 @@
 #include "app/graphics/graphics.h"
 #include "app/hub/game_objects.h"
 #include "ui/app/screen_fonts.h"
+#include "ui/controls/edit_box.h"
+
+void WhitenCarets(const SWindow* content)
+{
+    if (!content)
+        return;
+    for (SWindow* control : content->GetChildren())
+        if (dynamic_cast<SEditBox*>(control))
+            control->SetTag(static_cast<int32_t>(platform::kWhite));
+}
 
 int SOnlineScreen::OnNotify(int id, int code)
 {

@@ -13,6 +13,9 @@ struct SButtonLabel {
     int32_t offset = 0; // to the right
 };
 
+// An edit box's caret is black unless it is told otherwise.
+void WhitenCarets(const SWindow* content);
+
 class SOnlineScreen : public SAppScreen {
 public:
     static constexpr std::string_view kScreenGroup = "MultiPlayerScreen";

@@ -17,6 +17,7 @@ void SServerFormScreen::ShowForm()
     for (const SServerLimit& limit : m_Form.limits)
         ShowLimit(limit, server.*limit.setting, server.*limit.setting >= 0);
     SetEditNumber(m_Form.maxPlayersEdit, server.srv_maxplayers);
+    WhitenCarets(GetContentWindow());
 }
 
 void SServerFormScreen::SaveForm() const

@@ -125,6 +125,7 @@ TEST_F(Joining, ByAddressAsksAgainUntilAGameFits)
     game.SavePng("online-address");
     game.Answer(kDialogOk);
     EXPECT_THAT(game.DialogText(), testing::StartsWith("A multiplayer game was not found"));
+    game.SavePng("online-not-found");
     game.Answer(kDialogOk);
     ExpectProperties({{"Join", "10.0.0.7"}, {"Password", "antler"}, {"Hunter", "Ann"}, {"ServerType", "TCP"}});
 
