@@ -24,6 +24,9 @@
 #include "screens/settings/tabs/preset_screen.h"
 #include "screens/settings/tabs/sound_screen.h"
 #include "screens/settings/tabs/video_screen.h"
+#include "screens/trophies/import_trophy_room_screen.h"
+#include "screens/trophies/trophy_room_screen.h"
+#include "screens/trophies/world_record_screen.h"
 
 namespace {
 
@@ -58,9 +61,9 @@ constexpr SScreenFactory kScreens[] = {
     {SScreenId::CreatePlayer, Make<SCreatePlayerScreen>},
     {SScreenId::Statistics, Make<SAppScreen>},
     // trophies/
-    {SScreenId::TrophyRoom, Make<SAppScreen>},
-    {SScreenId::ImportedTrophies, Make<SAppScreen>},
-    {SScreenId::WorldRecords, Make<SAppScreen>},
+    {SScreenId::TrophyRoom, Make<STrophyRoomScreen>},
+    {SScreenId::ImportedTrophies, Make<SImportTrophyRoomScreen>},
+    {SScreenId::WorldRecords, Make<SWorldRecordScreen>},
     // season/
     {SScreenId::SeasonCalendar, Make<SAppScreen>},
     {SScreenId::BagLimits, Make<SAppScreen>},

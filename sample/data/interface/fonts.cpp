@@ -34,8 +34,8 @@ constexpr Font kFonts[] = {
     {"Label", kLabel, kGold, 14, 15},
     {"Small", {10, false, kSans, 0.95f}, kCream, 11, 12},
     {"Arial", kBody, kWhite, 14, 15},
-    {"fonttq5", {11, false, kSans, 0.85f}, kCream, 11, 14},
-    {"Key", {11, true, kSans, 0.88f}, kGold, 13, 14},
+    {"fonttq5", {10.5f, false, kSans, 0.76f}, kCream, 9, 14},
+    {"Key", {10.5f, true, kSans, 0.74f}, kGold, 13, 14},
     {"Master", {16, true, kSerif, 0.92f}, kGold, 19, 20},
     {"Titles", kHeading, kGold, 23, 25},
 };

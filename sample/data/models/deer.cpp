@@ -223,10 +223,10 @@ void Die(Pose& pose, float phase)
     }
 }
 
-void AddAntlerMarkers(ModelBuilder& model, const SVector& shift, int joint)
+void AddAntlerMarkers(ModelBuilder& model, const SMatrix& placement, int joint)
 {
-    model.AddMarker("normal antlers right", kAntlerBase + shift, joint);
-    model.AddMarker("normal antlers left", SVector{-kAntlerBase.x, kAntlerBase.y, kAntlerBase.z} + shift, joint);
+    for (const auto& [name, side] : {std::pair{"normal antlers right", 1.0f}, {"normal antlers left", -1.0f}})
+        model.AddMarker(name, placement.TransformPoint({side * kAntlerBase.x, kAntlerBase.y, kAntlerBase.z}), joint);
 }
 
 struct Deer {
@@ -268,19 +268,24 @@ ModelBuilder MakeDeer(const Deer& deer)
     return model;
 }
 
-// The neck comes out of a wooden shield, whose middle is the origin.
+// The neck comes out of a wooden shield, whose middle is the origin. It leans forward, so that one who
+// stands before it sees the face.
 ModelBuilder MakeMount(const Deer& deer)
 {
+    constexpr float kShrinking = 1.62f; // so that the largest buck fits the trophy screens
     const SVector shift{0, -1.02f, -0.36f};
+    const SMatrix leaning =
+        SMatrix::Translation(kNeckBase + shift) * SMatrix::RotationX(-0.25f) * SMatrix::Translation(-kNeckBase);
     const Mesh shoulders = Wrapped(
         Loft({{{0, 0.92f, 0.36f}, 0.19f, 0.25f}, {{0, 0.94f, 0.47f}, 0.16f, 0.21f}, {{0, 1.0f, 0.6f}, 0.07f, 0.09f}},
              12)
             .MappedTo({0.3f, 0.3f}, {0.7f, 0.6f}),
         Strip::Trunk);
     ModelBuilder model;
-    model.AddMarker("Normal");
-    AddAntlerMarkers(model, shift, kRootJoint);
-    model.AddGroup("body", kSolidGroup, (NeckAndHead(deer.neckWidth) + shoulders).BoundTo(kRootJoint).Moved(shift),
+    model.AddMarker("Normal", {}, kRootJoint, {0, 0, kShrinking});
+    AddAntlerMarkers(model, leaning, kRootJoint);
+    model.AddGroup("body", kSolidGroup,
+                   (NeckAndHead(deer.neckWidth).Transformed(leaning) + shoulders.Moved(shift)).BoundTo(kRootJoint),
                    deer.Hide());
     model.AddGroup(
         "shield", kSolidGroup,
@@ -368,7 +373,7 @@ void AddDeer(GameFolder& folder)
             add("Racks", FormatText("%s%d", left ? "Left" : "Right", points), [=] { return MakeRack(points, left); });
     }
     folder.AddTextureFile("Animals\\Antler.stx", tags::kMatte, Streaked(0x7A6244, 0xEDE3C8));
-    folder.AddTextureFile("Animals\\Shield.stx", {}, Streaked(0x3A2312, 0x5A371C));
+    folder.AddTextureFile("Animals\\Shield.stx", tags::kMatte, Streaked(0x24150B, 0x382112));
     AddDecal(folder, "Wound", 0x5E0E0C);
     AddDecal(folder, "BulletHole", 0x1E1811);
 }

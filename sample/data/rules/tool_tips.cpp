@@ -39,6 +39,14 @@ constexpr const char* kToolTips = R"(OBJECT ToolTips
     // Equipment
 
     // Trophies
+    SET TrophyRoom1010 "Switch between the mounted head and the whole animal"
+    SET TrophyRoom1090 "Your hunting statistics"
+    SET TrophyRoom1100 "Remove this trophy for good"
+    SET TrophyRoom20000 "The next trophy from this kind of hunt"
+    SET TrophyRoom20001 "The previous trophy from this kind of hunt"
+    SET TrophyRoom20002 "Leave the room"
+    SET WorldRecord14001 "Back to the trophy room"
+    SET WorldRecord14002 "Remove the selected buck for good"
 
     // The virtual season
 

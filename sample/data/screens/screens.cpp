@@ -12,6 +12,7 @@ void AddScreens(GameFolder& folder)
     AddAdvancedSettingsScreens(folder);
     AddInformationScreens(folder);
     AddOnlineScreens(folder);
+    AddTrophyScreens(folder);
 }
 
 } // namespace sample

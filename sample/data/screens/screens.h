@@ -13,5 +13,6 @@ void AddSettingsTabs(GameFolder& folder);
 void AddAdvancedSettingsScreens(GameFolder& folder);
 void AddInformationScreens(GameFolder& folder);
 void AddOnlineScreens(GameFolder& folder);
+void AddTrophyScreens(GameFolder& folder);
 
 } // namespace sample

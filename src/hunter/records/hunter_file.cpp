@@ -4,6 +4,7 @@
 #include "core/files/file_system.h"
 #include "core/files/try_file.h"
 #include "hunter/host.h"
+#include "hunter/records/scrambled_bytes.h"
 #include "platform/files/installation.h"
 
 namespace {
@@ -27,15 +28,6 @@ try {
     return hunters;
 } catch (const SArchiveException&) {
     return nullptr;
-}
-
-std::unique_ptr<SHunterInfoList> DecodeScrambledOrPlain(std::vector<uint8_t> bytes, std::string_view key)
-{
-    SFileSystem::ScrambleBlocks(bytes, key);
-    if (auto hunters = Decode(bytes))
-        return hunters;
-    SFileSystem::ScrambleBlocks(bytes, key);
-    return Decode(bytes);
 }
 
 // The first name that is free or holds these very bytes, so that every start does not add a copy.
@@ -83,7 +75,7 @@ SHunterFileContents ReadHunterFile(std::string_view key)
     SFileSystem::DeleteFile(kWorkCopyName);
     try {
         const std::vector<uint8_t> bytes = platform::ReadFile(kHunterFileName);
-        if (auto hunters = DecodeScrambledOrPlain(bytes, key))
+        if (auto hunters = DecodeScrambledOrPlain(bytes, key, Decode))
             return {std::move(hunters), {}};
         return NoHunters(kInvalid, !KeepCopy(bytes));
     } catch (const SMemoryException&) {
@@ -97,7 +89,7 @@ SHunterFileContents ReadHunterFile(std::string_view key)
 
 bool IsHunterFile(std::vector<uint8_t> bytes, std::string_view key)
 try {
-    return DecodeScrambledOrPlain(std::move(bytes), key) != nullptr;
+    return DecodeScrambledOrPlain(std::move(bytes), key, Decode) != nullptr;
 } catch (const SMemoryException&) {
     return false;
 }

@@ -1,0 +1,116 @@
+#include "hunter/trophies/trophy_texts.h"
+
+#include "core/math/maths.h"
+#include "hunter/trophies/trophy_keys.h"
+
+namespace {
+
+class Describer {
+public:
+    Describer(const SObjectDef& trophy, STrophyRoomKind room) : m_rTrophy(trophy), m_eRoom(room) {}
+
+    STrophyTexts Describe() const
+    {
+        STrophyTexts texts{Title(), HuntLines(), PlaceLines()};
+        if (IsTrophyOf(m_rTrophy, "Bear")) {
+            texts.right += BearLines() + "\n";
+        } else if (ValueContains(m_rTrophy, "Gender", "Doe")) {
+            texts.left += Value("Species") + " Deer " + Value("Gender") + "\n";
+            texts.right += WeightLine() + "\n";
+        } else if (IsTrophyOf(m_rTrophy, "Wolf") || IsTrophyOf(m_rTrophy, "Lion")) {
+            texts.left += Value("Species") + " " + Value("Gender") + "\n";
+            texts.right += WeightLine() + "\n";
+        } else {
+            texts.left += AntleredKindLine() + "\nInside Spread: " + Eighths("m_fInsideSpreadMainBeams") +
+                          " inches\nLength of Main Beams:  L: " + Eighths("m_fLenMainBeamL") +
+                          " inches  R: " + Eighths("m_fLenMainBeamR") + " inches \n";
+            texts.right += "Score: " + GetTrophyScoreText(m_rTrophy) + "  " + WeightLine() +
+                           "\nTip to Tip Spread: " + Eighths("m_fTip2TipSpread") + " inches";
+        }
+        return texts;
+    }
+
+private:
+    std::string Value(std::string_view key) const { return m_rTrophy.GetValue(key).ToString(); }
+    std::string Eighths(std::string_view key) const { return FormatEighths(m_rTrophy.GetFloat(key), m_eRoom); }
+    // Empty when the value is.
+    std::string Framed(const char* before, std::string_view key, const char* after) const
+    {
+        return Value(key).empty() ? std::string() : before + Value(key) + after;
+    }
+
+    std::string Title() const
+    {
+        if (m_rTrophy.GetInt("Illegal") == 0)
+            return Name();
+        const std::string reason = Value("IllegalReason");
+        return "[Poached!] " + Name() + " [" + (reason.empty() ? "Poached!" : reason) + "]";
+    }
+
+    std::string Name() const
+    {
+        if (IsUnicorn(m_rTrophy))
+            return "Unicorn";
+        if (std::string name = Value("PlayerDeerName"); !name.empty())
+            return name;
+        const int points = m_rTrophy.GetInt("Points");
+        const bool counted = points > 0 && (IsTrophyOf(m_rTrophy, "Elk") || IsTrophyOf(m_rTrophy, "Deer"));
+        return (counted ? FormatText("%d point ", points) : "") + Value("Species") + " " + Value("Gender");
+    }
+
+    std::string HuntLines() const
+    {
+        std::string who = Value("HunterName");
+        if (!who.empty() && who != Value("KilledBy"))
+            who += Framed(" (", "KilledBy", ")");
+        return who + "\n" + Value("Date") + " " + Framed(" (", "SysDate", ")") + "\n" + Value("WeaponShortName") +
+               Framed(" with", "Scope", "") + FormatText(" at %d ys\n", FloatToInt(GetShotYards(m_rTrophy))) +
+               Value("WeaponAmmoName") + "\n" + Value("WeaponScopeName") + "\n";
+    }
+
+    std::string PlaceLines() const
+    {
+        return Value("Location") + "\n" + Value("Time") + " " + Framed(" (", "SysTime", ")") + "\n" +
+               GetSkillText(m_rTrophy, m_eRoom) + "\n";
+    }
+
+    std::string WeightLine() const { return FormatText("Weight: %d pounds", m_rTrophy.GetInt("Weight")); }
+
+    std::string AntleredKindLine() const
+    {
+        if (IsUnicorn(m_rTrophy))
+            return "Unicorn";
+        return FormatText("%d Point %s Deer %s (%dx%d)", m_rTrophy.GetInt("Points"), Value("Species").c_str(),
+                          Value("Gender").c_str(), m_rTrophy.GetInt("m_iTotalPointsL"),
+                          m_rTrophy.GetInt("m_iTotalPointsR"));
+    }
+
+    // A negative value was not measured.
+    std::string BearLines() const
+    {
+        constexpr struct {
+            const char* label;
+            const char* key;
+        } kMeasures[] = {{"Overall length of skull : ", "m_fSkullLenght"},
+                         {"Overall width of skull: ", "m_fSkullWidth"},
+                         {"Grand Total: ", "m_fFinalScore"}};
+
+        std::string lines;
+        if (const int weight = m_rTrophy.GetInt("Weight"); weight >= 0)
+            lines = FormatText("Bear weight: %d pounds\n", weight);
+        for (const auto& [label, key] : kMeasures)
+            if (m_rTrophy.GetFloat(key) >= 0.0f)
+                lines += label + Eighths(key) + "\n";
+        return lines;
+    }
+
+    const SObjectDef& m_rTrophy;
+    STrophyRoomKind m_eRoom;
+};
+
+} // namespace
+
+STrophyTexts DescribeTrophy(const SObjectDef& trophy, STrophyRoomKind room)
+{
+    return Describer(trophy, room).Describe();
+}
