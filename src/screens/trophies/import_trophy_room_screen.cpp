@@ -11,11 +11,16 @@ void SImportTrophyRoomScreen::OnEnter()
     STrophyViewScreen::OnEnter();
     BuildTrophyFileMenu(true);
     ShowControls(*this, {kPositionLine, kStatistics, kNextTrophy, kPreviousTrophy}, false);
-    // The menu has just shown this one again, as a blank line that closes the gap.
+    // The line of "Delete" stays in the menu, blank.
     for (const int id : {kDelete, kNextTrophy, kPreviousTrophy})
         if (SWindow* button = FindControl(id))
             button->Enable(false);
     SlideIn(SSlideMode::ListMenu);
+}
+
+int SImportTrophyRoomScreen::CountTrophyFiles()
+{
+    return static_cast<int>(STrophyFolder().ListFiles().size());
 }
 
 void SImportTrophyRoomScreen::BuildTrophyFileMenu(bool shift)

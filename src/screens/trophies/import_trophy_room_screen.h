@@ -16,6 +16,7 @@ public:
     void OnEnter() override;
     std::string_view GetScreenGroup() const override { return kScreenGroup; }
 
+    static int CountTrophyFiles();
     // When the chosen file is missing or invalid, what is on show stays.
     void ShowTrophyFile();
     void BuildTrophyFileMenu(bool shift);

@@ -7,6 +7,7 @@
 #include "hunter/trophies/record_bucks.h"
 #include "hunter/trophies/trophy_folder.h"
 #include "screens/common/screen_print.h"
+#include "screens/trophies/import_trophy_room_screen.h"
 
 STrophyRoomScreen::STrophyRoomScreen() : STrophyViewScreen(STrophyRoomKind::Own) {}
 
@@ -154,7 +155,7 @@ void STrophyRoomScreen::ShowCategory(STrophyCategory category)
 
 void STrophyRoomScreen::OpenImportedTrophies()
 {
-    if (STrophyFolder().ListFiles().empty())
+    if (SImportTrophyRoomScreen::CountTrophyFiles() == 0)
         Tell("No trophies for import");
     else
         LeaveFor(SScreenId::ImportedTrophies, SSlideMode::ListMenu);

@@ -41,7 +41,7 @@ std::string ChestWound(float frame = 0)
 
 std::string Arrow(float face)
 {
-    return Hex({face, 0.5f, 0.3f, 0, 0, 0, 0, 0, 0, 1});
+    return Hex({face, 0.5f, 0.3f, 0, 0, 0, 0, 0, 0, 4});
 }
 
 std::vector<std::string> LinesOf(const GMultiFontTextBox& box)
@@ -166,23 +166,26 @@ TEST_F(TrophyScreens, TheBodyShowsItsWoundsAndArrows)
     EXPECT_FLOAT_EQ(ActorAt(kAnimal).m_fScale, 0.6f);
     const std::vector<uint8_t> unhurt = ViewPixels();
 
-    for (int number = 0; number < 20; ++number) {
-        trophy.Set(FormatText("Wound%02d", number), ChestWound(static_cast<float>(number)));
-        trophy.Set(FormatText("WoundTexture%02d", number), kWoundTexture);
-    }
-    trophy.Set("Wound21", ChestWound());
-    game.Click(Room::kNextTrophy);
-    EXPECT_TRUE(ViewPixels() != unhurt);
-    ASSERT_EQ(ActorAt(kAnimal).m_lDecals.size(), 16u);
-    EXPECT_EQ(ActorAt(kAnimal).m_lDecals.front().frame, 4);
-    EXPECT_EQ(ActorAt(kAnimal).m_lDecals.back().frame, 19);
-
     for (const auto& [number, model] : {std::pair{0, std::string_view("No:Such")}, {1, ""}, {2, kArrowModel}}) {
         trophy.Set(FormatText("Projectile%02d", number), Arrow(90));
         trophy.Set(FormatText("ProjectileModel%02d", number), model);
     }
     game.Click(Room::kNextTrophy);
     game.Click(Room::kNextTrophy);
+    const std::vector<uint8_t> pierced = ViewPixels();
+    EXPECT_TRUE(pierced != unhurt);
+
+    for (int number = 0; number < 20; ++number) {
+        trophy.Set(FormatText("Wound%02d", number), ChestWound(static_cast<float>(number)));
+        trophy.Set(FormatText("WoundTexture%02d", number), kWoundTexture);
+    }
+    trophy.Set("Wound21", ChestWound());
+    game.Click(Room::kNextTrophy);
+    EXPECT_TRUE(ViewPixels() != pierced);
+    ASSERT_EQ(ActorAt(kAnimal).m_lDecals.size(), 16u);
+    EXPECT_EQ(ActorAt(kAnimal).m_lDecals.front().frame, 4);
+    EXPECT_EQ(ActorAt(kAnimal).m_lDecals.back().frame, 19);
+
     Drag(host_events::Button::Left, {400, 200}, {330, 200});
     game.SavePng("trophy_room_body");
     ASSERT_EQ(ActorAt(kAnimal).GetChildren()->size(), 3u);
