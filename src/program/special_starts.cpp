@@ -11,6 +11,7 @@
 #include "hunter/equipment/equipment_rules.h"
 #include "hunter/records/hunter_list.h"
 #include "program/command_line.h"
+#include "screens/online/online_game.h"
 
 namespace {
 
@@ -31,8 +32,6 @@ constexpr struct {
     {"srv_ambientanimals", "ServerAmbientAnimals"},
     {"srv_dangerousanimals", "DangerousAnimals"},
 };
-
-constexpr const char* kSkillTags[] = {"(I) ", "(II) ", "(III) "};
 
 std::string GetText(SCommandLine& commandLine, std::string_view key, const std::string& fallback = {})
 {
@@ -116,9 +115,8 @@ void SendServerRules(SCommandLine& commandLine, SGameDLL& library)
 
 void TagHostWithSkill(SGameDLL& library)
 {
-    const auto skill = static_cast<size_t>(library.GetPropertyInt("SkillLevel"));
-    library.SetProperty("Host",
-                        kSkillTags[skill < std::size(kSkillTags) ? skill : 0] + library.GetPropertyText("Host"));
+    const std::string_view tag = GetSkillTag(library.GetPropertyInt("SkillLevel"));
+    library.SetProperty("Host", std::string(tag) + library.GetPropertyText("Host"));
 }
 
 } // namespace

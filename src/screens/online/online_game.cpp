@@ -51,7 +51,7 @@ std::optional<SOnlineGameType> FindGameType(std::string_view text)
 
 std::string_view GetSkillTag(int skill)
 {
-    return skill >= 0 && skill < std::ssize(kSkillTags) ? kSkillTags[skill] : std::string_view();
+    return kSkillTags[skill >= 0 && skill < std::ssize(kSkillTags) ? skill : 0];
 }
 
 std::string SplitHostText(std::string_view name)

@@ -9,7 +9,7 @@
 std::string_view GetGameTypeName(SOnlineGameType type);
 // The first type whose name occurs in the text.
 std::optional<SOnlineGameType> FindGameType(std::string_view text);
-// "(I) " to "(III) ", with which a game's host text begins.
+// "(I) " to "(III) ", with which a game's host text begins. Any other skill is the first.
 std::string_view GetSkillTag(int skill);
 
 // The two halves of a game's name. Without a separator, all of it is the host's and the map's is "???".

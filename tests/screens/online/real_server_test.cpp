@@ -1,0 +1,125 @@
+// The three ways to join, with the sample game's library and a dedicated server in a process of its own.
+#include "app/library/game_dll.h"
+#include "platform/network/datagram.h"
+#include "platform/network/interfaces.h"
+#include "screens/menus/hunt_settings_screen.h"
+#include "screens/online/game_list_screen.h"
+#include "screens/online/multi_main_screen.h"
+#include "screens/online/server_info_dialog.h"
+#include "tests/support/running_game.h"
+#include "tests/support/source_tree.h"
+#include "ui/controls/list_ctrl.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Entry = SMultiMainScreen;
+using Games = SGameListScreen;
+
+void KeepToLoopback(const GameFolderCopy& folder, int port)
+{
+    folder.Write("Home/startup.cfg",
+                 folder.Read("Home/startup.cfg") +
+                     FormatText("set net_port %d\nset net_listen 127.0.0.1\nset net_broadcast 127.0.0.1\n", port));
+}
+
+class DedicatedServer {
+public:
+    DedicatedServer()
+    {
+        KeepToLoopback(m_folder, port);
+        const std::string command = "exec env -u DISPLAY -u WAYLAND_DISPLAY XDG_STATE_HOME='" +
+                                    m_folder.HostPath("state") + "' timeout 300 '" + BuiltFile("tolvaren5") +
+                                    "' -dedicated +name Lodge +password antler";
+        const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
+        if (posix_spawnp(&m_process, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
+            throw std::runtime_error("the server did not start");
+    }
+    ~DedicatedServer()
+    {
+        kill(m_process, SIGTERM);
+        waitpid(m_process, nullptr, 0);
+    }
+
+    const int port = platform::DatagramSocket().Port();
+
+private:
+    GameFolderCopy m_folder{GameLibrary::Sample};
+    pid_t m_process = 0;
+};
+
+class RealServer : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        KeepToLoopback(game.folder, server.port);
+        ASSERT_TRUE(game.Start());
+        game.MakeHunter("Ann");
+        game.Open(SScreenId::MultiMain);
+        ASSERT_TRUE(Await([] { return !Library().GetAvailableSessions(SSessionKind::Lan)->empty(); }));
+        Library().ReleaseMultiplayer();
+    }
+
+    // The server lives in real time.
+    bool Await(const std::function<bool()>& condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!condition() && game.IsRunning() && std::chrono::steady_clock::now() < deadline) {
+            game.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return condition();
+    }
+
+    void ChooseFromList()
+    {
+        const auto* list = game.Control<SListCtrl>(Games::kList);
+        ASSERT_TRUE(Await([list] { return list->GetItemCount() == 1; }));
+        EXPECT_THAT(list->GetItemText(0, Games::kHostColumn), testing::EndsWith(") Lodge"));
+        EXPECT_EQ(list->GetItemText(0, Games::kPlayersColumn), "0/8");
+        game.ClickAt(list->GetCellRect(0, Games::kHostColumn).Center());
+        game.Click(Games::kInformation);
+        EXPECT_EQ(game.Control(SServerInfoDlg::kPassword)->GetText(), "Yes");
+        game.Answer(kDialogOk);
+        game.Click(Games::kNext);
+    }
+
+    static SGameDLL& Library() { return Hub().GetGameLibrary(); }
+
+    platform::ScopedNetworkState network{true};
+    DedicatedServer server;
+    RunningGame game;
+};
+
+} // namespace
+
+TEST_P(RealServer, IsFoundAndJoinedWithItsPassword)
+{
+    game.Click(GetParam());
+    game.Click(Entry::kJoin);
+    if (GetParam() == Entry::kInternet) {
+        game.Type("127.0.0.1");
+        game.Click(Entry::kPasswordEdit);
+    } else {
+        ASSERT_NO_FATAL_FAILURE(ChooseFromList());
+    }
+    game.Type("antler");
+    game.Answer(kDialogOk);
+
+    ASSERT_EQ(game.ScreenNumber(), SScreenId::HuntSettings);
+    game.Click(SMenuLocation1::kHunt);
+    ASSERT_TRUE(Await([this] { return Library().GetState() == SGameState::Running || game.Dialog(); }));
+    EXPECT_EQ(game.DialogText(), "");
+    EXPECT_EQ(game.ScreenNumber(), SScreenId::Hunt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, RealServer, testing::Values(Entry::kLan, Entry::kGameSpy, Entry::kInternet));
