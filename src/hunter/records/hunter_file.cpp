@@ -106,6 +106,9 @@ bool WriteHunterFile(SHunterInfoList& hunters, std::string_view key)
     if (!SFileSystem::ScrambleBlocks(bytes, key))
         return false;
 
+    // No save is even begun over a folder.
+    if (hunters.m_bFileUnread && SFileSystem::IsDirectory(kHunterFileName))
+        MoveUnreadFileAside();
     try {
         platform::SafeFile file(kHunterFileName, platform::Privacy::OwnerOnly);
         file.Write(bytes.data(), bytes.size());
