@@ -14,6 +14,12 @@ enum class Cover { Shore, Meadow, Forest };
 enum class Season { Autumn, Winter };
 inline constexpr Season kSeasons[] = {Season::Autumn, Season::Winter};
 
+// Of the files that differ by season.
+constexpr const char* SuffixOf(Season season)
+{
+    return season == Season::Winter ? "_winter" : "_autumn";
+}
+
 struct Area {
     const char* file; // without its extension
     const char* name;

@@ -93,11 +93,13 @@ authoring::Picture PaintWater()
         .Finish();
 }
 
-authoring::Picture PaintMap(const Area& area, Season season, int size)
+Painter PaintMap(const Area& area, Season season, int size, float span)
 {
-    return Painter(size, size)
-        .Shade([&](float u, float v) { return MapColor(area, season, u * area.Side(), (1 - v) * area.Side()); })
-        .Finish();
+    Painter painter(size, size);
+    painter.Shade([&](float u, float v) {
+        return MapColor(area, season, area.Side() / 2 + (u - 0.5f) * span, area.Side() / 2 + (0.5f - v) * span);
+    });
+    return painter;
 }
 
 } // namespace sample

@@ -17,7 +17,7 @@ authoring::Picture PaintGround(const CornerCovers& corners, Season season);
 authoring::Picture PaintGroundRelief(Season season);
 authoring::Picture PaintWater();
 
-// The whole area from above, north at the top.
-authoring::Picture PaintMap(const Area& area, Season season, int size);
+// A square of `span` metres around the area's middle from above, north at the top.
+Painter PaintMap(const Area& area, Season season, int size, float span);
 
 } // namespace sample

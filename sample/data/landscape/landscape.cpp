@@ -1,6 +1,5 @@
 #include "sample/data/landscape/landscape.h"
 
-#include "sample/authoring/model_builder.h"
 #include "sample/authoring/zone_builder.h"
 #include "sample/data/game_folder.h"
 #include "sample/data/texture_looks.h"
@@ -16,11 +15,6 @@ constexpr const char* kGroundGroup = "GroundTexture";
 constexpr int kFirstWinterDay = 320;
 constexpr int kMapSize = 256;
 constexpr const char* kPopulations[] = {"pop-Whitetail"};
-
-const char* NameOf(Season season)
-{
-    return season == Season::Winter ? "_winter" : "_autumn";
-}
 
 // An area's cover at the corners of its cells.
 class CoverGrid {
@@ -113,47 +107,6 @@ void WriteArea(const std::string& path, const Area& area, const CoverGrid& cover
     zone.Save(path);
 }
 
-// The location menu's relief model: a round piece of the land, which the menu turns about z.
-void WritePreview(const std::string& path, const Area& area)
-{
-    constexpr int kRings = 11, kSpokes = 26;
-    constexpr float kRadius = 3.4f, kRelief = 0.022f, kRim = -0.35f;
-    const auto mapPoint = [](const SVector& at) {
-        return QFMTexCoord{0.5f - at.x / kRadius / 2, 0.5f - at.y / kRadius / 2};
-    };
-
-    Mesh land;
-    for (int ring = 0; ring <= kRings + 1; ++ring) {
-        for (int spoke = 0; spoke < kSpokes; ++spoke) {
-            const float out = kRadius * static_cast<float>(std::min(ring, kRings)) / kRings,
-                        turn = kTwoPi * static_cast<float>(spoke) / kSpokes;
-            SVector at{out * std::cos(turn), out * std::sin(turn), kRim};
-            const QFMTexCoord onMap = mapPoint(at);
-            if (ring <= kRings)
-                at.z = kRelief *
-                       std::max(0.0f, area.HeightAt(onMap.u * area.Side(), (1 - onMap.v) * area.Side()) - kWaterLevel);
-            land.vertices.push_back({at});
-        }
-    }
-    const auto addTriangle = [&](int a, int b, int c) {
-        land.triangles.push_back({{a, b, c},
-                                  {mapPoint(land.vertices[a].position), mapPoint(land.vertices[b].position),
-                                   mapPoint(land.vertices[c].position)}});
-    };
-    for (int inner = 0; inner < (kRings + 1) * kSpokes; ++inner) {
-        const int next = inner - inner % kSpokes + (inner + 1) % kSpokes;
-        addTriangle(inner, inner + kSpokes, next + kSpokes);
-        if (inner >= kSpokes)
-            addTriangle(inner, next + kSpokes, next);
-    }
-
-    const auto skin = [&](Season season) { return FormatText("file;%s%s.stx", area.file, NameOf(season)); };
-    ModelBuilder model;
-    model.AddMarker("Normal");
-    model.AddSkin(model.AddGroup("Terrain", kSolidGroup, land, skin(Season::Autumn)), "winter", skin(Season::Winter));
-    model.SaveStream(path);
-}
-
 void AddArea(GameFolder& folder, const Area& area)
 {
     const std::string stem = std::string("Maps\\") + area.file;
@@ -167,12 +120,10 @@ void AddArea(GameFolder& folder, const Area& area)
     }
     folder.AddFile(stem + ".zon", [&area, covers](const std::string& path) { WriteArea(path, area, covers); });
 
-    folder.AddFile(stem + ".qfm", [&area](const std::string& path) { WritePreview(path, area); });
-    for (const Season season : kSeasons) {
-        const MakePicture map = [&area, season] { return PaintMap(area, season, kMapSize); };
-        folder.AddImage("Maps", std::string(area.file) + NameOf(season), map);
-        folder.AddTextureFile(stem + NameOf(season) + ".stx", tags::kMatte, map);
-    }
+    AddPreview(folder, area);
+    for (const Season season : kSeasons)
+        folder.AddImage("Maps", std::string(area.file) + SuffixOf(season),
+                        [&area, season] { return PaintMap(area, season, kMapSize, area.Side()).Finish(); });
 }
 
 } // namespace
@@ -181,7 +132,7 @@ std::string AddSeasonalTexture(GameFolder& folder, std::string_view group, const
                                const TextureTags& tags, const std::function<Picture(Season)>& paint)
 {
     const auto file = [&](Season season) {
-        return "Textures\\" + std::string(group) + "\\" + name + NameOf(season) + ".stx";
+        return "Textures\\" + std::string(group) + "\\" + name + SuffixOf(season) + ".stx";
     };
     for (const Season season : kSeasons)
         folder.AddTextureFile(file(season), tags, [paint, season] { return paint(season); });

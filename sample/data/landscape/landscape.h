@@ -15,6 +15,9 @@ class GameFolder;
 
 void AddLandscape(GameFolder& folder);
 
+// The location menu's model of the land around the area's lake.
+void AddPreview(GameFolder& folder, const Area& area);
+
 // Between the landscape's own files: each pair adds the shared art, and names it in a zone.
 
 void AddHeavens(GameFolder& folder);

@@ -12,6 +12,8 @@ namespace {
 using namespace authoring;
 
 constexpr float kWaistHeight = 1.0f;
+// The menus show the figure large, but at its lowest level of detail.
+constexpr DetailRange kDetail{92, 100};
 
 struct Body {
     const char* name; // also that of its folder
@@ -37,19 +39,33 @@ struct Outfit {
 
 constexpr std::array<Color, 3> kWoodland = {0x5C6B3C, 0x39442A, 0x8A7A52};
 constexpr Outfit kOutfits[] = {
-    {"Blaze", {0xF07018, 0xDC5F10, 0xF58530}, kWoodland},
+    {"Blaze", {0xE8741E, 0xE26D1A, 0xEC7C28}, kWoodland},
     {"Woodland", kWoodland, kWoodland},
     {"Snow", {0xDDE0E0, 0x9AA09C, 0x70756C}, {0xC8CCCC, 0x8A908C, 0x70756C}},
 };
 
-Picture PaintCloth(const std::array<Color, 3>& colors)
+Painter PaintCloth(const std::array<Color, 3>& colors)
 {
-    return Painter(128, 128)
-        .Shade([&](float u, float v) {
-            const auto patch = [&](uint32_t seed) { return Ease(0.15f, 0.22f, Fractal(u * 7, v * 7, 3, seed, 7)); };
-            return Mix(Mix(colors[0], colors[1], patch(1)), colors[2], patch(9))
-                .Times(1 + 0.05f * Noise(u * 64, v * 64, 3));
-        })
+    Painter painter(128, 128);
+    painter.Shade([&](float u, float v) {
+        const auto patch = [&](uint32_t seed) { return Ease(0.15f, 0.22f, Fractal(u * 7, v * 7, 3, seed, 7)); };
+        return Mix(Mix(colors[0], colors[1], patch(1)), colors[2], patch(9))
+            .Times(1 + 0.05f * Noise(u * 64, v * 64, 3));
+    });
+    return painter;
+}
+
+// From the hem at the top of the picture to the collar, with the zip in the middle.
+Picture PaintJacket(const Outfit& outfit)
+{
+    constexpr Color kSeam(0x201408, 0.55f), kShade(0x201408, 0.16f);
+    Painter painter = PaintCloth(outfit.jacket);
+    for (const sample::Box& pocket :
+         {sample::Box{44, 12, 60, 38}, {68, 12, 84, 38}, {48, 62, 59, 80}, {69, 62, 80, 80}})
+        painter.Fill(pocket, kShade).Fill({pocket.left, pocket.bottom - 6, pocket.right, pocket.bottom - 4.5f}, kSeam);
+    return painter.Fill({63.3f, 0, 64.7f, 128}, kSeam)
+        .Fill({0, 0, 128, 4}, kShade)
+        .Fill({0, 118, 128, 128}, kSeam)
         .Finish();
 }
 
@@ -59,7 +75,9 @@ Picture PaintFace(const Body& body)
     Painter painter(128, 128);
     painter.Fill(body.hair).Fill({36, 0, 92, 96}, body.skin, 10);
     if (body.male)
-        painter.Fill({38, 0, 90, 40}, body.hair.WithAlpha(0.75f), 12);
+        painter.Fill({36, 12, 92, 44}, body.hair.WithAlpha(0.5f), 12);
+    else
+        painter.Fill({36, 82, 92, 96}, body.hair);
     for (const float x : {56.0f, 72.0f})
         painter.Ellipse({x, 66}, 3.6f, 2.6f, Color(0xF0EAE0))
             .Ellipse({x, 66}, 1.8f, 2.6f, Color(0x2E2A22))
@@ -136,34 +154,40 @@ ModelBuilder MakeUpperBody(const Body& body)
               leftShoulder = leftElbow - 1;
     const std::map<int, int> other = {{rightShoulder, leftShoulder}, {rightElbow, leftElbow}};
 
-    const Mesh trunk =
-        Loft({Level(0, -0.14f, body.hips + 0.04f, 0.155f),
-              Level(0, 0.08f, body.hips - (body.male ? 0 : 0.02f) + 0.012f, 0.132f),
-              Level(0, 0.32f, body.shoulders - 0.015f, 0.138f, {}, 0.01f), Level(0, 0.46f, body.shoulders, 0.105f),
-              Level(0, 0.525f, 0.085f, 0.075f), Level(0, 0.565f, 0.07f, 0.07f)},
-             12);
-    const Mesh sleeve =
-        Loft({Level(arm * 1.15f, -0.07f, 0.04f, 0.042f, {rightElbow}, 0.07f),
-              Level(arm * 1.15f, 0.17f, 0.052f, 0.056f, {rightElbow, rightShoulder, 0.5f}),
-              Level(arm, 0.42f, 0.06f, 0.068f, {rightShoulder}), Level(arm - 0.05f, 0.495f, 0.03f, 0.05f)},
-             8);
-    const Mesh glove = Ellipsoid({arm * 1.15f, -0.13f, 0.085f}, {0.03f, 0.075f, 0.045f}, 8).BoundTo(rightElbow);
+    const float waist = body.hips + (body.male ? 0.012f : -0.015f);
+    const Mesh trunk = Loft(
+        {Level(0, -0.1f, body.hips + 0.03f, 0.142f), Level(0, 0, body.hips + 0.02f, 0.138f),
+         Level(0, 0.13f, waist, 0.128f), Level(0, 0.3f, body.shoulders - 0.022f, 0.142f, {}, 0.012f),
+         Level(0, 0.41f, body.shoulders - 0.012f, 0.125f, {}, 0.004f), Level(0, 0.48f, body.shoulders - 0.035f, 0.095f),
+         Level(0, 0.525f, 0.085f, 0.074f), Level(0, 0.56f, 0.07f, 0.072f)},
+        18);
+    const Mesh sleeve = Loft({Level(arm * 1.12f, -0.04f, 0.037f, 0.04f, {rightElbow}, 0.09f),
+                              Level(arm * 1.19f, 0.07f, 0.05f, 0.054f, {rightElbow}, 0.035f),
+                              Level(arm * 1.2f, 0.18f, 0.054f, 0.058f, {rightElbow, rightShoulder, 0.5f}, -0.015f),
+                              Level(arm * 1.07f, 0.33f, 0.062f, 0.07f, {rightShoulder}, -0.008f),
+                              Level(arm * 0.94f, 0.43f, 0.066f, 0.074f, {rightShoulder}),
+                              Level(arm * 0.76f, 0.475f, 0.05f, 0.06f), Level(arm * 0.55f, 0.49f, 0.02f, 0.03f)},
+                             12);
+    const Mesh glove = (Ellipsoid({arm * 1.08f, -0.095f, 0.11f}, {0.03f, 0.066f, 0.046f}, 10) +
+                        Ellipsoid({arm * 0.98f, -0.08f, 0.14f}, {0.014f, 0.034f, 0.015f}, 6))
+                           .BoundTo(rightElbow);
     const Mesh face =
         Loft({Level(0, 0.55f, 0.045f, 0.048f, {}, 0.01f), Level(0, 0.59f, 0.062f, 0.08f, {}, 0.018f),
               Level(0, 0.66f, 0.077f, 0.094f, {}, 0.012f), Level(0, 0.73f, 0.077f, 0.094f, {}, 0.008f),
               Level(0, 0.78f, 0.05f, 0.06f)},
-             12) +
+             18) +
         Ellipsoid({0, 0.65f, 0.102f}, {0.013f, 0.022f, 0.018f}, 6).MappedTo({0.5f, 0.42f}, {0.5f, 0.42f}) +
         (body.male ? Mesh() : Ellipsoid({0, 0.61f, -0.11f}, {0.035f, 0.11f, 0.035f}, 8).MappedTo({0, 0}, {0.1f, 1}));
     const Mesh cap = Loft({Level(0, 0.718f, 0.084f, 0.101f, {}, 0.008f), Level(0, 0.775f, 0.076f, 0.09f, {}, 0.006f),
                            Level(0, 0.808f, 0.035f, 0.04f)},
-                          12) +
+                          18) +
                      Ellipsoid({0, 0.722f, 0.1f}, {0.068f, 0.007f, 0.075f}, 8);
 
     model.AddMarker("Normal");
-    model.AddGroup("Jacket", kSolidGroup,
-                   trunk + sleeve + sleeve.Mirrored(other) + cap.MappedTo({0, 0}, {0.5f, 0.2f}).BoundTo(head),
+    model.AddGroup("Jacket", kSolidGroup, trunk + cap.MappedTo({0.02f, 0.4f}, {0.25f, 0.6f}).BoundTo(head),
                    "file;BlazeJacket.stx");
+    // A skin dresses the groups of one name alike, and the sleeves match the trousers.
+    model.AddGroup("Trousers", kSolidGroup, sleeve + sleeve.Mirrored(other), "file;BlazeTrousers.stx");
     model.AddGroup("Face", kSolidGroup, face.BoundTo(head), "file;Face.stx");
     model.AddGroup("Gloves", kSolidGroup, glove + glove.Mirrored(other), "file;Leather.stx");
 
@@ -209,17 +233,19 @@ void AddHunters(GameFolder& folder)
         "OBJECT Hunter\n{\n    SET Species Human\n    SET ConnectGroup Waist\n}\n\nOBJECT HunterSkin\n{\n}\n\n";
     for (const Body& body : kBodies) {
         const std::string home = FormatText("Hunters\\%s\\", body.name);
-        folder.AddFile(home + "lower.fmf", [&body](const std::string& path) { MakeLowerBody(body).SaveFmf(path); });
-        folder.AddFile(home + "upper.fmf", [&body](const std::string& path) { MakeUpperBody(body).SaveFmf(path); });
+        folder.AddFile(home + "lower.fmf",
+                       [&body](const std::string& path) { MakeLowerBody(body).SaveFmf(path, kDetail); });
+        folder.AddFile(home + "upper.fmf",
+                       [&body](const std::string& path) { MakeUpperBody(body).SaveFmf(path, kDetail); });
         folder.AddTextureFile(home + "Face.stx", tags::kMatte, [&body] { return PaintFace(body); });
         folder.AddTextureFile(home + "Leather.stx", tags::kMatte, [] {
-            return PaintCloth({0x47311E, 0x402B1A, 0x4F3722});
+            return PaintCloth({0x47311E, 0x402B1A, 0x4F3722}).Finish();
         });
         for (const Outfit& outfit : kOutfits) {
             folder.AddTextureFile(home + outfit.name + "Jacket.stx", tags::kMatte,
-                                  [&outfit] { return PaintCloth(outfit.jacket); });
+                                  [&outfit] { return PaintJacket(outfit); });
             folder.AddTextureFile(home + outfit.name + "Trousers.stx", tags::kMatte,
-                                  [&outfit] { return PaintCloth(outfit.trousers); });
+                                  [&outfit] { return PaintCloth(outfit.trousers).Finish(); });
         }
         definitions += Definitions(body);
     }
