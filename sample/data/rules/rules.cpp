@@ -16,7 +16,7 @@ OBJECT HunterDisplay
     SET CP_Yaw 200
     SET CP_Roll 0
     SET ViewDistance 2.55
-    SET Height 0.9
+    SET Height 0.94
     SET MinFOV 50
     SET MaxFOV 75
     SET TimeScale 1

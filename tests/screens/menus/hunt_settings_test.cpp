@@ -100,6 +100,7 @@ TEST_F(HuntSettings, OffersOnlyWhatIsThePlayersToChoose)
     } cases[] = {
         {SGameType::Season, false, {6030, 6040}, SScreenId::Equipment},
         {SGameType::OnlineGuest, false, {6040}, SScreenId::Equipment},
+        {SGameType::OnlineGuest, true, {}, SScreenId::LanGames},
         {SGameType::OnlineHost, true, {6000, 6010, 6020, 6030}, SScreenId::MultiHost},
         {SGameType::Daily, false, {6000, 6010, 6020, 6030, 6040}, SScreenId::Equipment},
     };
