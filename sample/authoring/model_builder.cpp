@@ -114,9 +114,11 @@ QFMFrame ModelBuilder::Bake(const KeyFrame& key) const
     QFMFrame frame;
     frame.name = key.name;
     frame.visibility.assign(m_oData.groups.size(), 1);
+    const auto place = [&](const SVector& position, int joint) {
+        return joint == kFixedJoint ? position : placements.at(joint).TransformPoint(position);
+    };
     for (const auto& [position, binding] : m_aVertices) {
-        const SVector first = placements.at(binding.joint).TransformPoint(position);
-        const SVector second = placements.at(binding.secondJoint).TransformPoint(position);
+        const SVector first = place(position, binding.joint), second = place(position, binding.secondJoint);
         frame.positions.push_back(ToFileAxes(Lerp(first, second, binding.secondShare)));
     }
     return frame;

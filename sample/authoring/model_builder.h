@@ -21,6 +21,8 @@ namespace authoring {
 
 // Pivots at the origin; vertices follow it unless they are bound to another.
 inline constexpr int kRootJoint = 0;
+// Never moves. A model is drawn by its own marker, so one that follows the root undoes the root's movement.
+inline constexpr int kFixedJoint = -1;
 
 // Drawn, hit by traces and marked by decals.
 inline constexpr uint32_t kSolidGroup = kGroupShown | kGroupCollision | kGroupTriangleTest | kGroupTakesDecals;

@@ -49,6 +49,8 @@ void Game::Update()
     Hunt* hunt = GetHunt();
     if (!hunt) {
         controls.TakePresses();
+        if (m_pSession && m_pSession->loader->IsLost())
+            program.calls.executeCommand("exit");
         return;
     }
     hunt->Update(controls, seconds);

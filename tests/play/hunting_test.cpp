@@ -79,7 +79,6 @@ void HuntingTest::ShootDeer()
     Click(Button::Right);
     game.Wait(300);
     AimAt(chest());
-    game.SavePng("hunt_scope");
     Click(Button::Left);
     Click(Button::Right);
 }

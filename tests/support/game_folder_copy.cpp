@@ -29,6 +29,9 @@ GameFolderCopy::GameFolderCopy(GameLibrary library)
 {
     constexpr const char* kModules[] = {kGameLibraryName, "librecording_library.so", "libminimal_library.so"};
     CopySampleFolder(HostPath(), false);
+    // Tests run side by side, and nothing of theirs leaves the machine.
+    if (library == GameLibrary::Sample)
+        Write("Home/startup.cfg", "set net_listen 127.0.0.1\nset net_broadcast 127.0.0.1\nset net_port 0\n");
     fs::create_symlink(BuiltFile(kModules[static_cast<int>(library)]), HostPath("Home/") + kGameLibraryName);
 }
 

@@ -214,7 +214,7 @@ void Graze(Pose& pose, float phase)
 void Die(Pose& pose, float phase)
 {
     const float fall = Ease(0.15f, 0.9f, phase), buckle = Wave(phase / 2);
-    pose[kRootJoint] = {{0, 0, 88 * fall}, {0, 0.18f * fall, 0}};
+    pose[kRootJoint] = {{0, 0, 88 * fall}, {0.55f * fall, 0.16f * fall, 0}};
     pose[kNeck].angles.x = -35 * fall;
     pose[kHead].angles.x = 25 * fall;
     for (int leg = kForeRight; leg <= kHindLeft; leg += 2) {
@@ -242,7 +242,7 @@ ModelBuilder MakeDeer(const Deer& deer)
 {
     ModelBuilder model;
     AddSkeleton(model);
-    model.AddMarker("Normal");
+    model.AddMarker("Normal", {}, kFixedJoint);
     AddAntlerMarkers(model, {}, kHead);
     const Mesh legs = RightLegs();
     const Mesh leftLegs = legs.Mirrored({{kForeRight, kForeLeft},

@@ -93,8 +93,9 @@ Mesh Bow()
 // Upright, with an arrow on the string.
 Mesh DrawnBow()
 {
-    return Bow().Transformed(SMatrix::Translation({0.02f, -0.06f, 0.1f}) * SMatrix::RotationX(-kHalfPi)) +
-           Rod(Maple, 0, -0.35f, 0.4f, 0.005f) + Of(Steel, Tube({0, 0, 0.4f}, {0, 0, 0.46f}, 0.014f, 0.001f, 4));
+    return Bow().Transformed(SMatrix::Translation({0.02f, -0.06f, 0.4f}) * SMatrix::RotationZ(0.2f) *
+                             SMatrix::RotationX(-kHalfPi)) +
+           Rod(Maple, 0, -0.1f, 0.66f, 0.005f) + Of(Steel, Tube({0, 0, 0.66f}, {0, 0, 0.72f}, 0.014f, 0.001f, 4));
 }
 
 Mesh Arrows()
@@ -255,7 +256,7 @@ ModelBuilder MakeViewModel(const Item& item)
         return Of(Leather, Ellipsoid(hand, {0.036f, 0.036f, 0.055f}, 8)) +
                Of(Sleeve, Tube(hand + (elbow - hand) * 0.1f, elbow, 0.036f, 0.06f, 8));
     };
-    const Mesh held = item.make == Bow ? DrawnBow() + arm({0.02f, -0.06f, 0.2f}, {-0.25f, -0.32f, -0.15f})
+    const Mesh held = item.make == Bow ? DrawnBow() + arm({0.02f, -0.06f, 0.5f}, {-0.3f, -0.34f, -0.1f})
                                        : item.make() + arm({-0.008f, -0.04f, 0.22f}, {-0.2f, -0.3f, -0.1f}) +
                                              arm({0.012f, -0.055f, -0.17f}, {0.14f, -0.22f, -0.42f});
 

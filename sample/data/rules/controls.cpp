@@ -44,6 +44,8 @@ constexpr const char* kFirstSettings = R"(set cfg_sysprofile "-1"
 set sys_fullscreen "0"
 set gfx_software "0"
 set gfx_bitdepth "32"
+set gfx_minalphawaterrefl "205"
+set gfx_suncorrvalue "110"
 exec defcmds.cfg
 )";
 

@@ -106,6 +106,10 @@ Start {
             @Marks
         endgroup
         framerect(19, 63, 277, 321, 156, 130, 71)
+        if($showsDeer)
+            img("SkinArt:map_deer", 24, 336, 1)
+            string("marks the deer on your map.", 32, 328, "Font:Body", 0)
+        endif
         textbutton(button, "Start Hunting", 400, 322, use)
     endgroup
 }
@@ -195,7 +199,7 @@ Panel {
 
 Marks {
     mapiconmodel("SkinArt:map_start", "Player", 0, 0, xr, yb, 1)
-    mapicongame("SkinArt:map_camp", "Camp", 0, 0, xr, yb, 1)
+    if($inField) mapicongame("SkinArt:map_camp", "Camp", 0, 0, xr, yb, 1) endif
     mapicongame("SkinArt:map_hunter", "Hunter", 0, 0, xr, yb, 1)
     if($showsDeer && $inField) mapicongame("SkinArt:map_deer", "Deer", 0, 0, xr, yb, 1) endif
     imgdialr("SkinArt:map_heading", $mapX, $mapY, 7, cyaw, 1)

@@ -144,11 +144,11 @@ void AddHeadsUpArt(GameFolder& folder)
          [] {
              return PaintButton({kNight, kPanel}, kGold);
          }},
-        {"map_deer", Dot(5, kBlaze)},
-        {"map_carcass", Dot(5, 0xB01818)},
+        {"map_deer", Dot(7, kBlaze)},
+        {"map_carcass", Dot(7, 0xC01818)},
         {"map_hunter", Dot(7, kSky)},
-        {"map_start", Dot(5, kGold)},
-        {"map_camp", Dot(5, kCream)},
+        {"map_start", Dot(7, kGold)},
+        {"map_camp", Badge("C")},
         {"map_truck", Badge("T")},
         {"map_atv", Badge("A")},
         {"map_boat", Badge("B")},

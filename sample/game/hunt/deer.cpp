@@ -182,6 +182,7 @@ void Deer::Show(float seconds)
             m_rHabitat.land.MarkGround(Land::kBlood, m_State.position, m_State.heading);
     }
     AdvanceAnimations(m_rActor, seconds);
+    ShowWounds();
     if (IsAlive() && (m_fQuietFor -= seconds) <= 0)
         MakeNoise();
 }
@@ -191,6 +192,18 @@ void Deer::ShowChange()
     m_rActor.m_sName = IsAlive() ? "Deer" : "Carcass"; // the map tells them apart by name
     StartAnimation(m_rActor, GaitOf(m_State.doing).animation, IsAlive());
     m_fQuietFor = m_State.doing == Doing::Run ? 0 : m_rHabitat.chance.Between(1, 90);
+}
+
+void Deer::ShowWounds()
+{
+    const QFMHandle* body = m_rActor.GetModel();
+    QFMHandle* twin = m_pWounds ? m_pWounds->GetModel() : nullptr;
+    if (!twin)
+        return;
+    const int animation = body->GetCurrentAnimation();
+    twin->PlayAnimation(animation, 1, body->GetPlayFlags(animation));
+    twin->AdvanceAnimation(body->IsAnimationPlaying() ? body->GetAnimationTime(animation)
+                                                      : body->GetAnimationLength(animation));
 }
 
 void Deer::MakeNoise()
@@ -217,6 +230,12 @@ void Deer::MarkWound(const SVector& from, const SVector& point)
     const QFMHandle* model = m_rActor.GetModel();
     if (!model)
         return;
+    if (!m_pWounds) {
+        m_pWounds = &AttachModel(m_rActor, "Normal", m_rActor.m_sModelName);
+        m_pWounds->SetFlag(SActorFlag::Visible, false);
+        m_pWounds->SetFlag(SMovementFlag::DecalsOnly, true);
+        ShowWounds();
+    }
     const SVector angles = m_rActor.PrepareRender()->angles;
     const int animation = model->GetCurrentAnimation();
     m_rActor.m_lDecals.push_back(

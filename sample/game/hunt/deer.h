@@ -51,13 +51,15 @@ private:
     void ChoosePastime();
     void Move(float seconds);
     void ShowChange();
+    void ShowWounds();
     void MakeNoise();
 
     Habitat& m_rHabitat;
     DeerState m_State;
     SActor& m_rActor;
-    SVector m_vHome;     // it grazes around here
-    float m_fCourse = 0; // the heading that it turns to
+    SActor* m_pWounds = nullptr; // the renderer draws either a model or its decals, so these need a twin
+    SVector m_vHome;             // it grazes around here
+    float m_fCourse = 0;         // the heading that it turns to
     float m_fEnergy = 100;
     float m_fTimeLeft = 0; // of what it is doing
     Doing m_eShown;

@@ -13,6 +13,7 @@ namespace game {
 namespace {
 
 constexpr float kRaiseTime = 0.18f, kChangeTime = 0.5f;
+constexpr SVector kAtHip{0.06f, -0.05f, 0.14f};
 constexpr float kOpenSightPower = 1.7f;
 constexpr float kPowerPerStep = 1.5f;
 // The modes of the program's own view model. The second slows the mouse and shows no weapon.
@@ -97,7 +98,8 @@ void Gear::Update(float seconds)
     const SObjectDef& values = *GetWeapon().values;
     const SVector atEye{values.GetFloat("SightX"), values.GetFloat("SightY"), values.GetFloat("SightZ")};
     const float bob = m_rProgram.Client().m_pHunter->m_vOffsetPosition.y;
-    m_rModel.m_vPosition = Lerp({0, -bob / 5, 0}, atEye, m_fRaised);
+    // The renderer moves a view model by its position twice over.
+    m_rModel.m_vPosition = Lerp(kAtHip - SVector{0, bob / 3, 0}, atEye, m_fRaised) / 2;
     AdvanceAnimations(m_rModel, seconds);
     if (const QFMHandle* model = m_rModel.GetModel(); model && !model->IsAnimationPlaying())
         StartAnimation(m_rModel, "stand", true);

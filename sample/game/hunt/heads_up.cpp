@@ -25,7 +25,7 @@ constexpr size_t kMostNotices = 5;
 constexpr float kNoticeTime = 9;
 
 // The layouts draw the maps and the compass at these sizes.
-constexpr float kMapPixels = 256, kMiniMapPixels = 104, kMiniMapMetres = 416;
+constexpr float kMapPixels = 256, kMiniMapPixels = 104, kMiniMapMetres = 312;
 constexpr float kCompassPixelsPerDegree = 2;
 
 bool IsNameLetter(char c)

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kWarinessBySkill[] = {16, 26, 38};
 
+constexpr float kViewingDistance = 2; // times the wariness
+
 // All in metres.
 constexpr float kBandRadius = 4;
 constexpr float kAlarmRadius = 20; // a deer that runs takes those this near along
@@ -59,15 +61,17 @@ void Herd::Add(const DeerState& state)
     m_lDeer.emplace_back(m_Habitat, numbered);
 }
 
-void Herd::GatherAround(const Place& start)
+float Herd::GatherAround(const Place& start)
 {
+    const SVector pasture = FindPastureInView(start);
     const std::vector<Deer*> living = GetLiving();
     for (size_t first = 0; first < living.size(); first += kBandSize) {
         const float heading = start.heading + 360 * IntToFloat(int(first)) / IntToFloat(int(living.size()));
         const SVector farOff = start.position + Toward(heading) * m_Habitat.chance.Between(kNearestBand, kFarthestBand);
         SettleBand(std::span(living).subspan(first, std::min(kBandSize, living.size() - first)),
-                   first == 0 ? FindPastureInView(start) : farOff);
+                   first == 0 ? pasture : farOff);
     }
+    return HeadingFrom(start.position, pasture);
 }
 
 // As nearly straight ahead as the land allows.
@@ -75,7 +79,7 @@ SVector Herd::FindPastureInView(const Place& start) const
 {
     const Land& land = m_Habitat.land;
     const SVector eye = start.position + SVector{0, 1.7f, 0}, chest{0, 0.7f, 0};
-    const float distance = 2 * m_Habitat.wariness + 8;
+    const float distance = kViewingDistance * m_Habitat.wariness;
     const auto isOpen = [&](const SVector& point) {
         const SVector spot = land.OnGround(point);
         return land.CanStandAt(spot) && land.FindFooting(spot) == spot && land.IsInSight(eye, spot + chest);

@@ -19,8 +19,9 @@ public:
     // Adds deer until there are enough alive.
     void Stock();
     void Add(const DeerState& state);
-    // Puts a band where a hunter who starts here will see it, and the others round about.
-    void GatherAround(const Place& start);
+    // Puts a band where a hunter who starts here will see it, and the others round about. Returns the
+    // heading to that band.
+    float GatherAround(const Place& start);
     // For a latecomer, without disturbing the deer that others are after.
     void BringBand(const Place& start, std::span<const HunterState> hunters);
     void Live(std::span<const HunterState> hunters, float seconds);

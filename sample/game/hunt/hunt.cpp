@@ -14,11 +14,12 @@ namespace game {
 namespace {
 
 constexpr int kNarrowestView = -2, kWidestView = 4;
+constexpr float kDeerAside = 4; // degrees: the first deer are in view, but not in the sights
 constexpr float kShotLength = 400;
 constexpr float kHipSpread = 0.5f, kRecoil = 0.6f; // degrees
 constexpr float kChestFactor = 2;
 constexpr float kYardsPerMetre = 1.09361f;
-constexpr float kHitMarkTime = 0.35f;
+constexpr float kHitMarkTime = 0.35f, kDeafTime = 0.25f;
 // Seconds for which the last standings stay.
 constexpr float kLingerTime = 30, kDedicatedLingerTime = 2;
 
@@ -95,10 +96,10 @@ void Hunt::ChooseStart(float east, float north)
 void Hunt::StartAt(const Place& place)
 {
     m_Walker.PutAt(place);
-    RaiseSign();
     // Once others hunt them, the deer stay where they are.
     if (m_pCompany->KeepsHerd() && (!m_pCompany->IsOnline() || m_pCompany->GetOthers().empty()))
-        m_Herd.GatherAround(m_Walker.GetPlace());
+        m_Walker.Turn({0, TurnBetween(place.heading, m_Herd.GatherAround(m_Walker.GetPlace())) + kDeerAside, 0});
+    RaiseSign();
 }
 
 // Each step ---------------------------------------------------------------------------------------
@@ -109,6 +110,7 @@ void Hunt::Update(Controls& controls, float seconds)
         return;
     for (const Press& press : controls.TakePresses())
         Handle(press);
+    m_fDeafTime = std::max(m_fDeafTime - seconds, 0.0f);
 
     if (m_ePhase == Phase::Hunting || m_pCompany->IsOnline())
         Step(m_ePhase == Phase::Hunting ? controls : Controls(), seconds);
@@ -174,7 +176,7 @@ void Hunt::EnterPhase(Phase phase)
 
 void Hunt::Handle(const Press& press)
 {
-    if (m_rProgram.IsDedicated())
+    if (m_rProgram.IsDedicated() || m_fDeafTime > 0)
         return;
     const Action action = press.action;
     if (m_ePhase == Phase::Hunting) {
@@ -226,8 +228,10 @@ void Hunt::Say(std::string_view line)
 {
     if (!Trim(line).empty())
         m_pCompany->Say(line);
-    if (m_ePhase == Phase::Chatting)
+    if (m_ePhase == Phase::Chatting) {
         EnterPhase(Phase::Hunting);
+        m_fDeafTime = kDeafTime;
+    }
 }
 
 void Hunt::Call()

@@ -16,7 +16,7 @@ namespace {
 constexpr float kFieldOfView = 60, kViewStep = 5;
 constexpr size_t kStandingRows = 8;
 constexpr int kSkillWithoutMarks = 2; // from here on the map shows no deer
-constexpr float kSignDistance = 4.5f, kSignAside = -24;
+constexpr float kSignDistance = 6, kSignAside = -21;
 constexpr platform::ColorRef kHitMarkColor = 0x3040F0;
 
 } // namespace
@@ -106,7 +106,7 @@ std::vector<HunterState> Hunt::GetStandings() const
 void Hunt::DrawHitMark(SDC& target) const
 {
     constexpr int kInner = 6, kOuter = 13;
-    if (m_fHitMarkTime == 0 || !target.GetSurface())
+    if (m_fHitMarkTime == 0 || m_ePhase != Phase::Hunting || !target.GetSurface())
         return;
     const SPen pen{kHitMarkColor};
     const SPoint centre = target.GetSurface()->GetBounds().Center();

@@ -49,11 +49,16 @@ LandLoader::LandLoader(Program& program, const Conditions& conditions) : m_rProg
         throw SessionError(renderer->GetLastError());
 }
 
+bool LandLoader::IsLost() const
+{
+    return !m_rProgram.Renderer() || m_rProgram.Renderer()->GetSessionType() != SSessionType::Hunt;
+}
+
 bool LandLoader::Step()
 {
-    SParser* renderer = m_rProgram.Renderer();
-    if (!renderer || renderer->GetSessionType() != SSessionType::Hunt)
+    if (IsLost())
         return false;
+    SParser* renderer = m_rProgram.Renderer();
     renderer->InitSession(SSessionType::Hunt, &m_Settings, m_iNextStep++);
     return m_iNextStep >= renderer->GetInitSessionSteps(SSessionType::Hunt);
 }

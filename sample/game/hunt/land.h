@@ -14,6 +14,8 @@ public:
     // Reads the area's file. Throws SessionError.
     LandLoader(Program& program, const Conditions& conditions);
 
+    // True once the display has been started anew, which takes the area with it.
+    bool IsLost() const;
     // True once the last step has run.
     bool Step();
     int GetPercent() const;

@@ -215,29 +215,30 @@ void Host::CountKills()
         if (deer.doing != DeerState::Doing::Dead)
             continue;
         dead.insert(deer.number);
-        const auto guest = m_Guests.find(Peer{deer.shooter} - 1);
-        if (m_Counted.contains(deer.number) || (deer.shooter != 0 && guest == m_Guests.end()))
+        if (m_Counted.contains(deer.number))
             continue;
-        const Line news{(deer.shooter ? guest->second : m_pScene->me).name + " took a " + Describe(deer.traits) + "."};
-        for (const auto& [peer, other] : m_Guests) {
-            if (other.number != deer.shooter)
-                m_Endpoint.Send(peer, Encode(news), Delivery::Sure);
-        }
-        if (deer.shooter) {
+        const std::string deed = " took a " + Describe(deer.traits) + ".";
+        if (deer.shooter == m_pScene->me.number) {
+            Announce(m_pScene->me.name + deed, deer.shooter);
+        } else if (const auto guest = m_Guests.find(Peer{deer.shooter} - 1); guest != m_Guests.end()) {
             Credit(guest->second, deer.traits);
-            m_pScene->headsUp.Notify(news.text);
+            Announce(guest->second.name + deed, deer.shooter);
         }
     }
     m_Counted = dead;
 }
 
-void Host::Announce(const std::string& text)
+void Host::Announce(const std::string& text, std::optional<HunterNumber> whoKnows)
 {
-    const std::string line = CleanText(text, kLongestLine);
-    m_pScene->headsUp.Notify(line);
-    Broadcast(Line{line});
+    const Line line{CleanText(text, kLongestLine)};
+    if (whoKnows != m_pScene->me.number)
+        m_pScene->headsUp.Notify(line.text);
+    for (const auto& [peer, guest] : m_Guests) {
+        if (whoKnows != guest.number)
+            m_Endpoint.Send(peer, Encode(line), Delivery::Sure);
+    }
     if (const std::string log = m_rProgram.properties.GetText("ServerLogFile"); !log.empty())
-        AppendTextFile(log, FormatClock(platform::CalendarTime()) + " " + line + "\n");
+        AppendTextFile(log, FormatClock(platform::CalendarTime()) + " " + line.text + "\n");
 }
 
 void Host::Broadcast(const Message& message, Delivery delivery)

@@ -37,7 +37,7 @@ private:
     void Pass(const HunterState& hunter, const Deed& deed);
     void Relay(const HunterState& speaker, std::string_view line);
     void CountKills();
-    void Announce(const std::string& line);
+    void Announce(const std::string& text, std::optional<HunterNumber> whoKnows = {});
     void Broadcast(const Message& message, Endpoint::Delivery delivery = Endpoint::Delivery::Sure);
 
     // The host too, unless it is a dedicated server.

@@ -1,0 +1,237 @@
+#include "core/bindings/input_settings.h"
+#include "core/settings/config_data.h"
+#include "models/instance/model_handle.h"
+#include "tests/play/hunting_test.h"
+#include "world/renderer/parser.h"
+
+#include <cstring>
+
+using host_events::Button;
+using testing::HasSubstr;
+
+namespace {
+
+class Hunt : public HuntingTest {
+protected:
+    static float DistanceTo(const SActor* actor) { return actor->m_vPosition.Distance(Player().m_vPosition); }
+    static int CountDeer() { return World().CountActorsByName("Deer"); }
+
+    // Stands the player there without walking, facing north.
+    void PutPlayerAt(const SVector& position)
+    {
+        Player().m_vPosition = position;
+        Player().m_vOrientation = Player().m_vVelocity = {};
+        game.Step();
+    }
+
+    void BeginSeasonDay(SHunterInfo& hunter, int day)
+    {
+        hunter.m_Season.m_strMapFile = hunter.GetMapFile();
+        hunter.SelectSeasonDay(3, day);
+        SetOut(SGameType::Season);
+    }
+};
+
+TEST_F(Hunt, AShotDeerIsInTheTrophyRoomAndStillThereAfterARestart)
+{
+    StartProgram();
+    ASSERT_NO_FATAL_FAILURE(SetOut(SGameType::Daily));
+    game.SavePng("hunt_view");
+    const SActor* deer = FindNearest("Deer");
+    ShootDeer();
+    game.Wait(1000);
+    EXPECT_EQ(FindNearest("Carcass"), deer);
+    EXPECT_GE(deer->GetChildren()->back()->GetModel()->GetDecalCount(), 1);
+    EXPECT_THAT(Shown("notice0"), HasSubstr("You took a"));
+    EXPECT_EQ(Shown("loaded"), "3");
+
+    EndHunt();
+    EXPECT_EQ(game.ScreenNumber(), SScreenId::TrophyRoom);
+    EXPECT_EQ(World().GetActorCount(), 0);
+    game.SavePng("hunt_trophy");
+
+    ASSERT_TRUE(game.Restart());
+    const SHunterInfo& hunter = *Hub().GetCurrentHunter();
+    ASSERT_EQ(hunter.GetTrophyCount(), 1);
+    const SObjectDef& trophy = *hunter.GetTrophy(0);
+    EXPECT_EQ(trophy.GetValue("Location"), "Maple Hollow, OH");
+    EXPECT_EQ(trophy.GetValue("WeaponScopeName"), "3-9x Scope");
+    EXPECT_NEAR(trophy.GetFloat("ShotDistance"), 32, 6);
+    EXPECT_EQ(trophy.GetFloat("Score"), trophy.GetFloat("m_fScorePerSideL") + trophy.GetFloat("m_fScorePerSideR") +
+                                            trophy.GetFloat("InsideSpread"));
+    EXPECT_EQ(trophy.GetValue("Wound00").GetLength(), 120);
+    const SHuntStats& stats = hunter.m_HuntStats;
+    EXPECT_THAT((std::array{stats.m_iHunts, stats.m_iHuntShotsFired, stats.m_iHuntShotsHit, stats.m_iKillHits}),
+                testing::Each(1));
+}
+
+TEST_F(Hunt, DeerAreInSightFromWhereverThePlayerStarts)
+{
+    StartProgram();
+    ASSERT_NO_FATAL_FAILURE(OpenHunt(SGameType::Daily));
+    game.SavePng("hunt_start");
+    const auto expectDeerAhead = [] {
+        const SActor* deer = FindNearest("Deer");
+        SVector toDeer = deer->m_vPosition - Player().m_vPosition;
+        EXPECT_LT(toDeer.Length(), 45);
+        EXPECT_LT(std::abs(Player().RelativeYaw(toDeer, nullptr)), 20);
+        EXPECT_LE(World().SecondHeightAt(&Player()), World().GroundHeightAt(&Player())) << "in the water";
+    };
+    for (int start = 0; start < 4; ++start) {
+        game.Press(SDL_SCANCODE_BACKSPACE);
+        expectDeerAhead();
+    }
+
+    // The map is 256 pixels for 768 metres, and has the lake in its middle.
+    constexpr SPoint kSouthWestCorner{60, 370};
+    for (const SPoint pixels : {SPoint{64, 192}, SPoint{240, 20}, SPoint{128, 128}}) {
+        game.ClickAt(kSouthWestCorner + SPoint{pixels.x, -pixels.y});
+        EXPECT_NEAR(Player().m_vPosition.x, pixels.x * 3, 45);
+        EXPECT_NEAR(Player().m_vPosition.z, pixels.y * 3, 45);
+        expectDeerAhead();
+    }
+}
+
+TEST_F(Hunt, TrunksAndDeepWaterAreInTheWayButGrassIsNot)
+{
+    StartProgram();
+    ASSERT_NO_FATAL_FAILURE(SetOut(SGameType::Daily));
+    const SParser& renderer = *Hub().GetRenderer();
+    const auto findPlant = [&](const char* kind) {
+        for (uint16_t cell = 96 * 20 + 20;; ++cell) {
+            char name[128] = {};
+            renderer.GetTextureName(renderer.GetTreeTexture(cell, 0), name, sizeof name - 1);
+            SVector foot;
+            renderer.GetTreePosition(cell, 0, foot.x, foot.z);
+            if (std::strstr(name, kind) && renderer.IsTreeVisible(cell, 0, 1, 0, 0))
+                return foot / kRendererUnitsPerZoneUnit;
+        }
+    };
+    const auto nearestApproach = [&](const SVector& foot) {
+        PutPlayerAt(foot - SVector{0, 0, 1.5f});
+        float nearest = 2;
+        host_events::KeyDown(SDL_SCANCODE_W);
+        for (int pass = 0; pass < 40; ++pass, game.Step())
+            nearest = std::min(nearest, std::hypot(Player().m_vPosition.x - foot.x, Player().m_vPosition.z - foot.z));
+        host_events::KeyUp(SDL_SCANCODE_W);
+        return nearest;
+    };
+    const SVector shore = Player().m_vPosition;
+    EXPECT_GT(nearestApproach(findPlant("Oak")), 0.7f);
+    EXPECT_LT(nearestApproach(findPlant("Grass")), 0.1f);
+
+    SHeightPair heights;
+    SVector wading = shore;
+    for (; heights.WaterDepth() < 0.4; wading.z += 0.2f)
+        World().HeightRangeAt(wading, heights);
+    PutPlayerAt(wading);
+    Hold(SDL_SCANCODE_W, 1500);
+    World().HeightRangeAt(&Player(), heights);
+    EXPECT_THAT(heights.WaterDepth(), testing::DoubleNear(0.6, 0.1));
+}
+
+TEST_F(Hunt, AMissScaresTheDeerAndAnEmptyRifleIsReloaded)
+{
+    StartProgram().GetCarried().DeleteAll();
+    ASSERT_NO_FATAL_FAILURE(SetOut(SGameType::Daily));
+    EXPECT_THAT(Shown("notice0"), HasSubstr("the camp lends you one"));
+    const SActor* deer = FindNearest("Deer");
+    const float before = DistanceTo(deer);
+
+    AimAt(Player().m_vPosition + SVector{3, 0, 0});
+    for (int pull = 0; pull < 7; ++pull) {
+        Click(Button::Left);
+        Click(Button::Left); // too soon
+        EXPECT_EQ(Shown("loaded"), std::to_string(std::max(5 - pull, 0)));
+        game.Wait(560);
+    }
+    EXPECT_EQ(Shown("spare"), "reloading");
+    game.Wait(1000);
+    EXPECT_EQ(Shown("loaded") + " and " + Shown("spare"), "6 and 12 more");
+    EXPECT_GT(DistanceTo(deer), before + 20);
+
+    game.Press(SDL_SCANCODE_P);
+    EXPECT_TRUE(game.folder.Has("Home/ScreenShots/ScreenShot01.bmp"));
+    game.Console("exit");
+    EXPECT_EQ(game.ScreenNumber(), SScreenId::MainMenu);
+    EXPECT_EQ(Hub().GetCurrentHunter()->m_HuntStats.m_iHuntShotsFired, 6);
+}
+
+TEST_F(Hunt, ASeasonGoesOnWhereItWasLeftAndKeepsToItsBagLimit)
+{
+    SHunterInfo& hunter = StartProgram();
+    hunter.StartVirtualSeason();
+    hunter.m_Season.m_SeasonStats.m_aiBagLimits[0] = 1;
+    BeginSeasonDay(hunter, 0);
+    const int herd = CountDeer();
+    ShootDeer();
+    Hold(SDL_SCANCODE_S, 1000);
+    game.Press(SDL_SCANCODE_ESCAPE);
+    const SVector camp = Player().m_vPosition;
+    game.Console("exit");
+
+    ASSERT_TRUE(game.Restart());
+    SHunterInfo& again = *Hub().GetCurrentHunter();
+    const SVSStats& stats = again.m_Season.m_SeasonStats;
+    EXPECT_THAT(
+        (std::array{stats.m_iHunts, stats.m_iYearStarted, stats.m_aiBagLimits[0], stats.m_aiSpeciesTrophies[0]}),
+        testing::Each(1));
+    ASSERT_EQ(again.GetTrophyCount(), 1);
+    EXPECT_EQ(again.GetTrophy(0)->GetInt("Illegal"), 0);
+    const int timeHunted = again.m_Season.m_iTimeHunted;
+    EXPECT_GT(timeHunted, 0);
+
+    BeginSeasonDay(again, 1);
+    EXPECT_EQ(CountDeer(), herd - 1);
+    EXPECT_LT(Player().m_vPosition.Distance(camp), 0.1f);
+    ShootDeer();
+    EXPECT_THAT(Shown("notice0"), HasSubstr("bag is full"));
+    game.Console("exit");
+    EXPECT_GT(again.m_Season.m_iTimeHunted, timeHunted);
+
+    again.EndVirtualYear();
+    BeginSeasonDay(again, 0);
+    EXPECT_EQ(CountDeer(), herd);
+    EXPECT_EQ(Shown("bag"), "Bag: 0 of " + std::to_string(stats.m_aiBagLimits[0]));
+}
+
+TEST_F(Hunt, ATournamentIsOverWithAFullBagAndEndsByItself)
+{
+    SHunterInfo& hunter = StartProgram();
+    hunter.m_iCoOpBagLimit = 1;
+    hunter.m_iNumberOfBots = 3;
+    ASSERT_NO_FATAL_FAILURE(SetOut(SGameType::Tournament));
+    ShootDeer();
+    EXPECT_EQ(Library().GetState(), SGameState::Over);
+    EXPECT_EQ(Shown("title"), "Ann has filled the bag.");
+    EXPECT_EQ(Shown("name2"), "Boone");
+    game.SavePng("hunt_over");
+
+    for (int pass = 0; pass < 400 && game.ScreenNumber() == SScreenId::Hunt; ++pass) {
+        platform::Sleep(100);
+        game.Step();
+    }
+    EXPECT_EQ(game.ScreenNumber(), SScreenId::TrophyRoom);
+    EXPECT_EQ(hunter.m_HuntStats.m_iOfflineTournaments, 1);
+}
+
+TEST_F(Hunt, ADamagedAreaIsRefusedAndTheWindowCanBeClosedInMidHunt)
+{
+    SHunterInfo& hunter = StartProgram();
+    game.folder.Write("Maps/Maple_Hollow.zon", "not a zone");
+    game.Open(SScreenId::Hunt);
+    EXPECT_THAT(game.DialogText(), testing::StartsWith("(Session_Init_Single)\n"));
+    EXPECT_THAT(game.DialogText(), testing::Not(HasSubstr("Unknown error")));
+    game.Answer(kDialogOk);
+    EXPECT_EQ(Library().GetState(), SGameState::Idle);
+
+    hunter.SetMapFile("Spruce_Ridge.zon");
+    ASSERT_NO_FATAL_FAILURE(SetOut(SGameType::Daily));
+    Click(Button::Right);
+    game.Wait(300);
+    EXPECT_EQ(game.Stop(), 0);
+    ASSERT_TRUE(game.Start());
+    EXPECT_EQ(Hub().GetConfig().bindings->inp_msensitivity, 20) << "the scope's slow mouse was saved";
+}
+
+} // namespace
