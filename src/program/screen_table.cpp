@@ -1,5 +1,9 @@
 #include "program/screen_table.h"
 
+#include "screens/equipment/co_op_menu.h"
+#include "screens/equipment/equipment_menu.h"
+#include "screens/equipment/object_view_screen.h"
+#include "screens/equipment/scope_screen.h"
 #include "screens/hunt/game_screen.h"
 #include "screens/hunter/create_player_screen.h"
 #include "screens/info/credits_screen.h"
@@ -14,6 +18,9 @@
 #include "screens/online/multi_join_screen.h"
 #include "screens/online/multi_main_screen.h"
 #include "screens/online/server_options_screen.h"
+#include "screens/season/bag_limits_screen.h"
+#include "screens/season/calendar_screen.h"
+#include "screens/season/stats_screen.h"
 #include "screens/settings/advanced/performance_screen.h"
 #include "screens/settings/advanced/profile_screen.h"
 #include "screens/settings/advanced/video_screen2.h"
@@ -52,21 +59,21 @@ constexpr SScreenFactory kScreens[] = {
     {SScreenId::Time, Make<SMenuTime>},
     {SScreenId::Vehicle, Make<SMenuVehicle>},
     // equipment/
-    {SScreenId::Equipment, Make<SAppScreen>},
-    {SScreenId::Inventory, Make<SAppScreen>},
-    {SScreenId::Scope, Make<SAppScreen>},
-    {SScreenId::CoOp, Make<SAppScreen>},
-    {SScreenId::ObjectView, Make<SAppScreen>},
+    {SScreenId::Equipment, Make<SMenuEquip>},
+    {SScreenId::Inventory, Make<SInventoryScreen>},
+    {SScreenId::Scope, Make<SScopeScreen>},
+    {SScreenId::CoOp, Make<SCoOpMenu>},
+    {SScreenId::ObjectView, Make<SObjectViewScreen>},
     // hunter/
     {SScreenId::CreatePlayer, Make<SCreatePlayerScreen>},
-    {SScreenId::Statistics, Make<SAppScreen>},
+    {SScreenId::Statistics, Make<SStatsScreen>},
     // trophies/
     {SScreenId::TrophyRoom, Make<STrophyRoomScreen>},
     {SScreenId::ImportedTrophies, Make<SImportTrophyRoomScreen>},
     {SScreenId::WorldRecords, Make<SWorldRecordScreen>},
     // season/
-    {SScreenId::SeasonCalendar, Make<SAppScreen>},
-    {SScreenId::BagLimits, Make<SAppScreen>},
+    {SScreenId::SeasonCalendar, Make<SVSeasonScreen>},
+    {SScreenId::BagLimits, Make<SVSBagLimits>},
     // online/
     {SScreenId::MultiMain, Make<SMultiMainScreen>},
     {SScreenId::MultiHost, Make<SMultiHostScreen>},

@@ -8,10 +8,10 @@
 #include "core/settings/config_data.h"
 #include "hunter/choices/hunt_settings.h"
 #include "hunter/choices/map_list.h"
-#include "hunter/equipment/equipment_rules.h"
 #include "hunter/records/hunter_list.h"
 #include "program/command_line.h"
 #include "screens/online/online_game.h"
+#include "screens/equipment/inventory_screen.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ SHunterInfo* FindOrMakeHunter(std::string_view name)
 {
     if (SHunterInfo* hunter = Hub().LoadHunterFile()->FindHunter(name))
         return hunter;
-    SEquipmentRules rules(SEquipmentRules::Kind::Inventory, Hub().GetEquipmentState());
-    return rules.CreateHunterWithEquipment(name, "Multiplayer", Hub().GetGameLibrary().GetObjectList());
+    auto* inventory = Hub().GetScreenManager().GetScreen<SInventoryScreen>(SScreenId::Inventory);
+    return inventory->CreateHunterWithEquipment(name, "Multiplayer", Hub().GetGameLibrary().GetObjectList());
 }
 
 // The hunt's settings are kept in a hunter, so a server needs one too.

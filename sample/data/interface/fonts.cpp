@@ -33,6 +33,7 @@ constexpr Font kFonts[] = {
     {"Body", kBody, kCream, 14, 15},
     {"Label", kLabel, kGold, 14, 15},
     {"Small", {10, false, kSans, 0.95f}, kCream, 11, 12},
+    {"gps", {10, true}, kWhite, 12, 12},
     {"Arial", kBody, kWhite, 14, 15},
     {"fonttq5", {10.5f, false, kSans, 0.76f}, kCream, 9, 14},
     {"Key", {10.5f, true, kSans, 0.74f}, kGold, 13, 14},

@@ -155,6 +155,21 @@ Mesh Document(Material paper, Material print)
     return mesh;
 }
 
+// Upright, with its flat side toward -z.
+ModelBuilder MakeFeather()
+{
+    const Mesh vane = Loft({{{0, -0.07f, 0}, 0.003f, 0.001f},
+                            {{0, -0.03f, 0}, 0.024f, 0.001f},
+                            {{0.004f, 0.06f, 0}, 0.028f, 0.001f},
+                            {{0.012f, 0.11f, 0}, 0.004f, 0.001f}},
+                           4);
+    ModelBuilder model;
+    model.AddMarker("Normal");
+    model.AddGroup("Item", kSolidGroup,
+                   Of(Maple, vane) + Of(Paper, Tube({0, -0.11f, 0}, {0.006f, 0.08f, 0}, 0.003f, 0.0015f, 6)), kTexture);
+    return model;
+}
+
 struct Item {
     const char* name;
     SSize slots;
@@ -297,6 +312,7 @@ void AddItems(GameFolder& folder)
     // Smaller levels would mix the strips.
     folder.AddTextureFile("Items\\Materials.stx", {{"TXT-TSMIPLevels", "2"}, {"TXT-FreezeSize", "Yes"}},
                           PaintMaterials);
+    AddModel(folder, "Model_ItemView", "Feather", "QFM", "Items\\Feather.qfm", MakeFeather);
     for (const Item& item : kItems) {
         folder.AddImage("Icons", item.name, [&item] { return PaintIcon(item); });
         AddModel(folder, "Model_Item", item.name, "QFM", FormatText("Items\\%s.qfm", item.name),

@@ -19,7 +19,8 @@ void AddHunters(GameFolder& folder);
 
 // For each row of the table in items.cpp, the model "Model_Item:<name>" and the image "Icons:<name>". A
 // weapon also has "Model_View:<name>", in the hunter's hands with its origin at the eye: it has the
-// cycle stand, the actions fire and reload, and a group "Scope" that is not shown at first.
+// cycle stand, the actions fire and reload, and a group "Scope" that is not shown at first. Also the
+// object view's "Model_ItemView:Feather".
 void AddItems(GameFolder& folder);
 
 // Writes the model, and files it under a key of the catalog's file handler of that group and name.

@@ -12,12 +12,12 @@ OBJECT InvItem
     SET SlotsX 1
     SET SlotsY 1
     SET VSAllowForPrimative 1
-    SET ViewDistance 2
-    SET Height 0
+    SET ViewDistance 1.25
+    SET Height 1.875
     SET Pitch 0
     SET Yaw 70
-    SET MinFOV 15
-    SET MaxFOV 40
+    SET MinFOV 30
+    SET MaxFOV 60
 }
 
 // Range: the metres up to which a shot does all its damage. A deer has 100 points of energy, and a hit in
@@ -30,12 +30,12 @@ OBJECT InvWeapon
     SET bFireArm 1
     SET SlotsX 3
     SET SlotsY 1
-    SET ViewDistance 2
-    SET Height 0
+    SET ViewDistance 1.25
+    SET Height 1.875
     SET Pitch 0
     SET Yaw 70
-    SET MinFOV 15
-    SET MaxFOV 40
+    SET MinFOV 30
+    SET MaxFOV 60
     SET Sound shot
     SET Loudness 110
     SET Reload 1.4

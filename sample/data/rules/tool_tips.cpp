@@ -37,6 +37,18 @@ constexpr const char* kToolTips = R"(OBJECT ToolTips
     SET ChooseHunter107 "Save this hunter"
 
     // Equipment
+    SET Equipment1000 "Choose what you shoot with"
+    SET Equipment1010 "Lure deer, or hide your scent"
+    SET Equipment1020 "Scopes, packs and permits"
+    SET Equipment2010 "On to the hunt's settings"
+    SET Equipment5200 "Click an item to look at it, right-click to leave it at home"
+    SET Equipment5201 "Click an item to look at it, right-click to leave it at home"
+    SET Inventory1120 "Save your equipment and go back"
+    SET Inventory5000 "The previous item of the category"
+    SET Inventory5010 "The next item of the category"
+    SET Inventory5100 "The previous category"
+    SET Inventory5110 "The next category"
+    SET options16020 "On to your equipment"
 
     // Trophies
     SET TrophyRoom1010 "Switch between the mounted head and the whole animal"
@@ -49,6 +61,14 @@ constexpr const char* kToolTips = R"(OBJECT ToolTips
     SET WorldRecord14002 "Remove the selected buck for good"
 
     // The virtual season
+    SET VirtualSeason800 "Look around the area before the season opens"
+    SET VirtualSeason1060 "Give up this season, to start one elsewhere"
+    SET VirtualSeason1070 "Go on to next year, in the same area"
+    SET VirtualSeason2010 "Hunt on the chosen day; the days before it are lost"
+    SET VSBagLimits2010 "Start the season with these limits"
+    SET StatsScreen13000 "The figures of all your hunts"
+    SET StatsScreen13010 "The figures of your virtual season"
+    SET StatsScreen13004 "Print to Stats.pdf in the game's Home folder"
 
     // Settings
     SET PresetSet9006 "For the fastest machines"

@@ -49,6 +49,7 @@ void AddMainMenu(GameFolder& folder)
         .Text(Screen::kSummaryHeading, {176, 462, 420, 476}, "Drag to turn, right-drag to zoom", 0, "Small")
         .Text(Screen::kSummary, kSummary)
         .MenuButtons();
+    AddEquipmentControls(tree);
     tree.Add();
 }
 

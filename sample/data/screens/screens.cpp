@@ -8,6 +8,9 @@ void AddScreens(GameFolder& folder)
 {
     AddCommonScreens(folder);
     AddMenuScreens(folder);
+    AddEquipmentScreens(folder);
+    AddSeasonScreens(folder);
+    AddObjectView(folder);
     AddSettingsTabs(folder);
     AddAdvancedSettingsScreens(folder);
     AddInformationScreens(folder);

@@ -47,25 +47,6 @@ SMapSeasonalValue ParseSeasonalValue(std::string_view tagValue)
     return value;
 }
 
-// False after a message.
-bool ReadZoneHeader(const std::string& folder, const std::string& fileName, SMapTQ3& zone)
-{
-    try {
-        platform::File file(folder + fileName);
-        SArchive archive(file, SArchive::Mode::Load);
-        zone.SetHeaderOnly(true);
-        zone.Serialize(archive);
-        if (!zone.IsRecognised())
-            throw SArchiveException(SArchiveException::Cause::BadSchema);
-        return true;
-    } catch (const platform::FileError&) {
-        HunterHost().ShowMessage(FormatText("File error loading %s", fileName.c_str()));
-    } catch (const SArchiveException&) {
-        HunterHost().ShowMessage(FormatText("%s not a valid map", fileName.c_str()));
-    }
-    return false;
-}
-
 SMapData DescribeMap(const std::string& fileName, const SMapTQ3& zone)
 {
     SMapData map;
@@ -89,6 +70,24 @@ const SMapData* FindMap(const SMapDataArray& maps, std::string SMapData::*field,
 }
 
 } // namespace
+
+bool ReadZoneHeader(const std::string& folder, const std::string& fileName, SMapTQ3& zone)
+{
+    try {
+        platform::File file(folder + fileName);
+        SArchive archive(file, SArchive::Mode::Load);
+        zone.SetHeaderOnly(true);
+        zone.Serialize(archive);
+        if (!zone.IsRecognised())
+            throw SArchiveException(SArchiveException::Cause::BadSchema);
+        return true;
+    } catch (const platform::FileError&) {
+        HunterHost().ShowMessage(FormatText("File error loading %s", fileName.c_str()));
+    } catch (const SArchiveException&) {
+        HunterHost().ShowMessage(FormatText("%s not a valid map", fileName.c_str()));
+    }
+    return false;
+}
 
 void SMapList::BuildMapList()
 {

@@ -28,6 +28,9 @@ struct SMapData {
 
 using SMapDataArray = std::vector<SMapData>;
 
+// Only the header and its tags. False after a message, which names the file without the folder.
+bool ReadZoneHeader(const std::string& folder, const std::string& fileName, SMapTQ3& zone);
+
 class SMapList {
 public:
     // The target range first, then by file name. A file that cannot be read gets a message and is left out.

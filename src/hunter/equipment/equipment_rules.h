@@ -1,5 +1,5 @@
 // SEquipmentRules: what the current hunter is offered, and how items get into and out of what he
-// carries. The inventory, equipment and scope screens each own one, over a state that they share.
+// carries. The inventory, equipment and scope screens each are one, over a state that they share.
 // Refusals are shown through the host. Without a current hunter nothing is added or removed.
 #pragma once
 
@@ -121,10 +121,11 @@ public:
     // From then on, adding a weapon through these rules opens no ammunition page.
     void GiveDefaultEquipment();
 
-private:
+protected:
     // The current hunter's; empty without one.
     static const SObjectDefList& GetCarried();
 
+private:
     void RemoveUnlistedPermits();
     SObjectDef* GetClickedItem() const;
 

@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <utility>
 
+class SDIB;
+
 inline constexpr std::string_view kMenuMusic = "Background:bs-mainloop";
 inline constexpr std::string_view kMenuAmbient = "Ambient:as-wildlifeloop01";
 
@@ -16,6 +18,13 @@ void SwitchToScreen(SScreenId screen);
 // These pass over a control that the content lacks.
 void ShowControls(const SAppScreen& screen, std::initializer_list<int> ids, bool show);
 void SetControlText(const SAppScreen& screen, int id, std::string_view text);
+// Shown and enabled, or hidden and disabled.
+void OfferControls(const SAppScreen& screen, std::initializer_list<int> ids, bool offer);
+// In the menus' three fonts.
+void SetButtonCaption(const SAppScreen& screen, int id, std::string_view caption);
+
+// Null when the catalog lacks it.
+SResourceRef<SDIB> AcquireImage(std::string_view group, std::string_view name);
 
 // The lines of which PlayVoice(name, true) says one.
 void AddGenderedVoices(SAppScreen& screen, std::string_view name, SAppScreen::VoiceList male,

@@ -53,7 +53,7 @@ void SAreaViewScreen::OnEnter()
     if (const SWindow* view = FindControl(kViewControl))
         m_ViewSettings.viewRect = view->GetRect().Inflated(-m_iMargin, -m_iMargin);
     SMenuScreen::OnEnter();
-    LightAreaView();
+    LightObjectView();
 }
 
 void SAreaViewScreen::LoadArea(int index)

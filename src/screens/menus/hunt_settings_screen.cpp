@@ -8,6 +8,7 @@
 #include "screens/menus/main_menu_screen.h"
 #include "screens/online/multi_main_screen.h"
 #include "screens/online/online_game.h"
+#include "screens/season/calendar_screen.h"
 #include "ui/app/screen_fonts.h"
 #include "ui/controls/button.h"
 
@@ -123,25 +124,18 @@ void SMenuLocation1::DressControls()
 
 // The pages --------------------------------------------------------------------------------------
 
-void SMenuLocation1::Offer(std::initializer_list<int> ids, bool offer)
-{
-    ShowControls(*this, ids, offer);
-    for (const int id : ids)
-        if (SWindow* control = FindControl(id))
-            control->Enable(offer);
-}
-
 void SMenuLocation1::ShowControlGroup(ControlGroup group, bool show)
 {
     if (group == ControlGroup::Buttons) {
         for (const MainPageButton& button : kButtons)
-            Offer({button.id}, show);
+            OfferControls(*this, {button.id}, show);
     } else if (group == ControlGroup::ListMenu) {
-        Offer({kListMenuTopSeparator, kListMenuBottomSeparator, kListMenuAboveRows, kListMenuBelowRows, kListMenuList,
-               kListMenuScrollTrack, kListMenuScrollUp, kListMenuScrollDown},
-              show);
+        OfferControls(*this,
+                      {kListMenuTopSeparator, kListMenuBottomSeparator, kListMenuAboveRows, kListMenuBelowRows,
+                       kListMenuList, kListMenuScrollTrack, kListMenuScrollUp, kListMenuScrollDown},
+                      show);
         for (int id = kListMenuTitle; id <= kListMenuOk; id += kListMenuIdStep)
-            Offer({id}, show);
+            OfferControls(*this, {id}, show);
     }
 }
 
@@ -158,7 +152,7 @@ void SMenuLocation1::OpenPage()
     else
         OpenChoicePage();
     // After the list menu's layout, which shows them.
-    Offer(kDangerousAnimalsControls, m_ePage == Page::Location);
+    OfferControls(*this, kDangerousAnimalsControls, m_ePage == Page::Location);
     SlideIn(m_ePage == Page::Main ? SSlideMode::Group : SSlideMode::ListMenu);
 }
 
@@ -167,11 +161,11 @@ void SMenuLocation1::OpenMainPage()
     const SGameType type = Hub().GetGameType();
     // The season or the host decides these.
     if (type == SGameType::Season || type == SGameType::OnlineGuest)
-        Offer({kChooseLocation, kChooseSeason, kChooseWeather}, false);
+        OfferControls(*this, {kChooseLocation, kChooseSeason, kChooseWeather}, false);
     if (type == SGameType::OnlineGuest)
-        Offer({kTimeOfDay}, false);
+        OfferControls(*this, {kTimeOfDay}, false);
     if (type != SGameType::Season && HunterPlaysAsDeer())
-        Offer({kChooseVehicle}, false);
+        OfferControls(*this, {kChooseVehicle}, false);
 
     SButtonSlide& slide = GetSlide();
     slide.ClearGroup();
@@ -302,6 +296,8 @@ void SMenuLocation1::StartHunt()
                                                        : SMainMenuScreen::ReturnMode::Normal);
     if (Hub().NeedGunCalibration() && !(type == SGameType::OnlineHost && HunterPlaysAsDeer()))
         return SwitchToScreen(SScreenId::GunCalibrate);
+    if (type == SGameType::Season)
+        Hub().GetScreenManager().GetScreen<SVSeasonScreen>(SScreenId::SeasonCalendar)->SetHuntStarted();
     SwitchToScreen(SScreenId::Hunt);
 }
 

@@ -44,7 +44,6 @@ public:
     void SetCameFromMainMenu() { m_bCameFromMainMenu = true; }
     Page GetPage() const { return m_ePage; }
 
-    // Enables and shows it, or disables and hides it.
     void ShowControlGroup(ControlGroup group, bool show);
     // With its description. Nothing when it is shown already.
     void ShowAreaModel(int index);
@@ -54,7 +53,6 @@ private:
     static constexpr int kNoArea = -1;
 
     void DressControls();
-    void Offer(std::initializer_list<int> ids, bool offer);
     void OpenPage();
     void OpenMainPage();
     void OpenLocationPage();

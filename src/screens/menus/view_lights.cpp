@@ -25,7 +25,7 @@ void LightHunterView()
               {.direction = kFromBelow, .color = SRgb::FromBytes(200, 200, 200)});
 }
 
-void LightAreaView()
+void LightObjectView()
 {
     SetLights({.direction = {0.0f, -1.0f, 0.75f}}, {.direction = {0.0f, 1.0f, 0.75f}});
 }

@@ -2,4 +2,4 @@
 #pragma once
 
 void LightHunterView();
-void LightAreaView();
+void LightObjectView();

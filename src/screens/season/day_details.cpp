@@ -1,0 +1,70 @@
+#include "screens/season/day_details.h"
+
+#include "core/math/maths.h"
+#include "core/text/text.h"
+#include "hunter/season/season_period.h"
+#include "platform/system/clock.h"
+
+#include <span>
+
+namespace {
+
+constexpr int kPrimitiveArms = 48;
+constexpr int kAllArms = 112;
+
+bool IsPrimitivePeriod(int period)
+{
+    return period == 1 || period == 2;
+}
+
+const char* GetWeatherText(int weather)
+{
+    constexpr const char* kTexts[] = {"Clear", "Cloudy", "Rain/Snow", "Chance of rain or snow"};
+    return weather >= 0 && weather < std::ssize(kTexts) ? kTexts[weather] : "Scary";
+}
+
+std::string DescribeHarvest(const SVSHarvestRecord& harvest)
+{
+    // The hunter file keeps only the first species.
+    const std::string& species = harvest.secondSpecies.empty() ? harvest.species : harvest.secondSpecies;
+    const char* time = harvest.time.c_str();
+    if (!harvest.buck)
+        return FormatText(harvest.illegal ? "%s (Poached) taken at %s\n" : "%s taken at %s\n", species.c_str(), time);
+
+    const std::string score = harvest.illegal ? "(Poached)" : FormatText("(score: %d)", FloatToInt(harvest.score));
+    if (species.starts_with("Coues") && species.find("Deer") == std::string::npos)
+        return FormatText(" %s %s taken at %s\n", species.c_str(), score.c_str(), time);
+    return FormatText("%d Point %s %s taken at %s\n", harvest.points, species.c_str(), score.c_str(), time);
+}
+
+} // namespace
+
+std::string DescribeSeasonDay(const SVSDayRecord& day, int period)
+{
+    std::string text = FormatText("%s\nWeather: %s\n", FormatDayDate(day.date).c_str(), GetWeatherText(day.weather));
+    if (!day.used)
+        return text + (IsPrimitivePeriod(period)
+                           ? "Legal Sporting Arms: Crossbow, Long Bow, Compound Bow,\n Muzzleloader"
+                           : "Legal Sporting Arms: All sporting arms allowed.");
+    for (const SVSHarvestRecord& harvest : std::span(day.harvests).first(day.harvestCount))
+        text += DescribeHarvest(harvest);
+    return text;
+}
+
+int GetValidArms(int period)
+{
+    return IsPrimitivePeriod(period) ? kPrimitiveArms : kAllArms;
+}
+
+std::string FormatDayDate(std::time_t date)
+{
+    const platform::LocalTime local = platform::ToLocalTime(date);
+    return FormatText("%d/%d", local.month, local.day);
+}
+
+std::string FormatClockTime(std::time_t time)
+{
+    const platform::LocalTime local = platform::ToLocalTime(time);
+    const int hour = local.hour % 12;
+    return FormatText(local.hour < 12 ? "%02d:%02dam" : "%02d:%02dpm", hour == 0 ? 12 : hour, local.minute);
+}
