@@ -12,12 +12,12 @@ OBJECT InvItem
     SET SlotsX 1
     SET SlotsY 1
     SET VSAllowForPrimative 1
-    SET ViewDistance 1.25
+    SET ViewDistance 1.8
     SET Height 1.875
     SET Pitch 0
     SET Yaw 70
-    SET MinFOV 30
-    SET MaxFOV 60
+    SET MinFOV 15
+    SET MaxFOV 28
 }
 
 // Range: the metres up to which a shot does all its damage. A deer has 100 points of energy, and a hit in
@@ -30,12 +30,12 @@ OBJECT InvWeapon
     SET bFireArm 1
     SET SlotsX 3
     SET SlotsY 1
-    SET ViewDistance 1.25
+    SET ViewDistance 1.8
     SET Height 1.875
     SET Pitch 0
     SET Yaw 70
-    SET MinFOV 30
-    SET MaxFOV 60
+    SET MinFOV 15
+    SET MaxFOV 28
     SET Sound shot
     SET Loudness 110
     SET Reload 1.4
@@ -61,7 +61,7 @@ OBJECT PlayerAttractant:InvItem
 OBJECT BoltRifle:InvWeapon
 {
     SET Name ".30-06 Bolt Action"
-    SET InventoryName ".30-06 Bolt Action"
+    SET InventoryName ".30-06 Rifle"
     SET ShortName ".30-06 Rifle"
     SET Desc "A flat-shooting rifle that holds four rounds. With a scope it reaches as far as you can see."
     SET Icon Icons:BoltRifle
@@ -78,7 +78,7 @@ OBJECT BoltRifle:InvWeapon
 OBJECT LeverRifle:InvWeapon
 {
     SET Name ".30-30 Lever Action"
-    SET InventoryName ".30-30 Lever Action"
+    SET InventoryName ".30-30 Rifle"
     SET ShortName ".30-30 Rifle"
     SET Desc "Light and quick, with six rounds. Made for the timber: aim for the chest."
     SET Icon Icons:LeverRifle
@@ -172,7 +172,7 @@ OBJECT BoltRifleAmmo:InvItem
     SET ItemModel Model_Item:RifleAmmo
     SET IsAmmo 1
     SET AmmoType Rifle
-    SET SubAmmoType ".30-06 Bolt Action"
+    SET SubAmmoType ".30-06 Rifle"
     SET VSAllowForPrimative 0
     SET Rounds 20
 }
@@ -187,7 +187,7 @@ OBJECT LeverRifleAmmo:InvItem
     SET ItemModel Model_Item:RifleAmmo
     SET IsAmmo 1
     SET AmmoType Rifle
-    SET SubAmmoType ".30-30 Lever Action"
+    SET SubAmmoType ".30-30 Rifle"
     SET VSAllowForPrimative 0
     SET Rounds 24
 }
@@ -209,7 +209,7 @@ OBJECT ShotgunAmmo:InvItem
 OBJECT MuzzleAmmo:InvItem
 {
     SET Name ".50 Ball and Powder"
-    SET InventoryName ".50 Ball and Powder"
+    SET InventoryName ".50 Round Ball"
     SET Desc "Twelve measured loads."
     SET Category Ammo
     SET Icon Icons:MuzzleAmmo
@@ -222,7 +222,7 @@ OBJECT MuzzleAmmo:InvItem
 OBJECT Arrows:InvItem
 {
     SET Name "Broadhead Arrows"
-    SET InventoryName "Broadhead Arrows"
+    SET InventoryName "Broadheads"
     SET Desc "A quiver of twelve."
     SET Category Ammo
     SET Icon Icons:Arrows

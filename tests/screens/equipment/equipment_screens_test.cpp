@@ -123,7 +123,7 @@ TEST_F(EquipmentScreens, AClickOnACarriedItemOpensItsPageAndRemoveTakesItsFittin
     game.Answer(kDialogOk);
 
     game.ClickAt(InGrid(0));
-    EXPECT_EQ(RowText(SelectedEntry()), ".30-06 Bolt Action");
+    EXPECT_EQ(RowText(SelectedEntry()), ".30-06 Rifle");
     game.Click(SInventoryScreen::kRemoveButton);
     EXPECT_EQ(Carried(), "Call BuckPermit");
 }
@@ -152,7 +152,7 @@ TEST_F(EquipmentScreens, AScopeGoesToTheChosenRifleAndIsThereAfterARestart)
     AddFrom(SMenuEquip::kEquipment, 0);
     ASSERT_EQ(game.ScreenNumber(), SScreenId::Scope);
     EXPECT_EQ(game.Control(kListMenuSubtitle)->GetCaption(), "[3-9x Scope]");
-    EXPECT_THAT(Entries(), ElementsAre(".30-06 Bolt Action", ".30-30 Lever Action"));
+    EXPECT_THAT(Entries(), ElementsAre(".30-06 Rifle", ".30-30 Rifle"));
 
     ClickRow(1);
     game.Click(SScopeScreen::kAttachButton);
