@@ -39,12 +39,11 @@ bind esc "menu" "Hunt Menu"
 bind joy1 "gunshot" "Light Gun Trigger"
 )";
 
-// The game writes the whole file anew when it ends.
+// The game writes the whole file anew when it ends. The raised sun keeps the ground lit at dawn.
 constexpr const char* kFirstSettings = R"(set cfg_sysprofile "-1"
 set sys_fullscreen "0"
 set gfx_software "0"
 set gfx_bitdepth "32"
-set gfx_minalphawaterrefl "205"
 set gfx_suncorrvalue "110"
 exec defcmds.cfg
 )";

@@ -27,6 +27,7 @@ OBJECT InvWeapon
 {
     SET Category Weapons
     SET IsWeapon 1
+    SET Type SportingArm
     SET bFireArm 1
     SET SlotsX 3
     SET SlotsY 1
@@ -117,6 +118,7 @@ OBJECT Muzzleloader:InvWeapon
     SET Icon Icons:Muzzleloader
     SET ItemModel Model_Item:Muzzleloader
     SET ViewModel Model_View:Muzzleloader
+    SET Type PrimitiveArm
     SET UseAmmoType Muzzle
     SET VSAllowForPrimative 1
     SET Rounds 1
@@ -135,6 +137,7 @@ OBJECT Bow:InvWeapon
     SET Icon Icons:Bow
     SET ItemModel Model_Item:Bow
     SET ViewModel Model_View:Bow
+    SET Type ArcheryArm
     SET UseAmmoType Arrows
     SET VSAllowForPrimative 1
     SET bFireArm 0

@@ -58,7 +58,7 @@ void Tournament::Update(float seconds)
         const DeerTraits traits{true, static_cast<uint8_t>(1 + chance.Below(5)),
                                 static_cast<uint8_t>(chance.Below(256))};
         Credit(rival, traits);
-        m_pScene->headsUp.Notify(rival.name + " took a " + Describe(traits) + ".");
+        m_pScene->headsUp.Notify(rival.name + " took " + Describe(traits) + ".");
     }
 }
 

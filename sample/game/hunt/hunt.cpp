@@ -296,7 +296,7 @@ void Hunt::ClaimKills()
         Credit(m_Me, traits);
 
         const std::string score = traits.buck ? FormatText(", score %.0f", std::floor(ScoreOf(traits))) : "";
-        m_rHeadsUp.Notify(FormatText("You took a %s at %d yards: %.0f pounds%s.", Describe(traits).c_str(),
+        m_rHeadsUp.Notify(FormatText("You took %s at %d yards: %.0f pounds%s.", Describe(traits).c_str(),
                                      FloatToInt(shot.distance * kYardsPerMetre), traits.GetPounds(), score.c_str()));
         PlaySound(m_rProgram, "Interface:ms-confirm01");
         return true;

@@ -53,6 +53,7 @@ void Hunt::RaiseSign()
 
 void Hunt::Display()
 {
+    const bool inField = m_ePhase == Phase::Hunting || m_ePhase == Phase::Chatting;
     const std::optional<double> timeLeft = m_pCompany->GetTimeLeft();
     const int seconds = FloatToInt(std::ceil(timeLeft.value_or(0)));
     m_rHeadsUp.Set("timeLeft", timeLeft ? FormatText("%d:%02d left", seconds / 60, seconds % 60) : "");
@@ -61,7 +62,7 @@ void Hunt::Display()
     m_rHeadsUp.Set("bag", m_rSetup.kind == HuntKind::Season
                               ? FormatText("Bag: %d of %d", m_Tally.GetBag(), m_Tally.GetBagLimit())
                               : FormatText("Bag: %d", m_Me.kills));
-    m_rHeadsUp.Set("inField", int{m_ePhase == Phase::Hunting || m_ePhase == Phase::Chatting});
+    m_rHeadsUp.Set("inField", int{inField && !m_rProgram.IsDedicated()});
     m_rHeadsUp.Set("over", int{IsOver()});
     m_rHeadsUp.Set("title", IsOver() ? m_strEnding : m_Land.GetName());
     m_rHeadsUp.SetPlace(m_Walker.GetPlace(), m_Land.GetSide());

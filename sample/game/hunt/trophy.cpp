@@ -141,7 +141,8 @@ float ScoreOf(const DeerTraits& traits)
 
 std::string Describe(const DeerTraits& traits)
 {
-    return traits.buck ? FormatText("%d point buck", 2 * traits.GetPoints()) : "doe";
+    const int points = 2 * traits.GetPoints();
+    return traits.buck ? FormatText("%s %d point buck", points == 8 ? "an" : "a", points) : "a doe";
 }
 
 std::unique_ptr<SObjectDef> MakeTrophy(const Deer& deer, const Shot& shot, const Setup& setup, std::string_view area,

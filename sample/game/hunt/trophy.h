@@ -8,7 +8,7 @@ namespace game {
 
 // In inches, cut to eighths; 0 for a doe. The same deer always measures the same.
 float ScoreOf(const DeerTraits& traits);
-// "10 point buck" or "doe".
+// "a 10 point buck" or "a doe".
 std::string Describe(const DeerTraits& traits);
 
 struct Shot {

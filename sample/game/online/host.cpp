@@ -217,7 +217,7 @@ void Host::CountKills()
         dead.insert(deer.number);
         if (m_Counted.contains(deer.number))
             continue;
-        const std::string deed = " took a " + Describe(deer.traits) + ".";
+        const std::string deed = " took " + Describe(deer.traits) + ".";
         if (deer.shooter == m_pScene->me.number) {
             Announce(m_pScene->me.name + deed, deer.shooter);
         } else if (const auto guest = m_Guests.find(Peer{deer.shooter} - 1); guest != m_Guests.end()) {
