@@ -224,6 +224,7 @@ SHunterInfo& RunningGame::MakeHunter(std::string_view name)
     SEquipmentRules rules(SEquipmentRules::Kind::Inventory, hub.GetEquipmentState());
     SHunterInfo& hunter = *rules.CreateHunterWithEquipment(name, "SinglePlayer", hub.GetGameLibrary().GetObjectList());
     hub.GetScreenManager().GetScreen<SCreatePlayerScreen>(SScreenId::CreatePlayer)->ApplyBodyToHunter(hunter);
+    hunter.m_bNeedsDefaultEquipment = false;
     hub.GetMapList().BuildMapList();
     hub.GetMapList().SetCurrentMap(0);
     return hunter;

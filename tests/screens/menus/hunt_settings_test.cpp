@@ -127,7 +127,7 @@ TEST_F(HuntSettings, ASeasonWithoutAnAreaAsksForOne)
 
     game.Click(SMainMenuScreen::kNext);
     ChooseRow(1);
-    EXPECT_EQ(game.ScreenNumber(), SScreenId::SeasonCalendar);
+    EXPECT_EQ(game.ScreenNumber(), SScreenId::BagLimits) << "where the calendar sends a new season";
     EXPECT_EQ(Hunter().m_Season.m_strMapFile, "Maple_Hollow.zon");
     game.Open(SScreenId::HuntSettings);
     EXPECT_EQ(game.Screen<Settings>()->GetPage(), Settings::Page::Main);
@@ -222,7 +222,7 @@ TEST_F(HuntSettings, TheLocationMenuOpensOnTheFirstAreaAndLeadsOnByTheKindOfHunt
     EXPECT_EQ(game.ScreenNumber(), SScreenId::MainMenu);
     game.Open(SScreenId::Location);
     ChooseRow(1);
-    EXPECT_EQ(game.ScreenNumber(), SScreenId::SeasonCalendar);
+    EXPECT_EQ(game.ScreenNumber(), SScreenId::BagLimits) << "where the calendar sends a new season";
     EXPECT_EQ(Hunter().m_Season.m_strMapFile, "Maple_Hollow.zon");
 }
 
