@@ -162,6 +162,7 @@ TEST_F(GameScreen, TheNextScreenDependsOnTheHuntAndItsTrophies)
     for (const auto& c : cases) {
         Hub().SetGameType(c.type);
         Enter();
+        Hub().GetCurrentHunter()->m_bLimitsSet = true; // or the calendar would first ask for them
         Hub().GetCurrentHunter()->m_bNewTrophy = c.trophy;
         Hub().GetCurrentHunter()->m_bPlaysAsDeer = c.deer;
         Screen().EndHunt();
