@@ -12,9 +12,3 @@ void PrepareTestEnvironment()
     platform::SetPacing(false);
     RegisterAllClasses();
 }
-
-// The host's font cache holds its pointers as offsets, which the leak checker takes for leaks.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\n";
-}
