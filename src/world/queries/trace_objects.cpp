@@ -153,7 +153,9 @@ void ModelTrace::TestMaskedTriangles(const STextureStore& textures)
 // The volume is a cone around the segment. The groups that reach into it are marked as drawn.
 void ModelTrace::TestSweptVolume()
 {
-    if (!(m_rObject.position.DistanceSquared(m_rRequest.origin) < m_rResult.distanceSquared))
+    // A child's own position is only its offset from the parent.
+    const SVector position = m_rRequest.parent.world.TransformPoint(m_rObject.position);
+    if (!(position.DistanceSquared(m_rRequest.origin) < m_rResult.distanceSquared))
         return;
 
     const float nearRadius = m_rRequest.nearSize / m_rPlacement.size;
@@ -178,7 +180,7 @@ void ModelTrace::TestSweptVolume()
         inside += count;
         tested += static_cast<int>(vertices.size());
     }
-    if (inside > 0 && Record({HitTreeVolume, HitSweptVolume}, m_rObject.position)) {
+    if (inside > 0 && Record({HitTreeVolume, HitSweptVolume}, position)) {
         m_rResult.group = static_cast<int16_t>(m_rInstance.GetGroupCount());
         m_rResult.vertexShare = IntToFloat(inside) / IntToFloat(tested);
     }

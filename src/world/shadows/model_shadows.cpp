@@ -1,11 +1,11 @@
 #include "world/shadows/model_shadows.h"
 
-#include "core/resources/catalog.h"
 #include "core/text/text.h"
 #include "world/renderer/renderer_parts.h"
 #include "world/shadows/shadow_ground.h"
 #include "world/shadows/shadow_projection.h"
 #include "world/textures/texture_object.h"
+#include "world/zone/search_paths.h"
 
 namespace {
 
@@ -55,8 +55,7 @@ void SModelShadows::EndSession()
 
 void SModelShadows::CreateShadowTextures()
 {
-    const SCatalog* catalog = m_rParts.context.GetCatalog();
-    const std::string path = catalog ? catalog->FindFile(kShadowTextureFile) : std::string();
+    const std::string path = FindOnSearchPaths(m_rParts.context.GetCatalog(), kShadowTextureFile);
     SShadowPool& pool = m_rParts.shadows;
     int index = 0;
     for (int sizeClass = 0; sizeClass < std::ssize(SShadowPool::kSizeClasses); ++sizeClass) {

@@ -1,8 +1,8 @@
 #include "world/zone/map_objects.h"
 
-#include "core/resources/catalog.h"
 #include "world/renderer/parser.h"
 #include "world/zone/model_store.h"
+#include "world/zone/search_paths.h"
 #include "world/zone/zone_contents.h"
 
 #include <set>
@@ -50,7 +50,7 @@ void SMapObjects::Place(SParser& renderer, const SParserState& state, SCatalog* 
     }
 
     for (const SMapTQ3Model_Output& output : m_aSecondOutputs) {
-        const std::string path = output.IsPlaced() && catalog ? catalog->FindFile(output.name) : std::string();
+        const std::string path = output.IsPlaced() ? FindOnSearchPaths(catalog, output.name) : std::string();
         if (std::unique_ptr<QFMHandle> instance = path.empty() ? nullptr : models.LoadScenery(path))
             AddObject(renderer, output, *m_apOwnInstances.emplace_back(std::move(instance)));
     }

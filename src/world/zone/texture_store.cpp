@@ -1,6 +1,5 @@
 #include "world/zone/texture_store.h"
 
-#include "core/resources/catalog.h"
 #include "display/textures/texture_handler.h"
 #include "platform/files/file.h"
 #include "platform/files/folder.h"
@@ -9,6 +8,7 @@
 #include "world/renderer/render_device.h"
 #include "world/renderer/renderer_context.h"
 #include "world/textures/texture_object.h"
+#include "world/zone/search_paths.h"
 
 #include <algorithm>
 #include <optional>
@@ -30,8 +30,8 @@ std::string WithTextureExtension(std::string_view path)
 std::optional<platform::File> OpenTextureFile(std::string_view name, const SCatalog* catalog)
 {
     std::string path = WithTextureExtension(name);
-    if (catalog && !platform::Exists(path))
-        path = catalog->FindFile(path);
+    if (!platform::Exists(path))
+        path = FindOnSearchPaths(catalog, path);
     try {
         return platform::File(path);
     } catch (const platform::FileError&) {
@@ -103,8 +103,7 @@ int16_t STextureStore::LoadTexture(std::string_view name, int32_t argument, bool
 
 int16_t STextureStore::LoadFromSearchPaths(std::string_view fileName)
 {
-    const SCatalog* catalog = m_rContext.GetCatalog();
-    const std::string path = catalog ? catalog->FindFile(fileName) : std::string();
+    const std::string path = FindOnSearchPaths(m_rContext.GetCatalog(), fileName);
     return path.empty() ? kNoTextureIndex : LoadTexture(FileTextureName(path));
 }
 

@@ -1,9 +1,9 @@
 #include "world/zone/tree_kinds.h"
 
-#include "core/resources/catalog.h"
 #include "models/model/model.h"
 #include "world/textures/texture_object.h"
 #include "world/zone/model_store.h"
+#include "world/zone/search_paths.h"
 #include "world/zone/texture_store.h"
 #include "world/zone/zone_contents.h"
 
@@ -46,11 +46,6 @@ void SetMeasures(STreeKind& kind, Measures shown, Measures collision)
     kind.collisionRadius = collision.radius;
 }
 
-std::string FindFile(const SCatalog* catalog, std::string_view name)
-{
-    return catalog ? catalog->FindFile(name) : std::string();
-}
-
 } // namespace
 
 void STreeKinds::Init(const SZoneContents& zone)
@@ -64,7 +59,7 @@ void STreeKinds::LoadModels(const SZoneContents& zone, SCatalog* catalog, SModel
 {
     auto kind = m_aKinds.begin() + m_iSpriteCount;
     for (const std::string& name : zone.modelTreeNames) {
-        const std::string path = FindFile(catalog, name);
+        const std::string path = FindOnSearchPaths(catalog, name);
         kind->model = models.LoadScenery(path.empty() ? name : path);
         if (kind->model)
             SetMeasures(*kind, Measure(*kind->model, kGroupShown), Measure(*kind->model, kGroupCollision));
@@ -76,7 +71,7 @@ void STreeKinds::LoadSprites(const SZoneContents& zone, SCatalog* catalog, SText
 {
     auto kind = m_aKinds.begin();
     for (const std::string& name : zone.spriteTreeNames) {
-        const std::string path = FindFile(catalog, name);
+        const std::string path = FindOnSearchPaths(catalog, name);
         const int16_t index = textures.LoadTexture(path.empty() ? name : FileTextureName(path));
         kind->textureIndex = std::max<int16_t>(index, 0);
         if (const SD3D6Lock* texture = textures.Find(index)) {

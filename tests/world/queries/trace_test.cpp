@@ -241,9 +241,9 @@ TEST_F(ObjectTrace, ASweptVolumeCountsVerticesAndReportsItsOwnObject)
     EXPECT_TRUE(parentModel->WasDrawn(box));
     EXPECT_EQ(Shoot(0, 16, kSwept, 5), HitNothing);
 
-    // A child's position is its parent's offset, so the segment must be longer than the way to that.
-    ASSERT_EQ(Between(kFoot + SVector{0, 47, -200}, kFoot + SVector{0, 47, 900}, kSwept, 9), HitSweptVolume);
+    ASSERT_EQ(Shoot(0, 47, kSwept, 9), HitSweptVolume);
     EXPECT_EQ(result.hitObject, &owner);
+    EXPECT_TRUE(IsNear(result.point, kFoot + SVector{0, 32, 0})) << "the child stands on its parent";
     EXPECT_NEAR(result.vertexShare, 4 / 8.0, 0.06);
 }
 

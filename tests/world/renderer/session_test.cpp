@@ -100,8 +100,12 @@ TEST_F(Session, WhateverDamageTheReaderLetsThroughDoesNoHarm)
             bytes.replace(random() % (bytes.size() - 2), 2, round % 2 ? "\xFF\x7F" : "\x01\xFE");
         folder.Write("Test.zon", bytes);
         if (renderer->StartSession(SSessionType::Hunt, &settings)) {
+            renderer->AddDecal(0, 190, 190, 1, 40, false, 0, 0, 0, 0, -1);
             Look({200, 120, -100});
             DrawFrame();
+            renderer->ClearCellMarks();
+            renderer->TraceSegment({250, 0, 250}, {130, 120, 130}, 1, 9, ~0);
+            renderer->GetSurfaceHeight(150, 170);
         }
         renderer->EndRunningSession();
     }
