@@ -231,6 +231,18 @@ void CheckTrees(const SZoneContents& zone, const SMapTreeArea& area)
     }
 }
 
+// A record of a hundred bytes can ask for 65535 trees, so the file's size is no bound on them.
+void CheckTreeTotal(const SZoneContents& zone)
+{
+    constexpr int64_t kMostTrees = 4'000'000;
+    int64_t total = 0;
+    for (const SMapTQ3Tree& tree : zone.trees) {
+        if (const auto* area = std::get_if<SMapTreeArea>(&tree); area && area->PlantsTrees())
+            total += area->treeCount;
+    }
+    Require(total <= kMostTrees, "there are too many trees");
+}
+
 } // namespace
 
 bool ReadZoneChunk(SArchive& archive, Chunk type, SZoneContents& zone)
@@ -265,6 +277,7 @@ bool ReadZoneChunk(SArchive& archive, Chunk type, SZoneContents& zone)
     default: return false;
     }
     return true;
+    CheckTreeTotal(zone);
 }
 
 void CheckZoneReferences(const SZoneContents& zone)

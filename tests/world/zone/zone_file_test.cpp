@@ -201,6 +201,11 @@ TEST(ZoneFile, ImpossibleContentsFailTheLoad)
         {"too many cells", false, [&](Zone& z) { resize(z, 65536, 65537); }},
         {"most cells", true, [&](Zone& z) { resize(z, 256, 256); }},
         {"tree kind", false, [&](Zone& z) { variant(z).kind = 2; }},
+        {"too many trees", false,
+         [&](Zone& z) {
+             std::get<SMapTreeArea>(z.trees[0]).treeCount = UINT16_MAX;
+             z.trees.resize(100, SMapTQ3Tree(z.trees[0]));
+         }},
         {"far kind of a model", false, [&](Zone& z) { variant(z).farKind = 2; }},
         {"far kind of a sprite", true, [&](Zone& z) { variant(z) = {.kind = 0, .farKind = 99}; }},
         {"no tree", true, [&](Zone& z) { variant(z) = {.kind = kNoTreeKind, .farKind = 99}; }},
