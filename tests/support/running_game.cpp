@@ -2,7 +2,6 @@
 
 #include "app/library/game_dll.h"
 #include "hunter/choices/map_list.h"
-#include "hunter/equipment/equipment_rules.h"
 #include "hunter/records/hunter_info.h"
 #include "platform/files/path.h"
 #include "platform/gpu/present.h"
@@ -10,7 +9,7 @@
 #include "platform/system/module.h"
 #include "platform/window/message_queue.h"
 #include "program/application.h"
-#include "screens/hunter/create_player_screen.h"
+#include "screens/equipment/inventory_screen.h"
 #include "tests/support/fibre.h"
 #include "tests/support/source_tree.h"
 
@@ -221,9 +220,9 @@ std::string RunningGame::Console(std::string_view line)
 SHunterInfo& RunningGame::MakeHunter(std::string_view name)
 {
     SGameObjects& hub = Hub();
-    SEquipmentRules rules(SEquipmentRules::Kind::Inventory, hub.GetEquipmentState());
-    SHunterInfo& hunter = *rules.CreateHunterWithEquipment(name, "SinglePlayer", hub.GetGameLibrary().GetObjectList());
-    hub.GetScreenManager().GetScreen<SCreatePlayerScreen>(SScreenId::CreatePlayer)->ApplyBodyToHunter(hunter);
+    auto& inventory = *hub.GetScreenManager().GetScreen<SInventoryScreen>(SScreenId::Inventory);
+    SHunterInfo& hunter =
+        *inventory.CreateHunterWithEquipment(name, "SinglePlayer", hub.GetGameLibrary().GetObjectList());
     hunter.m_bNeedsDefaultEquipment = false;
     hub.GetMapList().BuildMapList();
     hub.GetMapList().SetCurrentMap(0);

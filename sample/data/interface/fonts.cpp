@@ -15,6 +15,9 @@ constexpr int kColumns = 16;
 // A space is three tenths of a cell wide, but the menus take 30 pixels off the cell for it.
 constexpr int kMenuCell = 34;
 
+// Narrow enough for the longest label of the statistics, whose places are fixed.
+constexpr Typeface kGlobalFace{12, false, kSans, 0.86f};
+
 struct Font {
     const char* name;
     Typeface face;
@@ -27,9 +30,9 @@ constexpr Font kFonts[] = {
     {"font01", kLabel, kCream, kMenuCell, 15},
     {"font02", kLabel, kWhite, kMenuCell, 15},
     {"font03", kLabel, kGold, kMenuCell, 15},
-    {"GlobalFont1", kBody, kCream, kMenuCell, 15},
-    {"GlobalFont2", kBody, kWhite, kMenuCell, 15},
-    {"GlobalFont3", kBody, kGold, kMenuCell, 15},
+    {"GlobalFont1", kGlobalFace, kCream, kMenuCell, 15},
+    {"GlobalFont2", kGlobalFace, kWhite, kMenuCell, 15},
+    {"GlobalFont3", kGlobalFace, kGold, kMenuCell, 15},
     {"Body", kBody, kCream, 14, 15},
     {"Label", kLabel, kGold, 14, 15},
     {"Small", {10, false, kSans, 0.95f}, kCream, 11, 12},
@@ -37,7 +40,8 @@ constexpr Font kFonts[] = {
     {"Arial", kBody, kWhite, 14, 15},
     {"fonttq5", {10.5f, false, kSans, 0.76f}, kCream, 9, 14},
     {"Key", {10.5f, true, kSans, 0.74f}, kGold, 13, 14},
-    {"Master", {16, true, kSerif, 0.92f}, kGold, 19, 20},
+    // Also for keywords inside lines of "fonttq5", whose base line it must share.
+    {"Master", {11, true, kSans, 0.88f}, kGold, 13, 14},
     {"Titles", kHeading, kGold, 23, 25},
 };
 

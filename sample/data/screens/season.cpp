@@ -15,6 +15,8 @@ using namespace look;
 constexpr int kSpeciesRows = 6;
 constexpr int kDaysInPeriod = 4;
 constexpr SSize kDaySize{68, 32};
+// A caption is drawn to the right of its window's middle, and above it.
+constexpr SSize kDayWindow{64, 36};
 
 // Where the main menu's buttons come to rest.
 SRect ColumnButton(int row)
@@ -87,7 +89,7 @@ void AddCalendar(GameFolder& folder)
         const int top = 48 + 38 * period;
         tree.Label({200, top + 9}, kPeriods[period - 1]);
         for (int day = 0; day < kDaysInPeriod; ++day)
-            tree.Make<SButton>(Screen::ButtonForDay({period, day}), SRect::At({318 + 74 * day, top}, kDaySize));
+            tree.Make<SButton>(Screen::ButtonForDay({period, day}), SRect::At({318 + 74 * day, top}, kDayWindow));
     }
 
     tree.Text(Screen::kHeading, {200, 284, 608, 299}, "Taken / bag limit", 0, {});
@@ -99,7 +101,7 @@ void AddCalendar(GameFolder& folder)
 
     // The first two are never shown together.
     tree.Well(kDetails)
-        .Place(Screen::kDetails, kDetails.Inflated(-4, -6))
+        .Place(Screen::kDetails, kDetails.Inflated(-2, -7))
         .Button(Screen::kScoutingTrip, ColumnButton(0))
         .Button(Screen::kEndYear, ColumnButton(0))
         .Button(Screen::kEndSeason, ColumnButton(1))

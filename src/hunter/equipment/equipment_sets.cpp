@@ -58,8 +58,11 @@ void SEquipmentRules::GiveSet(std::string_view setName)
 // Nobody is asked: a fitting goes to the last weapon that takes it, so a set lists it after its weapon.
 void SEquipmentRules::GiveItem(const SObjectDef& item)
 {
-    if (!IsScope(item) && !IsAmmo(item))
+    if (IsScope(item) || IsAmmo(item)) {
+        if (const std::vector<SObjectDef*> weapons = ListWeaponsFor(item); !weapons.empty())
+            Fit(item, *weapons.back());
+    } else if (!GetCarried().Find(item.GetName())) {
+        // He may have it from another set. The player asked for nothing, so there is nothing to refuse.
         AddItemToHunter(item.GetName());
-    else if (const std::vector<SObjectDef*> weapons = ListWeaponsFor(item); !weapons.empty())
-        Fit(item, *weapons.back());
+    }
 }

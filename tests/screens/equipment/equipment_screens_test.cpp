@@ -77,6 +77,15 @@ TEST_F(EquipmentScreens, ANewHunterGetsTheDefaultSetOnce)
     EXPECT_EQ(Carried(), "BoltRifle Scope@BoltRifle BoltRifleAmmo@BoltRifle BuckPermit");
 }
 
+TEST_F(EquipmentScreens, AHunterWhoWasEquippedForAnOnlineHuntIsNotToldThatHeHasItAll)
+{
+    StartAtMainMenu();
+    Hunter().m_bNeedsDefaultEquipment = true;
+    game.Click(SMainMenuScreen::kNext);
+    EXPECT_EQ(game.DialogText(), "");
+    EXPECT_EQ(Hunter().GetCarried().GetCount(), 5);
+}
+
 TEST_F(EquipmentScreens, NextFollowsTheKindOfHunt)
 {
     StartAtMainMenu();
