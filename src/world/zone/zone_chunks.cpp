@@ -277,7 +277,6 @@ bool ReadZoneChunk(SArchive& archive, Chunk type, SZoneContents& zone)
     default: return false;
     }
     return true;
-    CheckTreeTotal(zone);
 }
 
 void CheckZoneReferences(const SZoneContents& zone)
@@ -290,4 +289,5 @@ void CheckZoneReferences(const SZoneContents& zone)
     }
     for (const SMapTQ3Tree& record : zone.trees)
         std::visit([&zone](const auto& trees) { CheckTrees(zone, trees); }, record);
+    CheckTreeTotal(zone);
 }
