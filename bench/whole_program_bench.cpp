@@ -1,0 +1,65 @@
+// The whole program against a bare OpenGL window, and its own share of a frame. See probes/.
+#include "bench/probes/report.h"
+#include "bench/ratio.h"
+#include "tests/support/source_tree.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+
+using Figures = std::map<std::string, double>;
+
+Figures RunProbe(const std::string& name, const std::string& argument = {})
+{
+    const double start = WallSeconds();
+    FILE* output = popen(("'" + BuiltFile(name) + "' " + argument).c_str(), "r");
+    Figures figures;
+    char key[32];
+    for (double value = 0; std::fscanf(output, "%31s %lf", key, &value) == 2;)
+        figures[key] = value;
+    pclose(output);
+    figures["startSeconds"] = figures.at("shownAt") - start;
+    return figures;
+}
+
+Figures MedianBareWindow()
+{
+    std::vector<Figures> runs(5);
+    std::ranges::generate(runs, [] { return RunProbe("probe-bare-window"); });
+    std::ranges::sort(runs, {}, [](const Figures& run) { return run.at("startSeconds"); });
+    return runs[runs.size() / 2];
+}
+
+void WholeProgram(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const Figures bare = MedianBareWindow(), discarding = RunProbe("probe-walk", "discard"),
+                      whole = RunProbe("probe-walk");
+        state.counters = {
+            {"framesPerSecond", 1 / whole.at("meanSeconds")},
+            {"ownPercent", 100 * discarding.at("meanSeconds") / whole.at("meanSeconds")},
+            {"slowFrame", whole.at("slowSeconds") / whole.at("medianSeconds")},
+            {"allocations", whole.at("allocations")},
+            {"readBacks", whole.at("readBacks")},
+            {"start", whole.at("startSeconds") / bare.at("startSeconds")},
+            {"load", whole.at("loadSeconds") / bare.at("startSeconds")},
+            {"memory", whole.at("peakMiB") / bare.at("peakMiB")},
+        };
+    }
+}
+BENCHMARK(WholeProgram)->Iterations(1)->Unit(benchmark::kSecond);
+
+const bool kTargets =
+    bench::Bound("the program's own time in a frame, in percent of the whole", "WholeProgram", "ownPercent", 15) &&
+    bench::Bound("the slowest frame in a hundred against the median", "WholeProgram", "slowFrame", 2) &&
+    bench::Bound("allocations of the world passes in the sample hunt", "WholeProgram", "allocations", 0) &&
+    bench::Bound("read-backs of the back surface in a frame", "WholeProgram", "readBacks", 2) &&
+    bench::Bound("start to the first menu against a bare window", "WholeProgram", "start", 5) &&
+    bench::Bound("loading the large area against a bare window", "WholeProgram", "load", 15) &&
+    bench::Bound("peak memory in the hunt against a bare window", "WholeProgram", "memory", 4);
+
+} // namespace
