@@ -1,7 +1,8 @@
 // Linked into every program of a sanitizer build.
 
-// The host's font cache holds its pointers as offsets, which the leak checker takes for leaks.
+// The host's font cache holds its pointers as offsets, which the leak checker takes for leaks. The
+// message bus's library, which SDL loads for a real window, keeps a buffer past its shutdown.
 extern "C" [[gnu::weak]] const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus-1\n";
 }
