@@ -1,4 +1,5 @@
 // Actors and worlds, as far as they need no renderer.
+#include "actors/actor/view_model.h"
 #include "tests/actors/scene_fixture.h"
 #include "tests/support/archive_bytes.h"
 
@@ -181,7 +182,8 @@ TEST(ActorWorld, IndicesAreReusedAndTheHighestFollowsRemovals)
 
 TEST(ActorWorld, ExternallyOwnedActorsOutliveIt)
 {
-    SActor kept, deleted;
+    SViewModel kept;
+    SActor deleted;
     kept.m_bExternallyOwned = deleted.m_bExternallyOwned = true;
     {
         SActorWorld world;
@@ -189,9 +191,13 @@ TEST(ActorWorld, ExternallyOwnedActorsOutliveIt)
         world.AddActor(&deleted, true);
         kept.m_pTarget = world.CreateActor();
         kept.m_pTarget->AttachChild(&kept);
+        kept.m_pOwner = world.CreateActor();
+        kept.AddTimeEvent(false, world.CreateActor(), 100);
         EXPECT_EQ(world.DeleteActor(&deleted, false), &deleted);
     }
     EXPECT_FALSE(kept.m_pWorld || kept.m_pTarget || kept.GetParent() || kept.m_bLinked);
+    EXPECT_EQ(kept.m_pOwner, nullptr);
+    EXPECT_TRUE(kept.m_lTimeEvents.empty());
 }
 
 TEST(ActorWorld, NamesMatchAnywhereInAnyCase)

@@ -185,6 +185,20 @@ TEST_F(Scene, AnActorWhoseLinkIsLostLeavesOnlyByForce)
     EXPECT_EQ(second->m_sName, "Actor") << "it lives until the world is cleared";
 }
 
+TEST_F(Scene, AddingAtAUsedIndexReplacesEvenAnActorWhoseLinkIsLost)
+{
+    world.SetCamera(Add({-50, 0, 0}));
+    Add({10, 4, 10});
+    for (const int index : {0, 1}) {
+        SActor* newcomer = new SActor;
+        world.AddActor(newcomer, false, index);
+        EXPECT_EQ(world.GetActor(index), newcomer);
+    }
+    EXPECT_EQ(world.GetActorCount(), 2);
+    EXPECT_EQ(world.GetCamera(), nullptr);
+    EXPECT_EQ(CountLinks(*area.renderer), 0);
+}
+
 TEST_F(Scene, OnlyActorsThatNobodyCarriesAreLinked)
 {
     SActor* truck = Add({10, 4, 10});

@@ -92,6 +92,29 @@ TEST_F(FmfImport, TheLevelFallsWithDistanceAndAlwaysExists)
     EXPECT_EQ(model.ComputeDetailLevel({}, 45, {}, 0, 0, false, 10, 100), 0);
 }
 
+TEST_F(FmfImport, OnlyAHugeMeshGetsAWiderStepThanItAsksFor)
+{
+    ASSERT_TRUE(Import(0));
+    EXPECT_EQ(model.GetDetailStep(), 1);
+
+    // At a step of 1 this would be 30,001 levels of 15,000 faces on average.
+    constexpr uint32_t kCount = 30'000;
+    SFMFMeshEntry huge = file.GetChunk(0)->meshes[0];
+    huge.lowPercent = 0;
+    huge.progressive.splits.assign(kCount, {.faceDelta = 1});
+    huge.mesh.vertexCount = huge.mesh.faceCount = kCount;
+    huge.mesh.faces.assign(kCount, {});
+    huge.mesh.faceRecords.assign(kCount, {});
+    file.Clear();
+    file.AddChunk({.type = SFMFChunk::Type::Meshes, .meshes = {huge}});
+    ASSERT_TRUE(Import(1)) << model.GetLoadError();
+
+    const std::vector<QFMDetailLevel>& levels = model.GetGroups()[0].detailLevels;
+    EXPECT_LT(levels.size(), 150u);
+    EXPECT_EQ(levels.back().mesh.FaceCount(), int{kCount});
+    EXPECT_EQ(model.ComputeDetailLevel({}, 45, {}, 0, 0, false, 10, 100), std::ssize(levels) - 1);
+}
+
 TEST_F(FmfImport, RefusesAFileThatBreaksTheLayout)
 {
     static constexpr auto body = [](SFMFFile& f) -> SFMFMeshEntry& { return f.GetChunk(0)->meshes[0]; };

@@ -154,6 +154,19 @@ TEST_F(ModelHandle, BlendsPastTheLastEntryOnlyWhenLooping)
     EXPECT_FALSE(render.IsBlended());
 }
 
+TEST_F(ModelHandle, BackwardPlayNeverOvershootsItsFrames)
+{
+    deer->PlayAnimation(kWalk, 1, kPlayLoop | kPlayReverse);
+    deer->AdvanceAnimation(0.125f);
+    ASSERT_TRUE(deer->ChooseFrames(true));
+    EXPECT_EQ(deer->GetRenderState().blend, 1.0f) << "from a long entry into a short one";
+
+    deer->PlayAnimation(kWalk, -1, kPlayLoop);
+    deer->AdvanceAnimation(0.75f);
+    ASSERT_TRUE(deer->ChooseFrames(true));
+    EXPECT_EQ(deer->GetRenderState().blend, 0.0f);
+}
+
 TEST_F(ModelHandle, ACloneTakesTheStatesButNotThePlacement)
 {
     deer->SetGroupTexture(kBody, 55);

@@ -66,7 +66,7 @@ void SActorWorld::TakeOut(SActor& actor)
 {
     if (m_pCamera == &actor)
         SetCamera(nullptr);
-    for (SActor*& entry : m_apActors) {
+    for (SActor*& entry : std::span(m_apActors).first(GetEntries().size())) {
         if (entry == &actor) {
             entry = nullptr;
             --m_iActorCount;

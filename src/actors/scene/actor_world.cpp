@@ -88,14 +88,13 @@ void SActorWorld::Clear()
     for (SActor* actor : std::exchange(m_apPendingDeletions, {}))
         Dispose(*actor);
     UnlinkAllFromGrid();
-    for (int index = 0; index <= m_iHighestIndex; ++index) {
-        if (SActor* actor = m_apActors[index]) {
-            UnlinkActor(actor);
-            TakeOut(*actor);
-            Dispose(*actor);
+    // The externally owned ones go last: only while they are in the table do they hear of the others' end.
+    for (const bool externallyOwned : {false, true}) {
+        for (int index = 0; index <= m_iHighestIndex; ++index) {
+            if (SActor* actor = m_apActors[index]; actor && actor->m_bExternallyOwned == externallyOwned)
+                Dispose(*actor);
         }
     }
-    UnlinkAllActors();
     ResetState();
 }
 
@@ -107,9 +106,9 @@ void SActorWorld::Dispose(SActor& actor)
             child->m_pWorld = nullptr;
     }
     if (actor.m_bExternallyOwned) {
+        UnlinkActor(&actor);
+        TakeOut(actor);
         actor.m_pWorld = nullptr;
-        if (actor.m_pTarget && actor.m_pTarget->m_pWorld == this && !actor.m_pTarget->m_bExternallyOwned)
-            actor.m_pTarget = nullptr;
         return;
     }
     actor.m_aSounds.ForgetBuffers();

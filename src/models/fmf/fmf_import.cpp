@@ -159,6 +159,20 @@ DetailRange DetailRangeOf(const SFMFMeshEntry& entry)
     return {FloatToInt(vertexCount * entry.lowPercent * 0.01), FloatToInt(vertexCount * entry.highPercent * 0.01)};
 }
 
+// Each level is a whole mesh, so together they grow with the square of a mesh's size: a file of two
+// megabytes could ask for gigabytes. This is the least step that keeps them within the budget.
+int LeastDetailStep(const MeshEntries& entries)
+{
+    constexpr int64_t kFaceBudget = 4'000'000; // in all levels; some tens of megabytes
+
+    int64_t facesAtStepOne = 0;
+    for (const SFMFMeshEntry& entry : entries) {
+        const auto [low, high] = DetailRangeOf(entry);
+        facesAtStepOne += (high - low) * std::ssize(entry.mesh.faces);
+    }
+    return static_cast<int>(facesAtStepOne / kFaceBudget) + 1;
+}
+
 QFMDetailLevel CaptureLevel(const SFMFMeshEntry& entry)
 {
     Require(entry.mesh.faceCount <= entry.mesh.faces.size(), "a vertex split removes faces that do not exist");
@@ -196,9 +210,9 @@ bool QFMObject::LoadImported(std::string_view path, int detailStep)
 bool QFMObject::ImportFMF(std::unique_ptr<SFMFFile> file, int detailStep)
 {
     Clear();
-    m_iDetailStep = std::max(detailStep, 1);
     try {
         m_oData = ConvertFile(*file);
+        m_iDetailStep = std::max(detailStep, LeastDetailStep(MeshesOf(*file)));
         BuildDetailLevels(*file);
     } catch (const QFMError& error) {
         Clear();

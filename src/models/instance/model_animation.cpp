@@ -285,7 +285,8 @@ bool QFMHandle::ChooseFrames(bool blend)
         next = 0;
     if (next < animation.FrameCount())
         render.nextFrame = &m_pModel->GetFrames()[animation.frames[next]];
+    // Played backwards, the frame time can lie outside its entry, which would overshoot both frames.
     if (const float duration = animation.durations[state.framePosition]; duration > 0.0f)
-        render.blend = state.frameTime / duration;
+        render.blend = std::clamp(state.frameTime / duration, 0.0f, 1.0f);
     return true;
 }

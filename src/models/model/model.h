@@ -85,6 +85,7 @@ class QFMObject : public SObject {
     // Replaces the contents with the file's: a group for each mesh. Fails as Load does.
     bool ImportFMF(std::unique_ptr<SFMFFile> file, int detailStep);
     const SFMFFile* GetImportedFile() const { return m_pImportedFile.get(); }
+    // Wider than the one asked for when the levels would otherwise take too much memory.
     int GetDetailStep() const { return m_iDetailStep; }
 
     // When true, every group has at least one level.
