@@ -69,12 +69,12 @@ void ModelBuilder::AddTag(std::string_view name, std::string_view value)
     m_oData.tags.push_back({0, std::string(name), std::string(value)});
 }
 
-void ModelBuilder::AddCycle(std::string_view name, int frameCount, float seconds, Movement movement)
+void ModelBuilder::AddCycle(std::string_view name, int frameCount, float seconds, const Movement& movement)
 {
     AddAnimation(name, frameCount, frameCount, seconds, movement);
 }
 
-void ModelBuilder::AddAction(std::string_view name, int frameCount, float seconds, Movement movement)
+void ModelBuilder::AddAction(std::string_view name, int frameCount, float seconds, const Movement& movement)
 {
     AddAnimation(name, frameCount, std::max(frameCount - 1, 1), seconds, movement);
 }

@@ -52,9 +52,9 @@ public:
     void AddTag(std::string_view name, std::string_view value = {});
 
     // For looping: phase 1 is left out, being phase 0 again.
-    void AddCycle(std::string_view name, int frameCount, float seconds, Movement movement);
+    void AddCycle(std::string_view name, int frameCount, float seconds, const Movement& movement);
     // For playing once: the last frame is phase 1.
-    void AddAction(std::string_view name, int frameCount, float seconds, Movement movement);
+    void AddAction(std::string_view name, int frameCount, float seconds, const Movement& movement);
 
     // As a file holds it, in a file's axes. Throws QFMError when the model is too large.
     QFMData Build() const;

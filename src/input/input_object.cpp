@@ -229,7 +229,7 @@ void SInputObj::ExecuteLine(std::string_view line)
 }
 
 // The line is a copy, since running it may delete the entry that it came from.
-void SInputObj::SendCommand(SString line) const
+void SInputObj::SendCommand(SString line) const // NOLINT(performance-unnecessary-value-param)
 {
     if (m_fnOnCommand)
         m_fnOnCommand(line.c_str());

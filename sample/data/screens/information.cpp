@@ -41,7 +41,7 @@ void AddParagraphs(WindowTree& tree, SPoint at, Align align, const std::vector<P
 }
 
 // Square, with its hot spot in the middle. It is painted in units of half its side.
-void AddSprite(GameFolder& folder, const std::string& group, const std::string& name, int side, PaintOn paint)
+void AddSprite(GameFolder& folder, const std::string& group, const std::string& name, int side, const PaintOn& paint)
 {
     const std::string file = "Images\\" + group + "\\" + name + ".bmp";
     folder.AddImageFile(file, [=] {

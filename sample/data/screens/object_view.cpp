@@ -37,9 +37,11 @@ authoring::Picture PaintGlyphSheet()
 {
     constexpr int kColumns = 8, kRows = 12, kCell = 16;
     Painter painter(kColumns * kCell, kRows * kCell);
-    for (int index = 1; index < kColumns * kRows - 1; ++index)
-        painter.Text({static_cast<float>(index % kColumns * kCell), static_cast<float>(index / kColumns * kCell + 12)},
+    for (int index = 1; index < kColumns * kRows - 1; ++index) {
+        const SPoint corner{index % kColumns * kCell, index / kColumns * kCell};
+        painter.Text({static_cast<float>(corner.x), static_cast<float>(corner.y + 12)},
                      std::string(1, static_cast<char>(' ' + index)), {13, true}, kCream);
+    }
     return painter.Finish();
 }
 

@@ -38,7 +38,7 @@ void AddDayImage(GameFolder& folder, const std::string& name, PaintOn paint)
 void PaintUsedDay(Painter& painter, int day, const Color& color)
 {
     PaintWell(painter, painter.Bounds());
-    painter.Text({kDaySize.width / 2, 20}, FormatText("Day %d", day), kLabel, color, Align::Center)
+    painter.Text({kDaySize.width / 2.0f, 20}, FormatText("Day %d", day), kLabel, color, Align::Center)
         .Line({{12, 22}, {kDaySize.width - 12, 10}}, color, 1.2f);
 }
 
@@ -46,7 +46,7 @@ void PaintUsedDay(Painter& painter, int day, const Color& color)
 void PaintHarvestDay(Painter& painter, const Color& color)
 {
     PaintWell(painter, painter.Bounds());
-    painter.Place({kDaySize.width / 2, 19})
+    painter.Place({kDaySize.width / 2.0f, 19})
         .Polygon({{-4, -2}, {4, -2}, {3.5f, 3}, {1.5f, 10}, {-1.5f, 10}, {-3.5f, 3}}, color);
     for (const float side : {-1.0f, 1.0f})
         painter.Polygon({{3 * side, -1}, {10 * side, -3}, {8 * side, 1}, {3 * side, 2}}, color)

@@ -98,9 +98,9 @@ std::vector<float> Track::Samples(float peak) const
     for (const float sample : m_aSamples)
         loudest = std::max(loudest, std::abs(sample));
 
-    std::vector<float> samples;
-    for (const float sample : m_aSamples)
-        samples.push_back(sample / loudest * peak);
+    std::vector<float> samples = m_aSamples;
+    for (float& sample : samples)
+        sample *= peak / loudest;
     return samples;
 }
 

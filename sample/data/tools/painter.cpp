@@ -16,7 +16,7 @@ using Pattern = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy
 
 uint32_t Byte(float channel)
 {
-    return static_cast<uint32_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<uint32_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
 
 cairo_t* NewPen(int width, int height)

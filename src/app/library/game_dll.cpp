@@ -24,6 +24,7 @@ struct SGameDLL::Entries {
 
     const platform::Module* module = nullptr;
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name to declare
 #define ENTRY(name) decltype(&game_library::name) name = Find<decltype(game_library::name)>(#name)
     ENTRY(Initialize);
     ENTRY(GameSetup);

@@ -127,7 +127,7 @@ SOwningObjectDefList& SOwningObjectDefList::operator=(SOwningObjectDefList&& oth
 {
     if (this != &other) {
         DeleteAll();
-        SObjectDefList::operator=(std::move(other));
+        SObjectDefList::operator=(other);
         other.RemoveAll();
     }
     return *this;

@@ -99,8 +99,8 @@ private:
     STexMIP ReadLevel(const STexDescriptor& descriptor, int width, int height)
     {
         const auto record = m_rArchive.Read<LevelRecord>();
-        const STexMIP mip{record.width, record.height, record.pitch,          {},
-                          {},           record.flags,  record.colourPosition, record.alphaPosition};
+        STexMIP mip{record.width, record.height, record.pitch,          {},
+                    {},           record.flags,  record.colourPosition, record.alphaPosition};
         Require(mip.width == width && mip.height == height && width >= 0 && height >= 0);
         if (width > 0 && height > 0) {
             Require(mip.pitch >= width * descriptor.layout.bytesPerPixel);

@@ -123,6 +123,7 @@ void SEquipmentRules::RemoveItemFromHunter(std::string_view name, std::string_vi
 }
 
 // The names are copies, since they may be those of the item that is deleted.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void SEquipmentRules::RemoveCarriedItem(SHunterInfo& hunter, std::string name, std::string subName)
 {
     const SObjectDef* clicked = GetClickedItem();

@@ -159,7 +159,8 @@ bool Presenter::Show(Window& window)
     m_context.UseProgram(program);
     m_context.BindTexture(0, m_nPictureTexture, SamplerFor({.magnifying = filter, .minifying = filter}));
     m_context.BindVertexArray(m_nVertexArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (!AreDrawsDiscarded())
+        glDrawArrays(GL_TRIANGLES, 0, 3);
     window.Swap();
     return true;
 }

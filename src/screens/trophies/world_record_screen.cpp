@@ -18,8 +18,9 @@ constexpr float kLeastDeletableWeight = 1.0f;
 
 SVector GetHeadPosition(int place)
 {
-    return kFirstHeadPosition + SVector{kColumnStep * static_cast<float>(place % kRecordColumns),
-                                        kRowStep * static_cast<float>(place / kRecordColumns), 0.0f};
+    const int column = place % kRecordColumns, row = place / kRecordColumns;
+    return kFirstHeadPosition +
+           SVector{kColumnStep * static_cast<float>(column), kRowStep * static_cast<float>(row), 0.0f};
 }
 
 } // namespace

@@ -21,7 +21,7 @@ bool STextureHitMask::IsSolid(int x, int y) const
 {
     if (x < 0 || x >= m_iWidth || y < 0 || y >= m_iHeight)
         return false;
-    const auto index = size_t(y * m_iWidth + x);
+    const auto index = size_t(y) * m_iWidth + x;
     return m_aWords[index / kWordBits] >> index % kWordBits & 1;
 }
 

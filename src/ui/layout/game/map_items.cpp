@@ -125,7 +125,7 @@ void SAppLayoutItemMapIcon::ListMapObjects(SParser& renderer)
 {
     m_oObjectCount = renderer.GetModelOutputCount();
     m_aObjects.clear();
-    for (int16_t index = 0; index < *m_oObjectCount; ++index) {
+    for (int index = 0; index < *m_oObjectCount; ++index) {
         const SMapTQ3Model_Output& object = *renderer.GetModelOutput(index);
         if (m_eMode == Mode::ObjectsByName ? Contains(object.name, m_sFilter) : (object.flags & m_iFlagMask) != 0)
             m_aObjects.push_back(index);
