@@ -23,7 +23,7 @@ struct BmpHeader {
     uint32_t coloursUsed = 0;
 
     size_t RowBytes() const { return size_t(width) * (bitCount / 8); }
-    size_t Pitch() const { return (RowBytes() + 3) & ~size_t(3); }
+    size_t Pitch() const { return PaddedPitch(width, bitCount / 8); }
 
     bool IsReadable() const
     {

@@ -41,9 +41,9 @@ PixelFormat FormatOfDepth(int bitCount)
     return bitCount == 24 ? PixelFormat::Rgb888 : PixelFormat::Argb8888;
 }
 
-ptrdiff_t PaddedPitch(int width, PixelFormat format)
+ptrdiff_t PitchOf(int width, PixelFormat format)
 {
-    return (ptrdiff_t{width} * platform::BytesPerPixel(format) + 3) / 4 * 4;
+    return static_cast<ptrdiff_t>(PaddedPitch(width, platform::BytesPerPixel(format)));
 }
 
 // The entries that a caller may have of a colour table, or none when it asked wrongly.
@@ -78,7 +78,7 @@ void SDIB::AdoptBits(std::vector<uint8_t> bits, SSize size, PixelFormat format)
 {
     m_aBits = std::move(bits);
     m_Pixels =
-        platform::PixelView{m_aBits.data(), PaddedPitch(size.width, format), size, format, &m_aColorTable}.UpsideDown();
+        platform::PixelView{m_aBits.data(), PitchOf(size.width, format), size, format, &m_aColorTable}.UpsideDown();
 }
 
 void SDIB::AdoptImage(SImageRecord& image)
@@ -91,7 +91,7 @@ void SDIB::AdoptImage(SImageRecord& image)
 void SDIB::CopyBits(const platform::ConstPixelView& pixels)
 {
     const PixelFormat format = FormatOfDepth(platform::LayoutOf(pixels.format).bits);
-    const ptrdiff_t pitch = PaddedPitch(pixels.size.width, format);
+    const ptrdiff_t pitch = PitchOf(pixels.size.width, format);
     std::vector<uint8_t> bits(static_cast<size_t>(pitch * pixels.size.height));
     platform::ConvertPixels(pixels, platform::PixelView{bits.data(), pitch, pixels.size, format}.UpsideDown());
     CopyColorTable(pixels);
@@ -115,7 +115,7 @@ bool SDIB::CreateBlank(int width, int height)
     const SSize size{width, height};
     if (!platform::Surface::IsValidSize(size))
         return false;
-    AdoptBits(std::vector<uint8_t>(PaddedPitch(width, PixelFormat::Indexed8) * height), size, PixelFormat::Indexed8);
+    AdoptBits(std::vector<uint8_t>(PitchOf(width, PixelFormat::Indexed8) * height), size, PixelFormat::Indexed8);
     CopyColorTable({.format = PixelFormat::Indexed8});
     return true;
 }
@@ -178,7 +178,7 @@ bool SDIB::LoadBitmapResource(std::span<const uint8_t> resource)
         !platform::Surface::IsValidSize(size))
         return false;
     const auto colors = archive.Read<platform::Palette>();
-    const ptrdiff_t pitch = PaddedPitch(size.width, PixelFormat::Indexed8);
+    const ptrdiff_t pitch = PitchOf(size.width, PixelFormat::Indexed8);
     if (archive.GetRemaining() < static_cast<size_t>(pitch * size.height))
         return false;
 

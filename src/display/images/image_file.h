@@ -19,6 +19,12 @@ using SImagePalette = std::array<uint32_t, 256>;
 
 enum class ImageSource : uint8_t { Unknown = 0, Bmp = 1, Jpeg = 3 };
 
+// Rows of images, bitmaps and most texture levels take a multiple of 4 bytes.
+constexpr size_t PaddedPitch(int width, int bytesPerPixel)
+{
+    return (size_t(width) * size_t(bytesPerPixel) + 3) & ~size_t(3);
+}
+
 // A pixel is blue, green, red, alpha (32 bits), blue, green, red (24) or a palette index (8).
 struct SImageRecord {
     int width = -1;
@@ -31,8 +37,7 @@ struct SImageRecord {
     ImageSource source = ImageSource::Unknown;
     int bitCount = 32;
 
-    // Rows are padded to a multiple of 4 bytes.
-    size_t Pitch() const { return (size_t(width) * size_t(bitCount / 8) + 3) & ~size_t(3); }
+    size_t Pitch() const { return PaddedPitch(width, bitCount / 8); }
     uint8_t* Row(int y) { return data.data() + size_t(y) * Pitch(); }
     const uint8_t* Row(int y) const { return data.data() + size_t(y) * Pitch(); }
     bool HasPixels() const { return width > 0 && height > 0 && data.size() >= Pitch() * size_t(height); }

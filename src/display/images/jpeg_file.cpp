@@ -11,9 +11,6 @@
 
 namespace {
 
-// A few bytes of header can claim any size, so there has to be a bound that is not the file's.
-constexpr size_t kMostPixels = size_t(8192) * 8192;
-
 // The library reports a failure by calling back and expects no return, so the callback jumps into
 // Decode. Whatever needs a destructor is therefore a member, never a local of the steps.
 class JpegDecoder {
@@ -36,7 +33,7 @@ public:
         jpeg_create_decompress(&m_oInfo);
         jpeg_mem_src(&m_oInfo, bytes.data(), bytes.size());
         jpeg_read_header(&m_oInfo, TRUE);
-        if (size_t(m_oInfo.image_width) * m_oInfo.image_height > kMostPixels)
+        if (size_t(m_oInfo.image_width) * m_oInfo.image_height > kMostImagePixels)
             return false;
         jpeg_start_decompress(&m_oInfo);
         const int components = m_oInfo.output_components;

@@ -39,7 +39,8 @@ struct TgaHeader {
     bool IsReadable() const
     {
         return (imageType == kTrueColour || imageType == kRunLengthTrueColour) &&
-               (depth == 16 || depth == 24 || depth == 32) && width > 0 && height > 0;
+               (depth == 16 || depth == 24 || depth == 32) && width > 0 && height > 0 &&
+               size_t(width) * height <= kMostImagePixels;
     }
 };
 

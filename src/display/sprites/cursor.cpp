@@ -17,6 +17,11 @@ SRect AroundHotSpot(const SFrame& frame)
     return SRect::At(-frame.GetHotSpot(), frame.GetArea().GetSize());
 }
 
+bool IsHeldBy(const SCursorInput* input)
+{
+    return input && input->HoldsPointer();
+}
+
 } // namespace
 
 SCursor::SCursor(const SCursorInput* input, SDXDraw* display) : m_pInput(input), m_pDisplay(display)
@@ -113,12 +118,18 @@ void SCursor::Update(SDXSurface* target, SPoint offset)
     const SFrame* frame = GetCurrentFrame();
     const bool moved = GetPosition() != m_ptSaved || frame != m_pSavedFrame;
     if (GetSurface() && target) {
-        if (moved && m_bSaveBackground)
+        const bool shows =
+            !IsHeldBy(m_pInput) && target->GetBounds().Inflated(kMargin, kMargin).Contains(GetPosition());
+        if (m_bSaveBackground && (moved || !shows))
             RestoreBackground(target, frame, offset);
-        if (target->GetBounds().Inflated(kMargin, kMargin).Contains(GetPosition())) {
+        if (shows) {
             if (moved || !m_bSaveBackground)
                 SaveBackground(target, frame, offset);
             DrawCursor(target, frame, offset);
+        } else {
+            // It covers nothing. Saving all the same would fetch every frame of a hunt from the graphics
+            // card, and what was saved before would be put back over a newer picture.
+            m_pSavedFrame = nullptr;
         }
     }
     Animate();
@@ -161,7 +172,7 @@ void SCursor::SaveBackground(SDXSurface* target, const SFrame* frame, SPoint off
 
 void SCursor::DrawCursor(SDXSurface* target, const SFrame* frame, SPoint offset)
 {
-    if ((m_pInput && m_pInput->HoldsPointer()) || !target || !frame)
+    if (IsHeldBy(m_pInput) || !target || !frame)
         return;
     const SRect destination = AroundHotSpot(*frame).Moved(GetPosition() + offset);
     target->Blt(GetSurface(), &destination, &frame->GetArea(), kBltKeyed);

@@ -14,11 +14,6 @@ bool HasUsableBits(const STexChannel& channel)
     return channel.bits >= 1 && channel.bits <= 8;
 }
 
-int PaddedPitch(int width, int bytesPerPixel)
-{
-    return (width * bytesPerPixel + 3) & ~3;
-}
-
 // Cuts the text up to the next blank off the front, and the blank with it.
 std::string_view TakeField(std::string_view& text)
 {
@@ -110,7 +105,7 @@ void STexFormat::SetLevels(int width, int height, std::vector<STexMIP> levels)
 bool STexFormat::CanHold(int width, int height) const
 {
     constexpr int kLargest = std::numeric_limits<int16_t>::max();
-    return std::max(width, height) <= kLargest && PaddedPitch(width, GetLayout().bytesPerPixel) <= kLargest;
+    return std::max(width, height) <= kLargest && PaddedPitch(width, GetLayout().bytesPerPixel) <= size_t{kLargest};
 }
 
 void STexFormat::CreateLevels(int width, int height, int depth, RowPadding padding)
@@ -120,7 +115,8 @@ void STexFormat::CreateLevels(int width, int height, int depth, RowPadding paddi
     for (STexMIP& mip : m_aLevels) {
         mip.width = std::exchange(width, width / 2);
         mip.height = std::exchange(height, height / 2);
-        mip.pitch = padding == RowPadding::None ? mip.width * bytesPerPixel : PaddedPitch(mip.width, bytesPerPixel);
+        mip.pitch =
+            padding == RowPadding::None ? mip.width * bytesPerPixel : int(PaddedPitch(mip.width, bytesPerPixel));
         mip.colour.assign(mip.ColourBytes(), 0);
         if (HasAlpha())
             mip.alpha.assign(mip.PixelCount(), 0xFF);

@@ -54,6 +54,12 @@ uint32_t UnpackColour(const STexLayout& layout, uint32_t pixel)
     return unpack(layout.red) << 16 | unpack(layout.green) << 8 | unpack(layout.blue);
 }
 
+// The pixel is an index or a colour, as the format's key is.
+uint8_t KeyedAlpha(uint32_t pixel, const STexDescriptor& descriptor)
+{
+    return int32_t(pixel) == descriptor.colourKey ? 0 : 0xFF;
+}
+
 uint32_t ColourAt(std::span<const std::byte> colours, size_t index)
 {
     uint32_t colour;
@@ -212,9 +218,7 @@ bool STexFormat::SetRGBAlphaMIP(int level, std::span<const std::byte> source)
         return true;
 
     for (size_t i = 0; i < mip->alpha.size(); ++i) {
-        const uint32_t alpha = !IsIndexed()                                    ? ColourAt(source, i) >> 24
-                               : int32_t(source[i]) == m_oDescriptor.colourKey ? 0
-                                                                               : 0xFF;
+        const uint32_t alpha = IsIndexed() ? KeyedAlpha(uint8_t(source[i]), m_oDescriptor) : ColourAt(source, i) >> 24;
         mip->alpha[i] = Narrow(alpha, GetLayout().alpha.bits);
     }
     return true;
@@ -230,7 +234,7 @@ bool STexFormat::AlphaFromColourKey()
             continue;
         for (int y = 0; y < mip.height; ++y) {
             for (int x = 0; x < mip.width; ++x)
-                SetAlphaPixel(level, x, y, int32_t(GetPixel(level, x, y)) == m_oDescriptor.colourKey ? 0 : 0xFF);
+                SetAlphaPixel(level, x, y, KeyedAlpha(GetPixel(level, x, y), m_oDescriptor));
         }
     }
     return true;

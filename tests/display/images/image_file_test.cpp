@@ -128,6 +128,10 @@ TEST_F(ImageFile, RefusesHeadersThatItCannotHonour)
         EXPECT_FALSE(LoadBytes(name.c_str(), folder.Read(c.good).replace(c.offset, c.bytes.size(), c.bytes))) << c.what;
     }
     EXPECT_FALSE(LoadImageFile("missing.bmp"));
+
+    // Whole and well-formed: 16384 x 8192 pixels in runs of 128.
+    const std::string vast = "\0\0\12\0\0\0\0\0\0\0\0\0\0\x40\0\x20\20\40"s + std::string(3 << 20, '\xFF');
+    EXPECT_FALSE(LoadBytes("vast.tga", vast));
 }
 
 TEST_F(ImageFile, ShortFilesAreRefusedAndDamagedOnesDoNoHarm)

@@ -1,5 +1,8 @@
 #include "display/sprites/cursor.h"
 
+#include "platform/gpu/back_surface.h"
+#include "platform/gpu/device.h"
+#include "platform/gpu/diagnostics.h"
 #include "platform/system/clock.h"
 #include "tests/support/display_test.h"
 
@@ -43,6 +46,31 @@ TEST_F(Cursor, PutsBackWhatItCovered)
     EXPECT_EQ(UpdateAt({40, 1}, *screen), "RGBR|GBRG");
     m_bHeld = true;
     EXPECT_EQ(UpdateAt({2, 0}, *screen), "RGBR|GBRG");
+}
+
+TEST_F(Cursor, PutsNothingOldOverANewerPictureAfterLeavingTheWindow)
+{
+    const auto screen = MakeSurface("RRR|RRR");
+    UpdateAt({1, 0}, *screen);
+    EXPECT_EQ(UpdateAt({40, 0}, *screen), "RRR|RRR");
+    screen->Clear(0x0000FF);
+    EXPECT_EQ(UpdateAt({2, 0}, *screen), "BWB|BWW");
+}
+
+TEST_F(Cursor, LeavesTheFrameOnTheGraphicsCardWhileItIsHidden)
+{
+    SDXSurface back;
+    ASSERT_TRUE(back.CreateSurface(&m_Display, 8, 8, kCaps3DDevice));
+    const auto device = platform::Device::Create(*back.GetRenderTarget());
+    ASSERT_TRUE(device);
+    device->Clear({.color = 0x0000FF});
+
+    platform::ResetGpuCounters();
+    m_bHeld = true;
+    m_ptPointer = {4, 4};
+    m_Cursor.SetSaveBackground(false);
+    m_Cursor.Update(&back);
+    EXPECT_EQ(platform::GetGpuCounters().readBacks, 0u);
 }
 
 TEST_F(Cursor, IsTheSameAfterARestartAndAfterALoss)
