@@ -10,8 +10,8 @@
 #include "hunter/choices/map_list.h"
 #include "hunter/records/hunter_list.h"
 #include "program/command_line.h"
-#include "screens/online/online_game.h"
 #include "screens/equipment/inventory_screen.h"
+#include "screens/online/online_game.h"
 
 namespace {
 
