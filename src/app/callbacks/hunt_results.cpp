@@ -2,10 +2,9 @@
 #include "app/callbacks/callbacks.h"
 #include "app/hub/game_objects.h"
 #include "app/library/game_dll.h"
+#include "app/library/item_pairing.h"
 #include "core/settings/config_data.h"
 #include "hunter/records/hunter_info.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -22,20 +21,21 @@ const SObjectDef& GiveTrophy(SHunterInfo& hunter, const SObjectDef& source)
     return copy;
 }
 
-// Scopes and ammunition of one name can be fitted to several weapons, which their "SubName" tells apart.
-std::vector<SObjectDef*> FindOwnedItems(SHunterInfo& hunter, const SObjectDef& result)
+// From the results that are not saved yet, and marks those that it uses.
+void UpdateItems(const SObjectDefList& owned, const SObjectDefList& results)
 {
-    std::vector<SObjectDef*> items;
-    for (const SObjectDefList* list : {&hunter.GetCarried(), &hunter.GetStored()}) {
-        std::ranges::copy_if(*list, std::back_inserter(items),
-                             [&](const SObjectDef* item) { return EqualsNoCase(item->GetName(), result.GetName()); });
+    SObjectDefList unsaved;
+    for (SObjectDef* result : results) {
+        if (result->GetInt(kSavedKey) == 0)
+            unsaved.AddTail(result);
     }
-    const auto isAnothers = [&](const SObjectDef* item) {
-        return item->GetValue("SubName") != result.GetValue("SubName");
-    };
-    if (!std::ranges::all_of(items, isAnothers))
-        std::erase_if(items, isAnothers);
-    return items;
+    const std::vector<SObjectDef*> sources = PairItems(owned, unsaved);
+    for (int i = 0; i < owned.GetCount(); ++i) {
+        if (SObjectDef* source = sources[i]) {
+            owned.GetAt(i)->CopyDefDifferences(source, owned.GetAt(i));
+            source->Set(kSavedKey, 1);
+        }
+    }
 }
 
 void StoreFoundItem(SHunterInfo& hunter, const SObjectDef& result)
@@ -48,13 +48,10 @@ void StoreFoundItem(SHunterInfo& hunter, const SObjectDef& result)
 
 void StoreItems(SHunterInfo& hunter, const SObjectDefList& results)
 {
-    for (SObjectDef* result : results) {
+    for (SObjectDef* result : results)
         result->Set(kSavedKey, 0);
-        for (SObjectDef* item : FindOwnedItems(hunter, *result)) {
-            item->CopyDefDifferences(result, item);
-            result->Set(kSavedKey, 1);
-        }
-    }
+    UpdateItems(hunter.GetCarried(), results);
+    UpdateItems(hunter.GetStored(), results);
     for (const SObjectDef* result : results) {
         if (result->GetInt(kSavedKey) == 0)
             StoreFoundItem(hunter, *result);

@@ -167,6 +167,35 @@ TEST_F(Callbacks, ResultsGoBackToTheRightItemsAndAreAddedToTheStatistics)
     EXPECT_TRUE(hunter->IsDirty());
 }
 
+TEST_F(Callbacks, ItemsOfOneNameAreNeitherMixedUpNorLost)
+{
+    const SObjectDef& moved = Add(hunter->GetCarried(), "Scope", {{"SubName", "A"}});
+    const SObjectDef& kept = Add(hunter->GetCarried(), "Scope", {{"SubName", "B"}});
+    const SObjectDef& spare = Add(hunter->GetStored(), "Scope", {});
+    const SObjectDef& bait = Add(hunter->GetCarried(), "Bait", {{"Uses", "5"}});
+    const SObjectDef& fullBait = Add(hunter->GetCarried(), "Bait", {{"Uses", "5"}});
+
+    SClientConnect results;
+    Add(results.m_lItems, "Scope", {{"SubName", "B"}});
+    Add(results.m_lItems, "Scope", {{"SubName", "C"}});
+    for (const char* uses : {"1", "5", "3"})
+        Add(results.m_lItems, "Bait", {{"Uses", uses}});
+    ASSERT_TRUE(table.storeHuntResults(&results));
+
+    EXPECT_EQ(moved.GetValue("SubName"), "C");
+    EXPECT_EQ(kept.GetValue("SubName"), "B");
+    EXPECT_EQ(spare.GetValue("SubName"), "");
+    EXPECT_EQ(std::pair(bait.GetInt("Uses"), fullBait.GetInt("Uses")), std::pair(1, 5));
+    ASSERT_EQ(hunter->GetStored().GetCount(), 2);
+    EXPECT_EQ(hunter->GetStored().GetAt(1)->GetInt("Uses"), 3);
+
+    SClientConnect copy;
+    copy.CopyFrom(results);
+    copy.CopyFrom(results);
+    ASSERT_EQ(copy.m_lItems.GetCount(), results.m_lItems.GetCount());
+    EXPECT_EQ(copy.m_lItems.GetAt(1)->GetValue("SubName"), "C");
+}
+
 TEST_F(Callbacks, OnlyALegalTrophyIsCounted)
 {
     SOwningObjectDefList trophies;
