@@ -148,10 +148,23 @@ TEST_F(Equipment, PacksWidenTheGridAndStayWhileTheyAreNeeded)
 
     rules.RemoveItemFromHunter("Pack");
     EXPECT_THAT(messages, ElementsAre("You must remove some items first."));
-    for (const char* name : {"Call", "Bow", "Pack", "Stand", "Pannier"})
+    for (const char* name : {"Call", "Bow", "Stand", "Pack", "Pannier"})
         rules.RemoveItemFromHunter(name);
     EXPECT_EQ(Carried(), "RifleA");
     EXPECT_FALSE(wide);
+}
+
+TEST_F(Equipment, APackStaysWhenFreeCellsAreManyButTheRestWouldNotFit)
+{
+    for (const char* name : {"PoleA", "PoleB", "PoleC", "PoleD"})
+        Offer(name, "InvItem", {{"SlotsX", "5"}});
+    rules.BuildItemCatalog();
+    Take("Pack PoleA PoleB PoleC PoleD");
+
+    rules.RemoveItemFromHunter("Pack");
+    EXPECT_EQ(Carried(), "Pack PoleA PoleB PoleC PoleD");
+    EXPECT_THAT(messages, ElementsAre("You must remove some items first."));
+    EXPECT_TRUE(rules.GetGrid().IsWide());
 }
 
 TEST_F(Equipment, WithTwoRiflesThePlayerChoosesWhichIsFitted)

@@ -1,5 +1,6 @@
 #include "sample/data/landscape/landscape.h"
 
+#include "core/utilities/calendar.h"
 #include "sample/authoring/zone_builder.h"
 #include "sample/data/game_folder.h"
 #include "sample/data/texture_looks.h"
@@ -12,7 +13,6 @@ namespace {
 using namespace authoring;
 
 constexpr const char* kGroundGroup = "GroundTexture";
-constexpr int kFirstWinterDay = 320;
 constexpr int kMapSize = 256;
 constexpr const char* kPopulations[] = {"pop-Whitetail"};
 

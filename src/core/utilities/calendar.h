@@ -4,6 +4,9 @@
 #include <ctime>
 #include <string_view>
 
+// The day of the year from which the areas, their pictures and their light are wintry.
+inline constexpr int kFirstWinterDay = 320;
+
 // Midnight of "month/day/year". Years below 50 are 20xx, those up to 99 are 19xx. A part that is
 // missing or out of range becomes January, the 1st or 1971.
 std::time_t ParseDate(std::string_view text);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::string_view kTargetRangeFile = "Westbrookville_New_York_TR.ZON";
 constexpr std::string_view kZoneExtension = ".zon";
-constexpr int kFirstWinterDay = 320;
 
 // The description that the game library is given; the menus show the first.
 constexpr std::size_t kHuntDescription = 1;

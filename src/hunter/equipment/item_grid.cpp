@@ -71,9 +71,15 @@ bool SItemGrid::CanSpare(const SObjectDefList& carried, const SObjectDef* item)
 {
     if (GetItemArea(item) >= 0)
         return true;
+
+    // Enough free cells do not say that long items still lie side by side in fewer columns.
+    SObjectDefList rest = carried;
+    rest.Remove(carried.Find(item->GetName()));
+    const bool restFits = Arrange(rest);
+
     Arrange(carried);
     const SSize size = GetDeclaredSize(*item);
-    return m_Slots.CountFreeCells() >= std::abs(size.height) + std::abs(size.width) - 1;
+    return restFits && m_Slots.CountFreeCells() >= std::abs(size.height) + std::abs(size.width) - 1;
 }
 
 SRect SItemGrid::GetItemRect(const SObjectDef& item) const

@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kUsualKey = "Tq5#eightPointBuck!~";
 static_assert(kUsualKey.size() == 20);
 
-// An unscrambled copy that an interrupted run may have left. The file is now unscrambled in memory.
+// An unscrambled copy that an interrupted run may have left: it holds the password in the clear.
 constexpr std::string_view kWorkCopyName = "~hunter.tmp";
 
 // Null for bytes that are no hunter list.
@@ -28,6 +28,18 @@ try {
     return hunters;
 } catch (const SArchiveException&) {
     return nullptr;
+}
+
+bool Encode(const SHunterInfoList& hunters, std::vector<uint8_t>& bytes)
+try {
+    SArchive archive(bytes, SArchive::Mode::Store);
+    hunters.Store(archive);
+    archive.Close();
+    return true;
+} catch (const SArchiveException&) {
+    return false;
+} catch (const SMemoryException&) {
+    return false;
 }
 
 // The first name that is free or holds these very bytes, so that every start does not add a copy.
@@ -100,10 +112,7 @@ bool WriteHunterFile(SHunterInfoList& hunters, std::string_view key)
         return true;
 
     std::vector<uint8_t> bytes;
-    SArchive archive(bytes, SArchive::Mode::Store);
-    hunters.Store(archive);
-    archive.Close();
-    if (!SFileSystem::ScrambleBlocks(bytes, key))
+    if (!Encode(hunters, bytes) || !SFileSystem::ScrambleBlocks(bytes, key))
         return false;
 
     // No save is even begun over a folder.

@@ -79,6 +79,7 @@ const SSkybox* SSkyPass::Hunt_DrawSky()
     const SSky& sky = m_rParts.sky;
     if (!m_rParts.settings.hunt.backgroundQuality || sky.skyboxes.empty()) {
         raster.ClearTarget(sky.solidColor);
+        m_rParts.camera.RestoreDeviceCamera(); // only so does a map shot's height reach the device
         return nullptr;
     }
 

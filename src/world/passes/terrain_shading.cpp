@@ -1,5 +1,6 @@
 #include "world/passes/terrain_shading.h"
 
+#include "core/utilities/calendar.h"
 #include "world/passes/colors.h"
 #include "world/renderer/parser.h"
 #include "world/renderer/renderer_parts.h"
@@ -16,7 +17,6 @@ constexpr float kBumpShadeScale = 26.0f;
 
 bool IsWinter(const platform::LocalTime& date)
 {
-    constexpr int kFirstWinterDay = 320;
     return date.dayOfYear + 1 >= kFirstWinterDay;
 }
 

@@ -15,11 +15,11 @@ using Kind = SD3D6DrawItem::Kind;
 // Neighbours sway at different points between their texture's two oscillators.
 constexpr int kSwayPhases = 5;
 
-float GetSubmersion(float foot, float height, float waterLevel)
+float GetSubmersion(float foot, float height, std::optional<float> waterLevel)
 {
-    if (foot >= waterLevel)
+    if (!waterLevel || foot >= *waterLevel)
         return 0.0f;
-    return foot + height < waterLevel ? 1.0f : (waterLevel - foot) / height;
+    return foot + height < *waterLevel ? 1.0f : (*waterLevel - foot) / height;
 }
 
 } // namespace
@@ -48,7 +48,7 @@ void STreePass::CollectCell(int cellIndex)
         if (appearance.isModel)
             DrawModel(tree, appearance);
         else
-            DrawSprite(tree, appearance, cell.waterLevel, (index + cellIndex) % kSwayPhases);
+            DrawSprite(tree, appearance, (index + cellIndex) % kSwayPhases);
     }
 }
 
@@ -88,7 +88,7 @@ void STreePass::DrawModel(SD3D6TreeInstance& tree, const Appearance& appearance)
                                            .subKind = ActorDesc::Tree});
 }
 
-void STreePass::DrawSprite(const SD3D6TreeInstance& tree, const Appearance& appearance, float waterLevel, int swayPhase)
+void STreePass::DrawSprite(const SD3D6TreeInstance& tree, const Appearance& appearance, int swayPhase)
 {
     const int16_t textureIndex = appearance.kind->textureIndex;
     const SD3D6TextureItem* item = m_rParts.textures.FindItem(textureIndex);
@@ -101,7 +101,7 @@ void STreePass::DrawSprite(const SD3D6TreeInstance& tree, const Appearance& appe
     const float halfHeight = std::abs(texture.GetHeight() * appearance.scale);
     *sprite = SD3D6Sprite::Standing(tree.position, m_Context.view.right * halfWidth, 2.0f * halfHeight);
     sprite->rise += GetSway(*item, swayPhase);
-    sprite->submersion = GetSubmersion(tree.position.y, 2.0f * halfHeight, waterLevel);
+    sprite->submersion = GetSubmersion(tree.position.y, 2.0f * halfHeight, m_Context.waterLevel);
 
     const bool translucent = texture.GetSortClass() == TextureSortClass::Alpha;
     if (translucent && sprite->submersion > 0.0f)

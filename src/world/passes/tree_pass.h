@@ -37,7 +37,7 @@ private:
     void CollectCell(int cellIndex);
     Appearance ChooseAppearance(const SD3D6TreeInstance& tree) const;
     void DrawModel(SD3D6TreeInstance& tree, const Appearance& appearance);
-    void DrawSprite(const SD3D6TreeInstance& tree, const Appearance& appearance, float waterLevel, int swayPhase);
+    void DrawSprite(const SD3D6TreeInstance& tree, const Appearance& appearance, int swayPhase);
     SVector GetSway(const SD3D6TextureItem& texture, int phase) const;
 
     SRendererParts& m_rParts;

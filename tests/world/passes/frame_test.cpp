@@ -190,6 +190,16 @@ TEST_F(Frame, AMapShotWidensTheViewUntilItIsLeft)
     }
 }
 
+TEST_F(Frame, AMapShotIsRaisedUnderASkyOfOneColourToo)
+{
+    world.settings.backgroundQuality = 0;
+    ASSERT_TRUE(world.StartHunt());
+    Link(MakeObject({1000, 1092, 200}));
+    renderer.SetShotView(200, 1000, 2500, 20000);
+    world.Look({1000, 100, 100});
+    EXPECT_EQ(DrawAndRead(), kRed);
+}
+
 TEST_F(Frame, AHuntLooksTheSameAfterAModelView)
 {
     world.zone.AddTree({100, 50}, {.kind = TestWorld::kPine});

@@ -70,6 +70,15 @@ TEST_F(Trees, TheWaterSplitsASpriteAndIsBlendedBetweenItsParts)
     }
 }
 
+TEST_F(Trees, ASpriteOnDryGroundBelowZeroIsNotUnderWater)
+{
+    world.zone.AddTree({12, 36}, {.kind = TestWorld::kPine}); // cell 65
+    ASSERT_TRUE(world.StartHunt());
+    parts.grid.GetCells()[65].trees.at(0).position.y = -20.0f;
+    world.Look({192, 100, 100});
+    EXPECT_EQ(DrawSprite().submersion, 0.0f);
+}
+
 TEST_F(Trees, TheSwitchesThinThemOut)
 {
     for (int tree = 0; tree < 4; ++tree) {
