@@ -3,6 +3,8 @@
 
 #include "core/values/object_def.h"
 
+inline constexpr double kYardsPerMetre = 1.09361;
+
 // Letter case counts.
 inline bool ValueContains(const SObjectDef& trophy, std::string_view key, std::string_view word)
 {
@@ -29,7 +31,6 @@ inline std::string NumberedKey(const char* stem, int number)
 
 inline double GetShotYards(const SObjectDef& trophy)
 {
-    constexpr double kYardsPerMetre = 1.09361;
     return trophy.GetFloat("ShotDistance") * kYardsPerMetre;
 }
 

@@ -47,6 +47,9 @@ void SInventoryScreen::FillListWithCatalog()
 void SInventoryScreen::OnLButtonDown(uint32_t flags, SPoint point)
 {
     SItemScreen::OnLButtonDown(flags, point);
+    // A press on a message box comes here too.
+    if (IsModal())
+        return;
     if (const SObjectDef* item = HitTestItem(point)) {
         SelectByInventoryName(item->GetValue("InventoryName"));
         SelectPageOf(m_iSelection);

@@ -120,7 +120,8 @@ void SObjectViewScreen::ResetZoom()
 int SObjectViewScreen::OnNotify(int id, int code)
 {
     const int result = SMenuScreen::OnNotify(id, code);
-    if (id == kBack && code == kNotifyClick)
+    // A message box's "OK" has the same id.
+    if (id == kBack && code == kNotifyClick && !IsModal())
         SwitchToScreen(SScreenId::MainMenu);
     return result;
 }

@@ -21,7 +21,7 @@ void SScopeScreen::FillWeaponList(bool shift)
 void SScopeScreen::OnLButtonDown(uint32_t flags, SPoint point)
 {
     SItemScreen::OnLButtonDown(flags, point);
-    if (HitTestItem(point))
+    if (!IsModal() && HitTestItem(point))
         RefreshInfo();
 }
 

@@ -58,16 +58,13 @@ SScreenId GetPreviousScreen()
         return SScreenId::Equipment;
     if (Hub().GetGameType() == SGameType::OnlineHost)
         return SScreenId::MultiHost;
-    const auto* entry = Hub().GetScreenManager().GetScreen<SMultiMainScreen>(SScreenId::MultiMain);
-    if (Hub().GetGameType() != SGameType::OnlineGuest || !entry || entry->GetJoinMode() == SMultiMainScreen::kInternet)
-        if (Hub().GetGameType() != SGameType::OnlineGuest)
-            return SScreenId::MultiMain;
+    if (Hub().GetGameType() != SGameType::OnlineGuest)
+        return SScreenId::MultiMain;
     switch (Hub().GetScreenManager().GetScreen<SMultiMainScreen>(SScreenId::MultiMain)->GetJoinMode()) {
     case SMultiMainScreen::kGameSpy: return SScreenId::InternetGames;
     case SMultiMainScreen::kLan: return SScreenId::LanGames;
     default: return SScreenId::MultiMain;
     }
-    return entry->IsLanSelected() ? SScreenId::LanGames : SScreenId::InternetGames;
 }
 
 } // namespace

@@ -12,11 +12,10 @@
 #include "platform/window/window.h"
 #include "screens/hunter/create_player_screen.h"
 #include "screens/menus/hunt_settings_screen.h"
+#include "screens/menus/view_lights.h"
 #include "ui/app/menu_buttons.h"
 #include "ui/app/screen_fonts.h"
 #include "ui/host.h"
-#include "world/renderer/parser.h"
-#include "world/renderer/sky_records.h"
 
 namespace {
 
@@ -111,10 +110,9 @@ SAppScreen::VoiceList SMainMenuScreen::GetVoiceList() const
 void SMainMenuScreen::OnEnter()
 {
     const bool firstVisit = !WasVisited();
-    // A hunt leaves its own level behind.
-    if (SParser* renderer = Hub().GetRenderer())
-        renderer->GetEnvironment()->ambientLevel = 0.0f;
     SHunterViewScreen::OnEnter();
+    // A hunt, and the trophy room, leave their own level behind.
+    SetAmbientLevel(0.0f);
     ShowControls(*this, kEquipmentControls, false);
     ShowControls(*this, {kViewControl}, false);
     ShowControls(*this, kSummaryControls, true);

@@ -3,6 +3,7 @@
 #include "app/hub/game_objects.h"
 #include "world/renderer/light_desc.h"
 #include "world/renderer/parser.h"
+#include "world/renderer/sky_records.h"
 
 namespace {
 
@@ -28,4 +29,18 @@ void LightHunterView()
 void LightObjectView()
 {
     SetLights({.direction = {0.0f, -1.0f, 0.75f}}, {.direction = {0.0f, 1.0f, 0.75f}});
+}
+
+// A warm lamp and a white one, both from below and in front.
+void LightTrophyView()
+{
+    SetAmbientLevel(1.0f);
+    SetLights({.direction = {0.0f, 0.6f, 2.95f}, .color = {0.99608f, 0.62745f, 0.21961f}},
+              {.direction = {0.0f, 0.6f, 1.95f}, .color = {0.78431f, 0.78431f, 0.78431f}});
+}
+
+void SetAmbientLevel(float level)
+{
+    if (SParser* renderer = Hub().GetRenderer())
+        renderer->GetEnvironment()->ambientLevel = level;
 }

@@ -45,7 +45,10 @@ SVSeasonScreen::SVSeasonScreen()
     m_Details.m_Keywords = {"score", "Weather", "Legal Sporting Arms"};
 }
 
-SVSeasonScreen::~SVSeasonScreen() = default;
+SVSeasonScreen::~SVSeasonScreen()
+{
+    Hub().GetGraphics().UnregisterWindow(m_pDetailsFont.get());
+}
 
 Day SVSeasonScreen::DayForButton(int id)
 {

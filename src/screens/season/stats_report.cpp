@@ -4,6 +4,7 @@
 #include "core/math/maths.h"
 #include "core/text/text.h"
 #include "hunter/records/hunter_info.h"
+#include "hunter/trophies/trophy_keys.h"
 #include "platform/system/clock.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double kYardsPerMetre = 1.09361;
 constexpr float kMonthsPerYear = 12.0f;
 constexpr double kWhole = 100.0; // per cent
 

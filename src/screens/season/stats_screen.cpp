@@ -98,8 +98,11 @@ private:
 bool SStatsScreen::CreateScreen(uint32_t style, const SRect& rect, int screenNumber)
 {
     const bool created = SAppScreen::CreateScreen(style, rect, screenNumber);
-    for (const auto& [id, caption] : kCaptions)
+    for (const auto& [id, caption] : kCaptions) {
         SetButtonCaption(*this, id, caption);
+        if (SWindow* button = FindControl(id))
+            button->SetCaptionFormat(kCaptionCenter);
+    }
     if (const SScreen* content = GetContentWindow()) {
         for (SWindow* child : content->GetChildren()) {
             LoadListMenuFonts(*child);

@@ -2,6 +2,7 @@
 
 #include "hunter/trophies/trophy_folder.h"
 #include "platform/system/message_box.h"
+#include "screens/menus/list_menu_screen.h"
 #include "ui/controls/list_ctrl.h"
 
 SImportTrophyRoomScreen::SImportTrophyRoomScreen() : STrophyViewScreen(STrophyRoomKind::Imported) {}
@@ -40,8 +41,7 @@ SListCtrl* SImportTrophyRoomScreen::FillTrophyFileList(SWindow& content) const
 
 void SImportTrophyRoomScreen::ShowTrophyFileRows(int first)
 {
-    if (auto* list = FindControl<SListCtrl>(kListMenuList))
-        ShowListMenuRows(*GetContentWindow(), first, list);
+    ScrollListMenuTo(*this, first);
 }
 
 void SImportTrophyRoomScreen::ShowTrophyFile()
@@ -78,7 +78,7 @@ int SImportTrophyRoomScreen::OnNotify(int id, int code)
 void SImportTrophyRoomScreen::OnMenuClick(int id)
 {
     const auto* list = FindControl<SListCtrl>(kListMenuList);
-    if (!list || !HandleListMenuClick(*GetContentWindow(), id) || GetListMenuRow(id) < 0)
+    if (!list || !ClickListMenu(*this, id))
         return;
     m_strChosenFile = list->GetItemText(list->GetCurSel(), 0);
     ShowTrophyFile();

@@ -3,6 +3,7 @@
 #include "app/graphics/graphics.h"
 #include "app/hub/game_objects.h"
 #include "display/fonts/font.h"
+#include "display/images/dib.h"
 #include "hunter/records/hunter_info.h"
 #include "hunter/trophies/record_bucks.h"
 #include "hunter/trophies/trophy_folder.h"
@@ -59,8 +60,8 @@ void STrophyRoomScreen::BuildMenu()
         *content, {"Daily Hunt", "Hunting Season", "Hunt Online", "Export Trophy", "View Exp.Trophy", "Trophy Score"},
         static_cast<int>(m_Selection.category));
     LayoutMenu(true, list, "Statistics", "Delete");
-    DressButton(kNextTrophy, "Next Trophy");
-    DressButton(kPreviousTrophy, "Previous Trophy");
+    SetButtonCaption(*this, kNextTrophy, "Next Trophy");
+    SetButtonCaption(*this, kPreviousTrophy, "Previous Trophy");
     ShowControls(*this, {kPositionLine}, true);
 }
 
@@ -243,9 +244,7 @@ void STrophyRoomScreen::DrawScoreCard(SDC* target)
 void STrophyRoomScreen::DrawCardPicture(const SObjectDef& trophy, SDC* target)
 {
     const std::string name = GetScoreCardPicture(trophy);
-    SCatalog* catalog = Hub().GetCatalog();
-    m_pCardPicture =
-        catalog && !name.empty() ? catalog->Acquire<SResource>(SResourceKind::Image, "Interface", name) : nullptr;
+    m_pCardPicture = name.empty() ? nullptr : AcquireImage("Interface", name);
     if (m_pCardPicture && target)
         target->DrawDIB(kScoreCardCorner, m_pCardPicture.get());
 }

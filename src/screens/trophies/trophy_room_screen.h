@@ -58,7 +58,7 @@ private:
 
     STrophySelection m_Selection;
     bool m_bScoreCard = false;
-    SResourceRef<SResource> m_pCardPicture;
+    SResourceRef<SDIB> m_pCardPicture;
     std::unique_ptr<SFont> m_pCardFont;
     std::array<GMultiFontTextBox, kScoreCardFieldCount> m_aCardBoxes;
 };

@@ -2,16 +2,13 @@
 
 #include "app/graphics/graphics.h"
 #include "app/hub/game_objects.h"
-#include "app/screens/screen_manager.h"
 #include "display/fonts/font.h"
 #include "hunter/records/hunter_info.h"
 #include "hunter/trophies/trophy_texts.h"
 #include "screens/menus/main_menu_screen.h"
+#include "screens/menus/view_lights.h"
 #include "ui/app/screen_fonts.h"
 #include "ui/windows/dialog.h"
-#include "world/renderer/light_desc.h"
-#include "world/renderer/parser.h"
-#include "world/renderer/sky_records.h"
 
 namespace {
 
@@ -46,15 +43,6 @@ constexpr int kRightBlockLead = 20;
 const Staging& GetStaging(STrophyPose pose)
 {
     return pose == STrophyPose::Head ? kHeadStaging : kBodyStaging;
-}
-
-// A warm lamp and a white one, both from below and in front.
-void LightRoom(SParser& renderer)
-{
-    renderer.GetEnvironment()->ambientLevel = 1.0f;
-    renderer.SetLightCount(2);
-    renderer.SetLight(0, {.direction = {0.0f, 0.6f, 2.95f}, .color = {0.99608f, 0.62745f, 0.21961f}});
-    renderer.SetLight(1, {.direction = {0.0f, 0.6f, 1.95f}, .color = {0.78431f, 0.78431f, 0.78431f}});
 }
 
 } // namespace
@@ -94,10 +82,7 @@ STrophyViewScreen::~STrophyViewScreen()
 
 void STrophyViewScreen::AddDeleteVoices()
 {
-    for (const std::string_view clip : kMaleDeleteVoices)
-        AddVoice("delete_male", clip);
-    for (const std::string_view clip : kFemaleDeleteVoices)
-        AddVoice("delete_female", clip);
+    AddGenderedVoices(*this, "delete", kMaleDeleteVoices, kFemaleDeleteVoices);
 }
 
 SAppScreen::VoiceList STrophyViewScreen::GetVoiceList() const
@@ -118,8 +103,7 @@ void STrophyViewScreen::OnEnter()
     ForgetMount();
     S3DViewScreen::OnEnter();
     m_oMount.emplace(m_World);
-    if (SParser* renderer = Hub().GetRenderer())
-        LightRoom(*renderer);
+    LightTrophyView();
 }
 
 void STrophyViewScreen::OnSlideDone()
@@ -157,7 +141,7 @@ void STrophyViewScreen::DressControls()
 {
     if (SWindow* content = GetContentWindow())
         LoadListMenuFonts(*content);
-    DressButton(kDone, "Done");
+    SetButtonCaption(*this, kDone, "Done");
 
     for (const int id : {kInfoArea, kTitleLine}) {
         if (SWindow* control = FindControl(id)) {
@@ -169,15 +153,6 @@ void STrophyViewScreen::DressControls()
     if (SWindow* gameName = FindControl(kGameName); gameName && title) {
         gameName->SetStyle(title->GetStyle() | kTextCtrlRight);
         gameName->SetFont(m_pKeyFont.get());
-    }
-}
-
-void STrophyViewScreen::DressButton(int id, std::string_view caption)
-{
-    if (SWindow* button = FindControl(id)) {
-        button->SetCaption(caption);
-        CopyCaptionFonts(*GetContentWindow(), *button);
-        button->SetStateFontSwitching(true);
     }
 }
 
@@ -195,9 +170,8 @@ void STrophyViewScreen::ResetTextBox(GMultiFontTextBox& box, SFont* font)
     if (!font)
         return;
     box.m_Fonts.push_back(font);
-    const auto* mainMenu = Hub().GetScreenManager().GetScreen<SMainMenuScreen>(SScreenId::MainMenu);
-    if (mainMenu && mainMenu->GetMasterFont() && Hub().GetGraphics().GetGlobalFont())
-        box.m_Fonts.push_back(mainMenu->GetMasterFont());
+    if (SFont* master = MainMenu().GetMasterFont(); master && Hub().GetGraphics().GetGlobalFont())
+        box.m_Fonts.push_back(master);
 }
 
 // The trophy -------------------------------------------------------------------------------------

@@ -63,7 +63,6 @@ protected:
     explicit STrophyViewScreen(STrophyRoomKind room);
 
     void LayoutMenu(bool shift, SListCtrl* list, std::string_view button1, std::string_view button2);
-    void DressButton(int id, std::string_view caption);
     // Empties the box, and gives it the font and, for keywords, the main menu's.
     static void ResetTextBox(GMultiFontTextBox& box, SFont* font);
 

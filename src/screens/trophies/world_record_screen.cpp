@@ -1,8 +1,7 @@
 #include "screens/trophies/world_record_screen.h"
 
-#include "app/hub/game_objects.h"
-#include "app/library/game_dll.h"
 #include "core/values/object_def.h"
+#include "screens/menus/hunter_view_screen.h"
 #include "screens/trophies/trophy_view_screen.h"
 #include "ui/app/screen_fonts.h"
 
@@ -48,8 +47,7 @@ std::string_view SWorldRecordScreen::GetMusic() const
 
 S3DViewSettings& SWorldRecordScreen::GetViewSettings()
 {
-    const SObjectDefList* objects = Hub().GetGameLibrary().GetObjectList();
-    if (const SObjectDef* display = objects ? objects->Find("HunterDisplay") : nullptr) {
+    if (const SObjectDef* display = FindHunterDisplay()) {
         m_ViewSettings.minFov = display->GetFloat("MinFOV");
         m_ViewSettings.maxFov = display->GetFloat("MaxFOV");
     }

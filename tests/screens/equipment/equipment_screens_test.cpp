@@ -297,4 +297,21 @@ TEST_F(EquipmentScreens, TheObjectViewWritesItsSettingsAtEveryEntry)
     }
 }
 
+TEST_F(EquipmentScreens, AMessageBoxKeepsItsClicksFromTheScreenUnderIt)
+{
+    StartWithNewHunter();
+    AddFrom(SMenuEquip::kScentsAndCalls, 1);
+    ASSERT_EQ(game.DialogText(), "You already have that item.");
+    // The box reaches just over the grid.
+    const SPoint overTheRifle{InGrid(0).x, Screen().GetGridOrigin().y};
+    game.ClickAt(overTheRifle);
+    game.Answer(kDialogOk);
+    EXPECT_EQ(Selected(), "Call");
+
+    game.folder.Write("Home/test.cfg/in the way", "");
+    game.Open(SScreenId::ObjectView);
+    game.Answer(kDialogOk);
+    EXPECT_EQ(game.ScreenNumber(), SScreenId::ObjectView);
+}
+
 } // namespace

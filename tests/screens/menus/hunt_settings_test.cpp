@@ -1,3 +1,4 @@
+#include "input/input_object.h"
 #include "screens/menus/hunt_settings_screen.h"
 #include "screens/menus/location_menu.h"
 #include "tests/screens/menus/menu_test.h"
@@ -102,6 +103,7 @@ TEST_F(HuntSettings, OffersOnlyWhatIsThePlayersToChoose)
         {SGameType::OnlineGuest, false, {6040}, SScreenId::Equipment},
         {SGameType::OnlineGuest, true, {}, SScreenId::LanGames},
         {SGameType::OnlineHost, true, {6000, 6010, 6020, 6030}, SScreenId::MultiHost},
+        {SGameType::Daily, true, {6000, 6010, 6020, 6030}, SScreenId::MultiMain},
         {SGameType::Daily, false, {6000, 6010, 6020, 6030, 6040}, SScreenId::Equipment},
     };
     StartAtMainMenu();
@@ -224,6 +226,15 @@ TEST_F(HuntSettings, TheLocationMenuOpensOnTheFirstAreaAndLeadsOnByTheKindOfHunt
     ChooseRow(1);
     EXPECT_EQ(game.ScreenNumber(), SScreenId::BagLimits) << "where the calendar sends a new season";
     EXPECT_EQ(Hunter().m_Season.m_strMapFile, "Maple_Hollow.zon");
+}
+
+TEST_F(HuntSettings, ALightGunIsCalibratedBeforeTheHunt)
+{
+    StartAt(SScreenId::HuntSettings);
+    SInputObjSettings& input = Hub().GetInput().GetSettings();
+    Hub().GetConfig().system.sys_fullscreen = input.inp_lightgun = input.inp_calibratelightgun = 1;
+    game.Click(Settings::kHunt);
+    EXPECT_EQ(game.ScreenNumber(), SScreenId::GunCalibrate);
 }
 
 } // namespace
