@@ -86,10 +86,11 @@ authoring::Picture PaintGroundRelief(Season season)
         .Finish();
 }
 
+// The colour of the day's haze. Trees that have melted into that are still mirrored, and would show on any other.
 authoring::Picture PaintWater()
 {
     return Painter(kTileSize / 2, kTileSize / 2)
-        .Shade([](float u, float v) { return Mix(0x8DAEC6, 0xB4CCDC, 0.45f + 0.3f * Grain(u, v, 8, 40, 3)); })
+        .Shade([](float u, float v) { return Mix(0xAAC1D2, 0xC8D7E0, 0.45f + 0.3f * Grain(u, v, 8, 40, 3)); })
         .Finish();
 }
 
