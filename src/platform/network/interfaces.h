@@ -12,10 +12,16 @@ std::string LocalAddress();
 // Whether such an interface is up.
 bool IsNetworkConnected();
 
-// For tests: the answer of IsNetworkConnected while it lives.
+// How the machine reaches the Internet. A point-to-point link is a modem's. Proxy means that there is no
+// link, but the environment names a proxy; Unknown, that the interfaces cannot be read.
+enum class Connection { Unknown, None, Lan, Modem, Proxy };
+Connection FindConnection();
+
+// For tests: the answers of IsNetworkConnected and FindConnection while it lives.
 class ScopedNetworkState {
 public:
     explicit ScopedNetworkState(bool connected);
+    explicit ScopedNetworkState(Connection connection);
     ~ScopedNetworkState();
     ScopedNetworkState(const ScopedNetworkState&) = delete;
     ScopedNetworkState& operator=(const ScopedNetworkState&) = delete;

@@ -190,8 +190,14 @@ TEST_F(GameOptions, BacksUpAndRestoresWithoutEverLosingTheHunterFile)
 
 TEST_F(GameOptions, ChecksTheConnectionAndChangesTheDisplayMode)
 {
-    for (const auto& [connected, text] : {std::pair{false, "You must be connected"}, {true, "via a LAN"}}) {
-        const platform::ScopedNetworkState network(connected);
+    using enum platform::Connection;
+    const std::pair<platform::Connection, const char*> cases[] = {{None, "to update your game"},
+                                                                  {Lan, "via a LAN"},
+                                                                  {Modem, "via a modem"},
+                                                                  {Proxy, "via a proxy"},
+                                                                  {Unknown, "are unsure"}};
+    for (const auto& [connection, text] : cases) {
+        const platform::ScopedNetworkState network(connection);
         Click(kCheckConnection);
         EXPECT_THAT(game.DialogText(), HasSubstr(text));
         Click(kDialogOk);

@@ -103,6 +103,18 @@ TEST_F(ControlsScreen, TheCaptureBlinksAndEndsAtEscapeOrQuit)
     EXPECT_EQ(game.Stop(), 0);
 }
 
+TEST_F(ControlsScreen, KeysPressedBeforeACaptureAreNotTakenForItsKey)
+{
+    ClickRow(0);
+    game.Press(SDL_SCANCODE_K);
+    ClickRow(1);
+    game.Press(SDL_SCANCODE_ESCAPE);
+    game.Press(SDL_SCANCODE_Q);
+    ClickRow(2);
+    game.Press(SDL_SCANCODE_L);
+    EXPECT_EQ(Binding(2), "L");
+}
+
 TEST_F(ControlsScreen, TheListScrollsToItsEndsAndNamesEveryCommand)
 {
     Bindings().SetCommandCount(8);

@@ -28,6 +28,22 @@ std::vector<uint8_t> ReadForCopy(std::string_view source, std::string_view desti
     return bytes;
 }
 
+std::string_view GetConnectionQuestion(platform::Connection connection)
+{
+    switch (connection) {
+    case platform::Connection::Lan:
+        return "You are connected to the internet via a LAN. If this is correct, press 'Yes' otherwise, press 'No'";
+    case platform::Connection::Modem:
+        return "You are connected to the internet via a modem. If this is correct, press 'Yes' otherwise, press 'No'";
+    case platform::Connection::Proxy:
+        return "You are connected to the internet via a proxy service. If this is correct, press 'Yes' otherwise, "
+               "press 'No'";
+    default:
+        return "You must be connected to the internet. \t\t\tIf you are connected now, click 'YES'. \t\t\tIf you are "
+               "not connected or are unsure, click 'NO'";
+    }
+}
+
 } // namespace
 
 void SGameOptionsScreen::OnEnter()
@@ -62,14 +78,13 @@ void SGameOptionsScreen::ApplyDisplayMode()
     SwitchToScreen(SScreenId::Network);
 }
 
-// The host does not say what kind of link an interface has, so every one counts as a LAN.
 void SGameOptionsScreen::CheckConnection()
 {
-    if (!platform::IsNetworkConnected())
-        return ShowMessage("You must be connected to the internet to update your game!");
-    Hub().GetGraphics().MessageBox(
-        "You are connected to the internet via a LAN. If this is correct, press 'Yes' otherwise, press 'No'",
-        SMessageKind::YesNo, this);
+    const platform::Connection connection = platform::FindConnection();
+    if (connection == platform::Connection::None)
+        ShowMessage("You must be connected to the internet to update your game!");
+    else
+        Hub().GetGraphics().MessageBox(GetConnectionQuestion(connection), SMessageKind::YesNo, this);
 }
 
 void SGameOptionsScreen::BackupHunterFile()
