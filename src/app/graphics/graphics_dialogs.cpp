@@ -1,5 +1,5 @@
 // SGraphics: the program's own message box and input box.
-#include "app/dialogs/transparant_dialog.h"
+#include "app/dialogs/input_box.h"
 #include "app/graphics/graphics.h"
 #include "platform/system/message_box.h"
 
@@ -7,7 +7,6 @@ namespace {
 
 constexpr std::string_view kGroup = "Generic";
 constexpr int kTextId = 100;
-constexpr int kEditId = 110;
 
 int AskThroughHost(std::string_view text, SMessageKind kind)
 {
@@ -32,16 +31,7 @@ bool SGraphics::InputBox(std::string_view prompt, std::string& text, SWindow* pa
 {
     if (!m_bDeviceReady)
         return false;
-    STransparantDialog dialog(kGroup, "Password");
-    dialog.SetParent(parent);
-    dialog.SetControlText(kTextId, prompt);
-    dialog.SetControlText(kEditId, text);
-    if (SWindow* edit = dialog.FindControl(kEditId)) {
-        edit->SetTag(static_cast<int32_t>(platform::kWhite)); // the caret's colour
-        edit->SetFocus();
-    }
-    if (dialog.DoModal(CreateBackDC().get()) != kDialogOk)
-        return false;
-    text = dialog.GetControlText(kEditId);
-    return true;
+    SInputBox box(prompt, SInputBox::Echo::Plain);
+    box.SetParent(parent);
+    return box.Ask(text, CreateBackDC().get());
 }

@@ -152,10 +152,8 @@ void SBoneyardsScreen::JoinGame(int row)
 
 bool SBoneyardsScreen::AskPassword(const SGameSpyServerInfo& server)
 {
-    if (server.m_Keys.GetInt("password") == 0)
-        return true;
     m_bAcceptUpdates = false;
-    const bool given = AskForPassword();
+    const bool given = AskForPassword(server.m_Keys.GetInt("password") != 0);
     m_bAcceptUpdates = true;
     // The rows must again be those of the list that their indices lead into.
     FillGameList(m_pServers);

@@ -1,5 +1,6 @@
 #include "screens/online/game_list_screen.h"
 
+#include "app/dialogs/input_box.h"
 #include "app/graphics/graphics.h"
 #include "app/hub/game_objects.h"
 #include "app/library/game_dll.h"
@@ -134,11 +135,15 @@ void SGameListScreen::OnClick(int id)
     }
 }
 
-bool SGameListScreen::AskForPassword()
+bool SGameListScreen::AskForPassword(bool required)
 {
     std::string password;
-    if (!Hub().GetGraphics().InputBox("Password protected, enter password", password, this))
-        return false;
+    if (required) {
+        SInputBox box("Password protected, enter password", SInputBox::Echo::Masked);
+        box.SetParent(this);
+        if (!box.Ask(password, &Hub().GetGraphics().GetFrameDC()))
+            return false;
+    }
     Hub().GetGameLibrary().SetProperty("Password", password);
     return true;
 }

@@ -47,8 +47,9 @@ protected:
     // False without a list control. A selection or a scroll position beyond the new rows is given up.
     bool ShowRows(std::span<const Row> rows);
 
-    // Hands what the player types to the game library. False when he cancels.
-    bool AskForPassword();
+    // Hands what the player types to the game library. False when he cancels. An open game gets an empty
+    // password, or its host would be sent the one of the game before.
+    bool AskForPassword(bool required);
     void RunInfoDialog(SServerInfoDlg& dialog);
 
     bool m_bSortByPing = false;

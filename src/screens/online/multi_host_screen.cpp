@@ -117,6 +117,7 @@ void SMultiHostScreen::ShowNameAndPassword(const SHunterInfo& hunter)
     const bool byAddress = hunter.m_strHostName.empty() || Hub().GetConnectionKind() == SConnectionKind::Internet;
     const std::string name = byAddress ? platform::LocalAddress() : hunter.m_strHostName;
     SetControlText(*this, kServerName, name);
+    MaskPassword(FindControl(kPassword));
     SetControlText(*this, kPassword, hunter.m_strHostPassword);
     EnableControl(*this, kNext, !name.empty());
 }

@@ -123,7 +123,7 @@ void SMultiJoinScreen::JoinGame(int row)
 
 bool SMultiJoinScreen::AskPassword(int row)
 {
-    return !NeedsPassword(m_aGames[row].session) || AskForPassword();
+    return AskForPassword(NeedsPassword(m_aGames[row].session));
 }
 
 void SMultiJoinScreen::ShowGameInfo(const SSessionEntry* session)

@@ -135,6 +135,7 @@ bool SMultiMainScreen::AskHostAddress()
     WhitenCarets(dialog.GetContent());
     dialog.SetControlText(kAddressEdit, m_strLastAddress);
     dialog.SetControlText(kPasswordEdit, {});
+    MaskPassword(dialog.FindControl(kPasswordEdit));
     if (SWindow* address = dialog.FindControl(kAddressEdit))
         address->SetFocus();
     if (dialog.DoModal(&Hub().GetGraphics().GetFrameDC()) != kDialogOk)

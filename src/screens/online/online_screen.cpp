@@ -14,6 +14,12 @@ void WhitenCarets(const SWindow* content)
             control->SetTag(static_cast<int32_t>(platform::kWhite));
 }
 
+void MaskPassword(SWindow* control)
+{
+    if (auto* edit = dynamic_cast<SEditBox*>(control))
+        edit->SetMasked(true);
+}
+
 int SOnlineScreen::OnNotify(int id, int code)
 {
     if (IsModal())

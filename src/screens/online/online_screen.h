@@ -16,6 +16,9 @@ struct SButtonLabel {
 // An edit box's caret is black unless it is told otherwise.
 void WhitenCarets(const SWindow* content);
 
+// Passes over what is no edit box.
+void MaskPassword(SWindow* control);
+
 class SOnlineScreen : public SAppScreen {
 public:
     static constexpr std::string_view kScreenGroup = "MultiPlayerScreen";

@@ -147,7 +147,7 @@ void SEditBox::Insert(char character)
 
 void SEditBox::UseClipboard(int character)
 {
-    if (character == kCtrlC || character == kCtrlX)
+    if (!m_bMasked && (character == kCtrlC || character == kCtrlX))
         m_Clipboard.SetText(m_sText);
     if (character == kCtrlX)
         SetText({});

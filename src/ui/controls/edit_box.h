@@ -38,6 +38,8 @@ class SEditBox : public SWindow {
     // Limits typing, but neither SetText nor pasting.
     void SetLimitText(int maxLength) { m_iMaxLength = maxLength; }
     bool SetReadOnly(bool readOnly);
+    // For a password: each character shows as a star, and none goes to the clipboard.
+    void SetMasked(bool masked) { m_bMasked = masked; }
     void SetMultiline(bool multiline) { SetStyleBits(kEditMultiline, multiline); }
     bool IsMultiline() const { return HasStyle(kEditMultiline); }
     const std::string& GetPrompt() const { return m_sPrompt; }
@@ -73,6 +75,7 @@ private:
     void Insert(char character);
     void UseClipboard(int character);
 
+    std::string GetShownText() const { return m_bMasked ? std::string(m_sText.size(), '*') : m_sText; }
     SFont* FindFont() const;
     SSize Measure(std::string_view text) const;
     SRect GetTextRect() const;
@@ -82,6 +85,7 @@ private:
     void DrawSelection(SDC& target);
 
     int m_iMaxLength = std::numeric_limits<int32_t>::max();
+    bool m_bMasked = false;
     Caret m_Caret;
     int m_iSelectionStart = 0;
     int m_iSelectionEnd = 0;

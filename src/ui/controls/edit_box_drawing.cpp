@@ -53,27 +53,29 @@ int SEditBox::GetLineCount(int mode) const
 {
     if ((mode == kLinesByStyle && !IsMultiline()) || m_sText.empty())
         return 1;
-    const int lineHeight = Measure(std::string_view(m_sText).substr(0, 1)).height;
-    return lineHeight > 0 ? MeasureWrappedHeight(m_sText) / lineHeight : 1;
+    const std::string text = GetShownText();
+    const int lineHeight = Measure(text.substr(0, 1)).height;
+    return lineHeight > 0 ? MeasureWrappedHeight(text) / lineHeight : 1;
 }
 
 std::string SEditBox::GetLine(int line) const
 {
-    if (!IsMultiline() || m_sText.empty())
-        return m_sText;
+    std::string text = GetShownText();
+    if (!IsMultiline() || text.empty())
+        return text;
     const SFont* font = FindFont();
     if (!font)
         return GetNativeLine(line);
 
-    std::string buffer(m_sText.size() + 1, '\0');
-    font->GetLine(m_sText, GetTextRect(), line, platform::kTextWordBreak, buffer);
+    std::string buffer(text.size() + 1, '\0');
+    font->GetLine(text, GetTextRect(), line, platform::kTextWordBreak, buffer);
     return buffer.c_str();
 }
 
 // Native text does not tell where it breaks: a word starts a line when adding it makes the text taller.
 std::string SEditBox::GetNativeLine(int line) const
 {
-    const std::string_view text = m_sText;
+    const std::string text = GetShownText();
     std::string words;
     int current = -1;
     int height = -1;
@@ -118,12 +120,13 @@ int SEditBox::HitChar(SPoint point) const
     if (!m_pFont)
         return inside.x / kAverageCharacterWidth;
 
-    const int lineHeight = Measure(m_sText).height;
+    const std::string text = GetShownText();
+    const int lineHeight = Measure(text).height;
     const int targetLine = lineHeight > 0 ? inside.y / lineHeight : 0;
     int line = 0;
     int x = Measure(m_sPrompt).width;
     for (int i = 0; i < GetLength(); ++i) {
-        x += Measure(std::string_view(m_sText).substr(i, 1)).width;
+        x += Measure(text.substr(i, 1)).width;
         if (x > m_rcWindow.Width()) {
             ++line;
             x -= m_rcWindow.Width();
@@ -146,7 +149,7 @@ int SEditBox::Draw(SDC* target)
     target->TextOut(promptAt.x, promptAt.y, m_sPrompt);
 
     const uint32_t format = IsMultiline() ? (m_uStyle & ~kEditMultiline) | platform::kTextWordBreak : m_uStyle;
-    target->DrawText(m_sText, GetTextRect(), format);
+    target->DrawText(GetShownText(), GetTextRect(), format);
 
     if (IsEditable())
         DrawCaret(*target);
@@ -169,7 +172,7 @@ void SEditBox::DrawSelection(SDC& target)
     const auto [first, last] = GetSelection();
     if (first == last || !target.GetSFont())
         return;
-    const std::string_view text = m_sText;
+    const std::string text = GetShownText();
     const int textLeft = m_rcWindow.left + Measure(m_sPrompt).width;
     const SRect selection{textLeft + Measure(text.substr(0, first)).width, m_rcWindow.top + m_ptPromptOffset.y,
                           textLeft + Measure(text.substr(0, last)).width, m_rcWindow.bottom - m_ptPromptOffset.y};

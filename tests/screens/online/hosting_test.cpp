@@ -3,6 +3,7 @@
 #include "screens/online/multi_main_screen.h"
 #include "screens/online/server_options_screen.h"
 #include "tests/screens/online/online_fixture.h"
+#include "ui/controls/edit_box.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ TEST_F(Hosting, NextSendsTheRulesAndKeepsThem)
     HostOver(Entry::kLan);
     Retype(Host::kServerName, "Camp");
     Retype(Host::kPassword, "antler");
+    EXPECT_EQ(game.Control<SEditBox>(Host::kPassword)->GetLine(0), "******");
     game.Click(Host::kCompetitive);
     for (const int id : {Host::kEventLog, Host::kKillLimitOn, Host::kFloodLimitOn, Host::kBanShooters,
                          Host::kAmbientAnimals, Host::kNoSwearing})

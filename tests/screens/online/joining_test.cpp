@@ -1,3 +1,4 @@
+#include "app/library/game_dll.h"
 #include "app/online/server_reporter.h"
 #include "core/utilities/calendar.h"
 #include "hunter/choices/hunt_settings.h"
@@ -8,12 +9,15 @@
 #include "screens/online/multi_main_screen.h"
 #include "screens/online/server_info_dialog.h"
 #include "tests/screens/online/online_fixture.h"
+#include "ui/controls/edit_box.h"
 #include "ui/controls/list_ctrl.h"
 #include "ui/controls/scroll_bar.h"
 
 using testing::ElementsAre;
 
 namespace {
+
+constexpr int kInputEdit = 110;
 
 using Entry = SMultiMainScreen;
 using Games = SGameListScreen;
@@ -122,6 +126,7 @@ TEST_F(Joining, ByAddressAsksAgainUntilAGameFits)
     JoinOver(Entry::kInternet);
     game.Type("10.0.0.7");
     Retype(Entry::kPasswordEdit, "antler");
+    EXPECT_EQ(game.Control<SEditBox>(Entry::kPasswordEdit)->GetLine(0), "******");
     game.SavePng("online-address");
     game.Answer(kDialogOk);
     EXPECT_THAT(game.DialogText(), testing::StartsWith("A multiplayer game was not found"));
@@ -192,15 +197,18 @@ TEST_F(Joining, ALanGameShowsItsSettingsAndAsksForItsPassword)
     game.Answer(kDialogCancel);
     EXPECT_EQ(game.library.Property("Join"), "");
 
+    Hub().GetGameLibrary().SetProperty("Password", "of an earlier game");
     Select(0);
     game.Click(Games::kNext);
     EXPECT_EQ(game.DialogText(), "You need this arm type-ArcheryArm-");
+    EXPECT_EQ(game.library.Property("Password"), "") << "an open game is told no password";
     game.Answer(kDialogOk);
 
     Select(1);
     game.Click(Games::kNext);
     game.Type("antler");
     game.Wait(2 * SMultiJoinScreen::kRefreshPeriod);
+    EXPECT_EQ(game.Control<SEditBox>(kInputEdit)->GetLine(0), "******");
     game.SavePng("online-password");
     game.Answer(kDialogOk);
     ExpectJoined(2);

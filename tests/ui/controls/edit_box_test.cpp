@@ -90,6 +90,17 @@ TEST_F(EditBox, CopiesCutsAndPastesTheWholeText)
     EXPECT_EQ(m_Edit.GetCursorPos(), 11);
 }
 
+TEST_F(EditBox, AMaskedTextIsNeitherShownNorCopied)
+{
+    platform::SetClipboardText("before");
+    m_Edit.SetMasked(true);
+    Type("a doe");
+    TapWithControl(SDL_SCANCODE_C);
+    EXPECT_EQ(m_Edit.GetText(), "a doe");
+    EXPECT_EQ(m_Edit.GetLine(0), "*****");
+    EXPECT_EQ(platform::GetClipboardText(), "before");
+}
+
 TEST_F(EditBox, TheMouseSelectsAndTheSelectionStaysInsideTheText)
 {
     m_Edit.SetText("abcdef");
