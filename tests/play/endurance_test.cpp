@@ -99,7 +99,14 @@ protected:
         return controls.empty() || Below(4) == 0 ? SPoint{Below(640), Below(480)} : controls[Below(controls.size())];
     }
 
-    // Nothing is typed on the online screens, where it could become an address, and no key opens the console.
+    // A text typed there would be looked up as a server's name, at once or as the favourite one.
+    bool TakesAnAddress() const
+    {
+        const SScreenId screen = game.ScreenNumber();
+        return screen == SScreenId::Network || (screen >= SScreenId::InternetGames && screen <= SScreenId::LanGames);
+    }
+
+    // No key opens the console.
     void DoSomething()
     {
         constexpr SDL_Scancode kKeys[] = {
@@ -123,7 +130,7 @@ protected:
             host_events::Wheel(Below(5) - 2);
         } else if (choice == 18) {
             host_events::MoveBy({Below(600) - 300, Below(100) - 50});
-        } else if (game.ScreenNumber() < SScreenId::InternetGames || game.ScreenNumber() > SScreenId::LanGames) {
+        } else if (!TakesAnAddress()) {
             host_events::Type(std::string(1, static_cast<char>('a' + Below(26))));
         }
         game.Step();

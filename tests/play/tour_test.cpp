@@ -6,9 +6,12 @@
 #include "platform/files/path.h"
 #include "platform/surface/png.h"
 #include "platform/surface/surface.h"
+#include "screens/equipment/equipment_menu.h"
+#include "screens/equipment/inventory_screen.h"
 #include "screens/hunter/create_player_screen.h"
 #include "screens/menus/hunt_settings_screen.h"
 #include "screens/menus/main_menu_screen.h"
+#include "screens/trophies/trophy_room_screen.h"
 #include "tests/play/hunting_test.h"
 #include "tests/support/source_tree.h"
 #include "ui/app/list_menu.h"
@@ -51,6 +54,37 @@ protected:
         hunter.m_Season.m_strMapFile = hunter.GetMapFile();
         game.Open(SScreenId::BagLimits);
     }
+
+    void ClickRow(int row) { game.Click(kListMenuFirstRow + row * kListMenuIdStep); }
+
+    // Some screens show only what the way to them has prepared.
+    void GoTo(SScreenId screen)
+    {
+        Hub().SetGameType(SGameType::Daily);
+        game.Open(SScreenId::MainMenu);
+        switch (screen) {
+        case SScreenId::Hunt: SetOut(SGameType::Daily); break;
+        case SScreenId::Scope:
+            game.Open(SScreenId::Equipment);
+            for (const auto& [category, row] : {std::pair{SMenuEquip::kFirearms, 1}, {SMenuEquip::kEquipment, 0}}) {
+                if (game.ScreenNumber() == SScreenId::Inventory)
+                    game.Click(kListMenuOk);
+                game.Click(category);
+                ClickRow(row);
+                game.Click(SInventoryScreen::kAddButton);
+            }
+            break;
+        case SScreenId::ImportedTrophies:
+            game.Open(SScreenId::TrophyRoom);
+            ClickRow(STrophyRoomScreen::kExport);
+            Look("dialog-Exported");
+            game.Answer(kDialogOk);
+            ClickRow(STrophyRoomScreen::kViewExported);
+            ClickRow(0);
+            break;
+        default: game.Open(screen);
+        }
+    }
 };
 
 TEST_F(Tour, EveryScreen)
@@ -58,16 +92,16 @@ TEST_F(Tour, EveryScreen)
     StartAsVeteran();
     for (int number = 0; number < kScreenCount; ++number) {
         const auto screen = static_cast<SScreenId>(number);
-        game.Open(SScreenId::MainMenu);
-        if (screen == SScreenId::Hunt)
-            SetOut(SGameType::Daily);
-        else
-            game.Open(screen);
+        GoTo(screen);
         EXPECT_EQ(game.ScreenNumber(), screen) << game.DialogText();
         EXPECT_EQ(game.DialogText(), "") << number;
         Look(FormatText("screen-%02d", number));
-        if (screen == SScreenId::Hunt)
+        if (screen == SScreenId::TrophyRoom) {
+            ClickRow(STrophyRoomScreen::kScore);
+            Look("screen-09-score-card");
+        } else if (screen == SScreenId::Hunt) {
             EndHunt();
+        }
     }
 }
 
