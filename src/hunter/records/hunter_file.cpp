@@ -46,7 +46,7 @@ try {
 std::string FindNameForCopy()
 {
     for (int number = 1;; ++number) {
-        const std::string name = FormatText("hunter%02d.bad", number);
+        std::string name = FormatText("hunter%02d.bad", number);
         if (!SFileSystem::Exists(name) || SFileSystem::CompareFiles(kHunterFileName, name))
             return name;
     }

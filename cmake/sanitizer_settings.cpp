@@ -6,3 +6,10 @@ extern "C" [[gnu::weak]] const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig\nleak:libdbus-1\n";
 }
+
+// The runtime guesses the extent of a loaded library's thread-local block from its address. Now and then
+// it guesses wrong for the graphics driver's, and the leak checker crashes scanning it at exit.
+extern "C" [[gnu::weak]] const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
