@@ -146,6 +146,21 @@ TEST_F(SoundManagerTest, AnIdle3DBufferIsTakenOverButNotForAStereoSound)
     EXPECT_NEAR(output.Peak().right, 0.5f, 0.001f);
 }
 
+TEST_F(SoundManagerTest, ACopyWhoseLastCallFailedIsStillPlayingAndKeptSo)
+{
+    settings.snd_idleremovetime = 1;
+    Start();
+    std::vector<SDXSoundBuffer*> removed;
+    sound.SetRemovalCallback([&](SDXSoundBuffer* buffer) { removed.push_back(buffer); });
+    for (SDXSoundBuffer* placed : ReachThe3DLimit())
+        EXPECT_FALSE(placed->SetPan(100)); // a 3D buffer has no pan
+    EXPECT_EQ(Play("Deer:snort", true)->GetType(), kSoundTypePlain);
+
+    clock.Advance(1001);
+    sound.Update();
+    EXPECT_THAT(removed, testing::IsEmpty());
+}
+
 TEST_F(SoundManagerTest, TheSettingsChooseThe3DLimitOrNo3DAtAll)
 {
     settings.snd_3dsoftware = 0;

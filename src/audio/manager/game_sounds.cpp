@@ -1,6 +1,7 @@
 #include "audio/manager/game_sounds.h"
 
 #include "audio/device/direct_sound.h"
+#include "platform/sound/sound_buffer.h"
 #include "platform/system/clock.h"
 
 #include <algorithm>
@@ -15,6 +16,18 @@ constexpr uint32_t k3DFlags = platform::kSoundMuteAtMaxDistance | platform::kSou
 bool Is3D(const std::unique_ptr<SDXSoundBuffer>& buffer)
 {
     return buffer->GetType() == kSoundType3D;
+}
+
+// From the device itself: a buffer whose last call failed answers no status, yet it may well play.
+uint32_t GetDeviceStatus(const SDXSoundBuffer& buffer)
+{
+    platform::SoundBuffer* device = buffer.GetDeviceBuffer();
+    return device ? device->Status() : 0;
+}
+
+bool IsSounding(const SDXSoundBuffer& buffer)
+{
+    return GetDeviceStatus(buffer) & platform::kStatusPlaying;
 }
 
 bool CanPlayIn3D(std::string_view path)
@@ -97,16 +110,13 @@ SGameSounds::Copies SGameSounds::FindCopies(const Key& key, SSoundType type) con
         if (buffer->GetType() != type)
             continue;
 
-        // The position comes first: reading it clears an earlier failure, which would hide the status.
-        uint32_t position = 0;
-        uint32_t status = 0;
-        buffer->GetCurrentPosition(position);
-        buffer->GetStatus(status);
         ++copies.count;
+        const uint32_t status = GetDeviceStatus(*buffer);
         if (!(status & platform::kStatusPlaying)) {
             copies.idle = buffer.get();
             break;
         }
+        const uint32_t position = buffer->GetDeviceBuffer()->Position();
         if (type == kSoundTypePlain && !(status & platform::kStatusLooping) && position >= furthestPosition) {
             copies.furthest = buffer.get();
             furthestPosition = position;
@@ -154,7 +164,7 @@ SDXSoundBuffer* SGameSounds::Make3D(std::string_view path, SDXSoundBuffer* sourc
 SDXSound3DBuffer* SGameSounds::TakeOverIdle3D(std::string_view path) const
 {
     const auto idle =
-        std::ranges::find_if(m_aBuffers, [](const auto& buffer) { return Is3D(buffer) && !buffer->IsPlaying(); });
+        std::ranges::find_if(m_aBuffers, [](const auto& buffer) { return Is3D(buffer) && !IsSounding(*buffer); });
     auto* buffer = idle == m_aBuffers.end() ? nullptr : dynamic_cast<SDXSound3DBuffer*>(idle->get());
     if (!buffer || !CanPlayIn3D(path))
         return nullptr;
@@ -191,7 +201,7 @@ void SGameSounds::RemoveIdle()
     std::vector<const SDXSoundBuffer*> idle;
     for (const auto& buffer : m_aBuffers) {
         SSoundEntry& entry = buffer->Entry();
-        if (buffer->IsPlaying() || entry.priority == SSoundEntry::kNeverRemoved)
+        if (IsSounding(*buffer) || entry.priority == SSoundEntry::kNeverRemoved)
             entry.lastUsed = now;
         else if (now - entry.lastUsed > m_limits.idleRemovalTime)
             idle.push_back(buffer.get());
