@@ -109,6 +109,11 @@ TEST_F(JoystickTest, ItWorksThePointerInMenusAndTheBindingsInAHunt)
     EXPECT_THAT(Poll(), ElementsAre("+fire"));
     EXPECT_EQ(turn, 3500);
     EXPECT_EQ(GetCursorClientPos(), (SPoint{110, 100}));
+
+    // Unplugged, it lets go of everything.
+    stick.reset();
+    EXPECT_THAT(Poll(), ElementsAre("-fire"));
+    EXPECT_EQ(turn, 0);
 }
 
 } // namespace
