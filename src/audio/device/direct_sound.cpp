@@ -1,5 +1,6 @@
 #include "audio/device/direct_sound.h"
 
+#include "audio/device/sound_log.h"
 #include "audio/waves/wave_player.h"
 
 #include <algorithm>
@@ -68,7 +69,16 @@ bool SDXSound::Create(const platform::Guid& driver, Cooperation level, bool with
     m_eLevel = level;
     m_bPrimary3D = with3D;
     m_pDevice = platform::SoundDevice::Open();
+    LogSound(m_pDevice ? "[SDXSound::Create] : Sound Object Initialized.\n"
+                       : "[SDXSound::Create] : Unable to create DirectSound object\n");
     return m_error.Keep(m_pDevice ? SoundResult::Ok : SoundResult::NoDriver);
+}
+
+void SDXSound::Cleanup()
+{
+    if (m_pDevice)
+        LogSound("[SDXSound::Cleanup] : Cleaning up DirectSound.\n");
+    m_pDevice.reset();
 }
 
 bool SDXSound::CreateWithFormat(const platform::Guid& driver, bool with3D, int rate, int bits, bool stereo)
@@ -82,7 +92,8 @@ bool SDXSound::SetPrimaryFormat(int rate, int bits, bool stereo)
         return false;
     m_primaryFormat =
         platform::WaveFormat::Pcm(static_cast<uint32_t>(rate), static_cast<uint16_t>(bits), stereo ? 2 : 1);
-    m_error.Keep(m_eLevel == Cooperation::Priority ? SoundResult::Ok : SoundResult::PriorityLevelNeeded);
+    if (!m_error.Keep(m_eLevel == Cooperation::Priority ? SoundResult::Ok : SoundResult::PriorityLevelNeeded))
+        LogSound("Actual Primary Sound Buffer Format doesn't match Requested.\r\n");
     return true;
 }
 

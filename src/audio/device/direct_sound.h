@@ -40,7 +40,7 @@ class SDXSound : public SObject {
     bool CreateWithFormat(const platform::Guid& driver, bool with3D, int rate, int bits, bool stereo);
     // The format is noted; the host mixes in its own.
     bool SetPrimaryFormat(int rate, int bits, bool stereo);
-    void Cleanup() { m_pDevice.reset(); }
+    void Cleanup();
 
     // Null without a device.
     platform::SoundDevice* GetDevice() const { return m_pDevice.get(); }

@@ -1,6 +1,7 @@
 #include "audio/device/sound_3d_listener.h"
 
 #include "audio/device/direct_sound.h"
+#include "audio/device/sound_log.h"
 #include "audio/device/sound_vector.h"
 
 DEFINE_CLASS_RECORD(SDXSound3DListener, SDXSoundBuffer, 1);
@@ -22,8 +23,13 @@ bool SDXSound3DListener::Get(Field Placement::*field, Value& value)
 bool SDXSound3DListener::Create(const SDXSound& device)
 {
     m_listener.reset();
-    if (device.HasPrimary3D())
+    if (device.HasPrimary3D()) {
         m_listener = device.GetDevice()->Listener();
+        LogSound("[SDXSound3DListener::Create] : 3D-Listener Created\n");
+    } else {
+        LogSound(device.GetDevice() ? "[SDXSound3DListener::Create] : Interface IID_IDirectSound3DListener not found!\n"
+                                    : "[SDXSound3DListener::Create] : Failed to create 3D-Listener!\n");
+    }
     return m_listenerError.Keep(m_listener ? platform::SoundResult::Ok : platform::SoundResult::NoInterface);
 }
 

@@ -1,6 +1,7 @@
 #include "audio/device/sound_buffer.h"
 
 #include "audio/device/direct_sound.h"
+#include "audio/device/sound_log.h"
 #include "core/archive/archive.h"
 #include "core/math/maths.h"
 #include "platform/files/file.h"
@@ -75,6 +76,8 @@ bool SDXSoundBuffer::Fill()
 
 void SDXSoundBuffer::Cleanup()
 {
+    if (m_pBuffer)
+        LogSound("[SDXSoundBuffer::Cleanup] : Releasing Sound Buffer - %s.\n", GetFileName().c_str());
     m_pBuffer.reset();
 }
 
