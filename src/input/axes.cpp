@@ -54,7 +54,10 @@ KeyboardTurn g_keyboardTurn;
 // The inputs of a slot's binding that are down.
 struct SlotInputs {
     bool key = false;
-    int buttons = 0; // the mouse's and the joystick's each count
+    bool mouseButton = false;
+    bool joyButton = false;
+
+    int Buttons() const { return int{mouseButton} + int{joyButton}; }
 };
 
 class AxisMixer {
@@ -83,9 +86,9 @@ private:
     {
         const SlotInputs plus = ReadSlot(kSlotTurnPlus);
         const SlotInputs minus = ReadSlot(kSlotTurnMinus);
-        fromButtons = plus.buttons > 0 || minus.buttons > 0;
+        fromButtons = plus.Buttons() > 0 || minus.Buttons() > 0;
 
-        int64_t sum = (plus.buttons - minus.buttons) * kFullAxis;
+        int64_t sum = (plus.Buttons() - minus.Buttons()) * kFullAxis;
         if (m_devices.mouseAcquired)
             sum += MouseCurve(m_devices.mouse.GetMovement().x);
         if (m_devices.joystick && m_devices.inputActive)
@@ -99,9 +102,10 @@ private:
     {
         const SlotInputs plus = ReadSlot(kSlotLookPlus);
         const SlotInputs minus = ReadSlot(kSlotLookMinus);
-        fromButtons = plus.buttons > 0 || minus.buttons > 0 || plus.key || minus.key;
+        // Unlike the turn's, a joystick button does not count as one here.
+        fromButtons = plus.mouseButton || minus.mouseButton || plus.key || minus.key;
 
-        int64_t sum = (plus.buttons - minus.buttons) * kFullAxis;
+        int64_t sum = (plus.Buttons() - minus.Buttons()) * kFullAxis;
         const bool held = m_devices.mouseAcquired || m_devices.inputActive;
         if (held && (m_settings.inp_aiming || m_settings.joystickLook)) {
             if (m_settings.inp_aiming)
@@ -119,8 +123,8 @@ private:
         const SInputObjCommand* command = m_settings.GetCommand(m_settings.GetAxisCommand(slot));
         if (!command)
             return {};
-        return {m_devices.keyboard.IsKeyDown(command->key),
-                m_devices.IsMouseButtonDown(command->mouseButton) + m_devices.IsJoyButtonDown(command->joyButton)};
+        return {m_devices.keyboard.IsKeyDown(command->key), m_devices.IsMouseButtonDown(command->mouseButton),
+                m_devices.IsJoyButtonDown(command->joyButton)};
     }
 
     int64_t MouseCurve(int32_t movement) const { return Curve(movement, m_settings.inp_msensitivity, kMouseScale); }

@@ -13,12 +13,24 @@ bool SDXSound3DBuffer::Has3D() const
 template <class Change>
 bool SDXSound3DBuffer::Send(const Change& change, Apply apply)
 {
-    change(m_kept);
     return Has3D() && m_error3D.Keep(GetDeviceBuffer()->Place(change, apply));
+}
+
+template <class Change>
+bool SDXSound3DBuffer::KeepAndSend(const Change& change, Apply apply)
+{
+    change(m_kept);
+    return Send(change, apply);
 }
 
 template <class Field>
 bool SDXSound3DBuffer::Set(Field Placement::*field, Field value, Apply apply)
+{
+    return KeepAndSend([&](Placement& placement) { placement.*field = value; }, apply);
+}
+
+template <class Field>
+bool SDXSound3DBuffer::Pass(Field Placement::*field, Field value, Apply apply)
 {
     return Send([&](Placement& placement) { placement.*field = value; }, apply);
 }
@@ -69,7 +81,7 @@ bool SDXSound3DBuffer::SetPosition(float x, float y, float z, Apply apply)
 
 bool SDXSound3DBuffer::SetVelocity(float x, float y, float z, Apply apply)
 {
-    return Set(&Placement::velocity, {x, y, z}, apply);
+    return Pass(&Placement::velocity, {x, y, z}, apply);
 }
 
 bool SDXSound3DBuffer::SetMinDistance(float distance, Apply apply)
@@ -88,12 +100,12 @@ bool SDXSound3DBuffer::SetConeAngles(uint32_t inside, uint32_t outside, Apply ap
         placement.insideConeAngle = inside;
         placement.outsideConeAngle = outside;
     };
-    return Send(change, apply);
+    return KeepAndSend(change, apply);
 }
 
 bool SDXSound3DBuffer::SetConeOrientation(float x, float y, float z, Apply apply)
 {
-    return Set(&Placement::coneOrientation, {x, y, z}, apply);
+    return Pass(&Placement::coneOrientation, {x, y, z}, apply);
 }
 
 bool SDXSound3DBuffer::SetConeOutsideVolume(int volume, Apply apply)
@@ -103,7 +115,7 @@ bool SDXSound3DBuffer::SetConeOutsideVolume(int volume, Apply apply)
 
 bool SDXSound3DBuffer::SetMode(platform::SoundMode3D mode, Apply apply)
 {
-    return Set(&Placement::mode, mode, apply);
+    return Pass(&Placement::mode, mode, apply);
 }
 
 bool SDXSound3DBuffer::SetAllParameters(const Placement& parameters, Apply apply)

@@ -48,8 +48,14 @@ private:
     bool Has3D() const;
     template <class Change>
     bool Send(const Change& change, Apply apply);
+    // Also when there is no 3D interface to take it.
+    template <class Change>
+    bool KeepAndSend(const Change& change, Apply apply);
     template <class Field>
     bool Set(Field Placement::*field, Field value, Apply apply);
+    // Without keeping it.
+    template <class Field>
+    bool Pass(Field Placement::*field, Field value, Apply apply);
     template <class Field, class Value>
     bool Get(Field Placement::*field, Value& value);
     template <class Field, class Value>
@@ -57,5 +63,5 @@ private:
 
     bool m_bSetUp = false;
     SSoundError m_error3D;
-    Placement m_kept;
+    Placement m_kept; // only the values that the getters fall back on
 };

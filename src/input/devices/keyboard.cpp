@@ -47,10 +47,10 @@ bool SDXKeyboard::Update()
     if (!m_pOwner->Check(kUpdate, result) || !ReadState())
         return false;
 
-    for (const platform::KeyEvent& event : m_aEvents) {
-        if (event.data != 0) {
-            m_current[event.scanCode] = event.data;
-            m_previous[event.scanCode] = 0;
+    for (auto event = m_aEvents.rbegin(); event != m_aEvents.rend(); ++event) {
+        if (event->data != 0) {
+            m_current[event->scanCode] = event->data;
+            m_previous[event->scanCode] = 0;
         }
     }
     return true;
