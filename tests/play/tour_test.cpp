@@ -168,7 +168,6 @@ TEST_F(Tour, EveryDialog)
     game.Type("antler");
     lookAtDialog("Password");
     game.Answer(kDialogCancel);
-    Hub().GetGameLibrary().ReleaseMultiplayer();
 
     game.Open(SScreenId::MultiMain);
     game.Click(SMultiMainScreen::kInternet);
