@@ -17,6 +17,7 @@
 #include "screens/menus/main_menu_screen.h"
 #include "screens/online/game_list_screen.h"
 #include "screens/online/multi_main_screen.h"
+#include "screens/online/server_info_dialog.h"
 #include "screens/settings/advanced/progress_box.h"
 #include "screens/trophies/trophy_room_screen.h"
 #include "tests/play/hunting_test.h"
@@ -149,6 +150,7 @@ TEST_F(Tour, EveryDialog)
     game.MakeHunter("Bob");
     game.Open(SScreenId::CreatePlayer);
     game.Click(kListMenuButton2);
+    EXPECT_EQ(game.DialogText(), "Are you sure you wish to delete this hunter?");
     lookAtDialog("YesNo");
     game.Answer(kDialogCancel);
 
@@ -161,6 +163,7 @@ TEST_F(Tour, EveryDialog)
     game.ClickAt(games->GetCellRect(0, SGameListScreen::kHostColumn).Center());
     Look("screen-08-a-game");
     game.Click(SGameListScreen::kInformation);
+    EXPECT_EQ(game.Control(SServerInfoDlg::kServerName)->GetText(), "(I) Lodge");
     lookAtDialog("ServerInfo");
     game.Answer(kDialogOk);
     game.Click(SOnlineScreen::kNext);
@@ -203,7 +206,7 @@ TEST_F(Tour, EveryDialog)
     lookAtDialog("Update");
     game.Answer(kDialogOk);
 
-    // The boxes of the speed test, at the first start and on the system profile, draw while the test runs.
+    // The speed test's boxes, of the first start and of the system profile, show only while it runs.
     constexpr int kHalfway = 50;
     game.Do([&] {
         SProgress progress;
