@@ -1,9 +1,13 @@
 // Every screen and dialog on the sample data, each saved as a picture in build/tour/.
 #include "app/dialogs/about_dialog.h"
+#include "app/dialogs/progress_dialog.h"
 #include "app/dialogs/transparant_dialog.h"
 #include "app/graphics/graphics.h"
+#include "app/update/update_dialog.h"
+#include "app/update/update_settings.h"
 #include "core/resources/catalog.h"
 #include "platform/files/path.h"
+#include "platform/network/interfaces.h"
 #include "platform/surface/png.h"
 #include "platform/surface/surface.h"
 #include "screens/equipment/equipment_menu.h"
@@ -11,13 +15,21 @@
 #include "screens/hunter/create_player_screen.h"
 #include "screens/menus/hunt_settings_screen.h"
 #include "screens/menus/main_menu_screen.h"
+#include "screens/online/game_list_screen.h"
+#include "screens/online/multi_main_screen.h"
+#include "screens/online/server_info_dialog.h"
+#include "screens/settings/advanced/progress_box.h"
 #include "screens/trophies/trophy_room_screen.h"
 #include "tests/play/hunting_test.h"
+#include "tests/support/dedicated_server.h"
 #include "tests/support/source_tree.h"
 #include "ui/app/list_menu.h"
 #include "ui/app/menu_buttons.h"
+#include "ui/controls/list_ctrl.h"
 
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -56,6 +68,17 @@ protected:
     }
 
     void ClickRow(int row) { game.Click(kListMenuFirstRow + row * kListMenuIdStep); }
+
+    // For a server or a download, which live in real time.
+    bool Await(const std::function<bool()>& condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!condition() && game.IsRunning() && std::chrono::steady_clock::now() < deadline) {
+            game.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return condition();
+    }
 
     // Some screens show only what the way to them has prepared.
     void GoTo(SScreenId screen)
@@ -105,27 +128,99 @@ TEST_F(Tour, EveryScreen)
     }
 }
 
+// Each as the player meets it, filled in by what opens it.
 TEST_F(Tour, EveryDialog)
 {
+    const platform::ScopedNetworkState network{true};
+    const DedicatedServer server;
+    KeepToLoopback(game.folder, server.port);
     StartProgram();
+    std::set<std::string> shown;
+    const auto lookAtDialog = [&](const std::string& name) {
+        ASSERT_TRUE(game.Dialog()) << name;
+        Look("dialog-" + name);
+        shown.insert(name);
+    };
+
+    game.Open(SScreenId::CreatePlayer);
+    game.Click(kListMenuButton2);
+    EXPECT_EQ(game.DialogText(), "You need at least one hunter");
+    lookAtDialog("OK");
+    game.Answer(kDialogOk);
+    game.MakeHunter("Bob");
+    game.Open(SScreenId::CreatePlayer);
+    game.Click(kListMenuButton2);
+    EXPECT_EQ(game.DialogText(), "Are you sure you wish to delete this hunter?");
+    lookAtDialog("YesNo");
+    game.Answer(kDialogCancel);
+
+    game.Open(SScreenId::MultiMain);
+    game.Click(SMultiMainScreen::kLan);
+    game.Click(SMultiMainScreen::kJoin);
+    const auto* games = game.Control<SListCtrl>(SGameListScreen::kList);
+    ASSERT_TRUE(games);
+    ASSERT_TRUE(Await([games] { return games->GetItemCount() == 1; }));
+    game.ClickAt(games->GetCellRect(0, SGameListScreen::kHostColumn).Center());
+    Look("screen-08-a-game");
+    game.Click(SGameListScreen::kInformation);
+    EXPECT_EQ(game.Control(SServerInfoDlg::kServerName)->GetText(), "(I) Lodge");
+    lookAtDialog("ServerInfo");
+    game.Answer(kDialogOk);
+    game.Click(SOnlineScreen::kNext);
+    EXPECT_EQ(game.DialogText(), "Password protected, enter password");
+    game.Type("antler");
+    lookAtDialog("Password");
+    game.Answer(kDialogCancel);
+
+    game.Open(SScreenId::MultiMain);
+    game.Click(SMultiMainScreen::kInternet);
+    game.Click(SMultiMainScreen::kJoin);
+    lookAtDialog("IP_PASS");
+    game.Answer(kDialogCancel);
+
+    // No screen opens the rest.
     game.Open(SScreenId::MainMenu);
-    int shown = 0;
     for (const SCatalogItem* item : Hub().GetCatalog()->GetItemList()) {
-        if (item->GetKind() != SResourceKind::Dialog)
+        if (item->GetKind() != SResourceKind::Dialog || shown.contains(item->GetName()))
             continue;
         game.Do([&] {
             STransparantDialog dialog(item->GetGroup(), item->GetName());
             dialog.SetParent(game.Screen());
             dialog.DoModal(&Hub().GetGraphics().GetFrameDC());
         });
-        ASSERT_TRUE(game.Dialog()) << item->GetName();
-        Look("dialog-" + item->GetName());
+        lookAtDialog(item->GetName());
         game.Press(SDL_SCANCODE_ESCAPE);
         ASSERT_FALSE(game.Dialog()) << item->GetName();
-        ++shown;
     }
-    EXPECT_GT(shown, 0);
 
+    // The sample game names no site for updates.
+    game.Do([&] {
+        SUpdateDlg dialog;
+        dialog.m_UpdateSettings = GetUpdateSettings();
+        dialog.SetParent(game.Screen());
+        dialog.StartTransfer();
+        dialog.DoModal(&Hub().GetGraphics().GetFrameDC());
+    });
+    EXPECT_EQ(game.DialogText(), "Requesting Patch Information");
+    EXPECT_TRUE(Await([this] { return game.DialogText().starts_with("Tolvaren 5 patch not available."); }));
+    lookAtDialog("Update");
+    game.Answer(kDialogOk);
+
+    // The speed test's boxes, of the first start and of the system profile, show only while it runs.
+    constexpr int kHalfway = 50;
+    game.Do([&] {
+        SProgress progress;
+        progress.SetProgress(kHalfway);
+        Look("dialog-Progress");
+    });
+    game.Open(SScreenId::Profile);
+    game.Do([&] {
+        SDXProgress progress(game.Screen()->GetContentWindow());
+        progress.SetProgress(kHalfway);
+        Look("dialog-SpeedTest");
+    });
+
+    game.Open(SScreenId::MainMenu);
     game.Do([] { CAboutDlg().DoModal(); });
     Look("dialog-About");
     game.Press(SDL_SCANCODE_ESCAPE);

@@ -1,61 +1,23 @@
 // The three ways to join, with the sample game's library and a dedicated server in a process of its own.
 #include "app/library/game_dll.h"
-#include "platform/network/datagram.h"
 #include "platform/network/interfaces.h"
 #include "screens/menus/hunt_settings_screen.h"
 #include "screens/online/game_list_screen.h"
 #include "screens/online/multi_main_screen.h"
 #include "screens/online/server_info_dialog.h"
+#include "tests/support/dedicated_server.h"
 #include "tests/support/running_game.h"
-#include "tests/support/source_tree.h"
 #include "ui/controls/list_ctrl.h"
 
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <csignal>
 #include <thread>
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 using Entry = SMultiMainScreen;
 using Games = SGameListScreen;
-
-void KeepToLoopback(const GameFolderCopy& folder, int port)
-{
-    folder.Write("Home/startup.cfg",
-                 folder.Read("Home/startup.cfg") +
-                     FormatText("set net_port %d\nset net_listen 127.0.0.1\nset net_broadcast 127.0.0.1\n", port));
-}
-
-class DedicatedServer {
-public:
-    DedicatedServer()
-    {
-        KeepToLoopback(m_folder, port);
-        const std::string command = "exec env -u DISPLAY -u WAYLAND_DISPLAY XDG_STATE_HOME='" +
-                                    m_folder.HostPath("state") + "' timeout 300 '" + BuiltFile("tolvaren5") +
-                                    "' -dedicated +name Lodge +password antler";
-        const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
-        if (posix_spawnp(&m_process, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
-            throw std::runtime_error("the server did not start");
-    }
-    ~DedicatedServer()
-    {
-        kill(m_process, SIGTERM);
-        waitpid(m_process, nullptr, 0);
-    }
-
-    const int port = platform::DatagramSocket().Port();
-
-private:
-    GameFolderCopy m_folder{GameLibrary::Sample};
-    pid_t m_process = 0;
-};
 
 class RealServer : public testing::TestWithParam<int> {
 protected:

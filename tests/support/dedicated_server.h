@@ -1,0 +1,24 @@
+// The real program as a dedicated server, in a process of its own and on a game folder of its own. It
+// answers on loopback only, is called "Lodge" and asks for the password "antler".
+#pragma once
+
+#include "tests/support/game_folder_copy.h"
+
+#include <sys/types.h>
+
+// So that a program on that folder finds the server, and is found by nobody else.
+void KeepToLoopback(const GameFolderCopy& folder, int port);
+
+class DedicatedServer {
+public:
+    DedicatedServer();
+    ~DedicatedServer();
+    DedicatedServer(const DedicatedServer&) = delete;
+    DedicatedServer& operator=(const DedicatedServer&) = delete;
+
+    const int port;
+
+private:
+    GameFolderCopy m_folder{GameLibrary::Sample};
+    pid_t m_process = 0;
+};
