@@ -1,11 +1,9 @@
 #include "app/dialogs/about_dialog.h"
 
-#include "actors/session/program_version.h"
 #include "app/dialogs/system_dialog.h"
 #include "platform/system/clock.h"
 #include "platform/window/message_queue.h"
 
-#include <string>
 #include <utility>
 
 using platform::Key;
@@ -19,7 +17,6 @@ constexpr SRect kVersionLine{62, 18, 246, 36};
 constexpr SRect kPublisherLine{62, 38, 246, 56};
 constexpr SRect kButton{252, 24, 328, 48};
 constexpr uint32_t kUnpacedPass = 10; // milliseconds
-constexpr int kVersionSize = 64;
 
 bool IsInput(MessageId id)
 {
@@ -33,10 +30,7 @@ void CAboutDlg::DoModal()
 {
     SSystemDialog dialog("About Tolvaren 5", kSize);
     dialog.DrawIcon(kIcon);
-    // The same version as the credits show.
-    char version[kVersionSize];
-    GetProgramVersion(version, kVersionSize);
-    dialog.DrawLabel(std::string("Tolvaren 5 Version ") + version, kVersionLine);
+    dialog.DrawLabel("Tolvaren 5 Version 1.0", kVersionLine);
     dialog.DrawLabel("Copyright (C) Quillfen", kPublisherLine);
 
     m_bPressed = false;
