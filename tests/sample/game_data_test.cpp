@@ -1,11 +1,15 @@
 // The game folder that the build made, read as the program reads it: what its areas, textures and
 // models must be for the renderer, the traces and the screens.
 #include "core/resources/catalog.h"
+#include "display/images/dib.h"
 #include "display/textures/texture.h"
 #include "models/model/model.h"
 #include "platform/files/path.h"
 #include "tests/models/model_fixtures.h"
 #include "tests/support/source_tree.h"
+#include "ui/controls/list_ctrl.h"
+#include "ui/controls/slider.h"
+#include "ui/windows/window.h"
 #include "world/device/state_block.h"
 #include "world/renderer/sky_records.h"
 #include "world/textures/texture_keys.h"
@@ -13,6 +17,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -243,6 +248,85 @@ TEST(GameData, DeerAreSolidAndCastShadows)
         for (const char* animation : {"walk", "run", "die"})
             EXPECT_NE(std::ranges::find(model.GetAnimations(), animation, &QFMAnim::name), model.GetAnimations().end())
                 << animation;
+    }
+}
+
+// The program slides the menus' buttons in from below the screen, and places the list menus' rows.
+TEST(GameData, ScreensAreWholeAndTheirMenusWaitBelowThem)
+{
+    const SCatalog catalog(PathOf(Folder() / "Home/TQ5.cat"));
+    int screens = 0, menus = 0, listMenus = 0;
+    for (const SCatalogItem* item : catalog.GetItemList()) {
+        if (item->GetKind() != SResourceKind::Screen)
+            continue;
+        SCOPED_TRACE(item->GetGroup() + ":" + item->GetName());
+        const auto* screen = dynamic_cast<const SWindow*>(item->GetResourceObject());
+        ASSERT_NE(screen, nullptr);
+        ++screens;
+        EXPECT_EQ(screen->GetRect(), (SRect{0, 0, 640, 480}));
+        const auto belowTheScreen = [&](int first, int last, int step) {
+            for (int id = first; id <= last; id += step) {
+                const SWindow* control = screen->FindChildById(id);
+                EXPECT_TRUE(control && control->GetRect().top == 480) << id;
+            }
+        };
+        const auto* list = screen->FindChild<SListCtrl>(500);
+        if (list && screen->FindChildById(1020)) {
+            ++listMenus;
+            EXPECT_TRUE(list->GetRect().IsEmpty());
+            belowTheScreen(1000, 1120, 10);
+        } else if (screen->FindChildById(1000) && screen->FindChildById(2010)) {
+            ++menus;
+            belowTheScreen(1000, 1060, 10);
+            belowTheScreen(2000, 2010, 10);
+        }
+        for (const SWindow* child : screen->GetChildren()) {
+            if (const auto* slider = dynamic_cast<const SSlider*>(child)) {
+                EXPECT_LT(slider->GetMin(), slider->GetMax()) << child->GetId();
+            }
+        }
+    }
+    EXPECT_GT(screens, 30);
+    EXPECT_GT(menus, 0);
+    EXPECT_GT(listMenus, 0);
+
+    const auto screen = [&](std::string_view group, std::string_view name) {
+        const SCatalogItem* item = catalog.FindItem(SResourceKind::Screen, group, name);
+        return item ? dynamic_cast<const SWindow*>(item->GetResourceObject()) : nullptr;
+    };
+    ASSERT_NE(screen("tq4mainmenu", "Main"), nullptr);
+    EXPECT_EQ(screen("tq4mainmenu", "Main")->FindChildById(500), nullptr);
+    for (const char* list : {"Join", "Boneyard"}) {
+        const SWindow* games = screen("MultiPlayerScreen", list);
+        ASSERT_NE(games, nullptr) << list;
+        ASSERT_NE(games->FindChildById(500), nullptr) << list;
+        EXPECT_FALSE(games->FindChildById(500)->GetRect().IsEmpty()) << list;
+    }
+}
+
+// The sound manager plays only files in 3D, and only mono ones; a picture inside the catalog has 32 bits.
+TEST(GameData, SoundsAreLooseAndMonoAndEmbeddedImagesHaveAlpha)
+{
+    const SCatalog catalog(PathOf(Folder() / "Home/TQ5.cat"));
+    int sounds = 0;
+    for (const SCatalogItem* item : catalog.GetItemList()) {
+        SCOPED_TRACE(item->GetGroup() + ":" + item->GetName());
+        if (item->GetKind() == SResourceKind::Sound) {
+            ++sounds;
+            EXPECT_EQ(item->GetResourceObject(), nullptr);
+        }
+        if (const auto* image = dynamic_cast<const SDIB*>(item->GetResourceObject())) {
+            EXPECT_EQ(image->GetBitCount(), 32);
+        }
+    }
+    EXPECT_GT(sounds, 10);
+
+    for (const fs::path& file : FilesOf({".wav"})) {
+        std::ifstream wave(file, std::ios::binary);
+        wave.seekg(22);
+        uint16_t channels = 0;
+        wave.read(reinterpret_cast<char*>(&channels), sizeof channels);
+        EXPECT_EQ(channels, 1) << NameOf(file);
     }
 }
 
