@@ -1,0 +1,86 @@
+// The game library as the program meets it in the menus: what it has named and defined by the end of
+// its set-up, and the answers that it owes in every state.
+#include "actors/session/game_items.h"
+#include "app/library/game_dll.h"
+#include "core/values/object_def.h"
+#include "tests/support/running_game.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+bool DerivesFrom(const SObjectDef& definition, std::string_view root)
+{
+    for (const SObjectDef* base = definition.GetBase(); base; base = base->GetBase())
+        if (base->GetName() == root)
+            return true;
+    return false;
+}
+
+TEST(GameLibrary, HasNamedItsActionsAndDefinedItsObjectsWhenTheMenusOpen)
+{
+    RunningGame game;
+    ASSERT_TRUE(game.Start());
+
+    // The default keys are for these, and the inventory drops what is in the hands with the last.
+    const SDataCollection& actions = *Hub().GetGameItems().m_pActions;
+    for (const char* name :
+         {"forward", "back",  "right",  "left",    "run",     "jump",    "crouch", "shift",
+          "tright",  "tleft", "lup",    "ldown",   "use",     "use2",    "weapon", "lower",
+          "open",    "close", "zoomin", "zoomout", "viewdec", "viewinc", "cycle",  "removeactiveitem"})
+        EXPECT_GE(actions.FindName(name), 0) << name;
+    // The console's own line for the end of a hunt must not go to the library.
+    EXPECT_LT(actions.FindName("exit"), 0);
+    // The program finds the mouse's actions by their kinds, and the two axes' by these names.
+    for (const char* kind : {"4", "5", "7", "8"})
+        EXPECT_GE(actions.FindValue(kind), 0) << kind;
+    for (const char* axis : {"2", "3"}) {
+        const std::string name = actions.GetValue(axis).ToString();
+        EXPECT_FALSE(name.empty()) << axis;
+        EXPECT_GE(actions.FindName(name), 0) << axis;
+    }
+
+    const SObjectDefList* objects = Hub().GetGameLibrary().GetObjectList();
+    ASSERT_NE(objects, nullptr);
+    for (const char* root : {"HunterDisplay", "AnimalSpecies", "ToolTips", "InvWeapon", "InvItem", "Permit", "GameTag"})
+        ASSERT_NE(objects->Find(root), nullptr) << root;
+    for (const char* root : {"HunterDisplay", "AnimalSpecies", "ToolTips", "InvWeapon", "InvItem"})
+        EXPECT_EQ(objects->Find(root)->GetBase(), nullptr) << root;
+    for (const char* view : {"MinFOV", "MaxFOV"})
+        EXPECT_GT(objects->Find("HunterDisplay")->GetFloat(view), 0) << view;
+
+    // The screens find permits and tags by their direct base, and show every item through a scope of view.
+    std::map<std::string, int> bases;
+    int items = 0;
+    for (const SObjectDef* definition : *objects) {
+        ++bases[definition->GetBaseName()];
+        if (!DerivesFrom(*definition, "InvItem") && !DerivesFrom(*definition, "InvWeapon"))
+            continue;
+        ++items;
+        for (const char* view : {"MinFOV", "MaxFOV"})
+            EXPECT_GT(definition->GetFloat(view), 0) << definition->GetName() << " " << view;
+    }
+    EXPECT_GT(bases["Permit"], 0);
+    EXPECT_GT(bases["GameTag"], 0);
+    EXPECT_GE(bases["InvWeapon"], 2);
+    EXPECT_GE(items, 10);
+}
+
+TEST(GameLibrary, BracketsRenderPassesInTheMenusAndReadsPropertiesInAnyCase)
+{
+    RunningGame game;
+    ASSERT_TRUE(game.Start());
+    SGameDLL& library = Hub().GetGameLibrary();
+    ASSERT_EQ(library.GetState(), SGameState::Idle);
+    EXPECT_TRUE(library.TrySessionCommand(SSessionCommand::RenderPass, 1));
+    EXPECT_TRUE(library.TrySessionCommand(SSessionCommand::RenderPass, 0));
+
+    // A dedicated server sets its password in small letters, and its animals by a name of its own.
+    library.SetProperty("password", "antler");
+    EXPECT_EQ(library.GetPropertyText("Password"), "antler");
+    library.SetProperty("DangerousAnimals", "1");
+    EXPECT_EQ(library.GetPropertyText("ServerDangerousAnimals"), "1");
+    EXPECT_EQ(library.GetProperty("NoSuchProperty"), nullptr);
+}
+
+} // namespace
