@@ -178,6 +178,20 @@ TEST(GameData, TexturesCarryTheirRenderState)
     EXPECT_FALSE(block.renderStates.lighting);
     EXPECT_FALSE(block.renderStates.depthWriteEnable);
     EXPECT_EQ(ReadSurfaceKeys(shadow).mipLevels, 1);
+
+    // The renderer cuts a sprite tree out of its quad by the alpha layer.
+    int trees = 0;
+    for (const fs::path& file : FilesOf({".stx"})) {
+        if (!NameOf(file).starts_with("Textures/Trees"))
+            continue;
+        ++trees;
+        STexture2 tree;
+        ASSERT_TRUE(tree.Load(PathOf(file), false)) << NameOf(file);
+        ASSERT_GT(tree.GetFormatCount(), 0) << NameOf(file);
+        for (int format = 0; format < tree.GetFormatCount(); ++format)
+            EXPECT_TRUE(tree.GetFormat(format)->HasAlpha()) << NameOf(file);
+    }
+    EXPECT_GT(trees, 0);
 }
 
 // What the screens look for by name, in the models that they show.
