@@ -6,7 +6,9 @@
 #include "models/model/model.h"
 #include "platform/files/path.h"
 #include "tests/models/model_fixtures.h"
+#include "tests/support/running_game.h"
 #include "tests/support/source_tree.h"
+#include "ui/controls/button_text_list.h"
 #include "ui/controls/list_ctrl.h"
 #include "ui/controls/slider.h"
 #include "ui/windows/window.h"
@@ -342,6 +344,40 @@ TEST(GameData, SoundsAreLooseAndMonoAndEmbeddedImagesHaveAlpha)
         wave.read(reinterpret_cast<char*>(&channels), sizeof channels);
         EXPECT_EQ(channels, 1) << NameOf(file);
     }
+}
+
+// Each screen draws its controls from one atlas, into which the screen manager packs their pictures when
+// the screen is shown; a picture that does not fit is not drawn.
+TEST(GameData, EveryScreensPicturesFitItsAtlas)
+{
+    RunningGame game;
+    ASSERT_TRUE(game.Start());
+    game.MakeHunter("Ann");
+    // Except what the screens make from the list button's pattern: each of those has pictures of its own,
+    // more than the Graphics tab's atlas holds, and the program draws them from the bitmaps instead.
+    const std::function<int(const SWindow&)> countUnplaced = [&](const SWindow& window) {
+        int unplaced = 0;
+        for (int index = 0; index < window.GetResourceCount() && !dynamic_cast<const SButtonTextList*>(&window);
+             ++index) {
+            const auto* image = dynamic_cast<const SDIB*>(window.GetResource(index));
+            unplaced += image && image->GetRect().IsEmpty();
+        }
+        for (const SWindow* child : window.GetChildren())
+            unplaced += countUnplaced(*child);
+        return unplaced;
+    };
+    int shown = 0;
+    for (int number = 0; number < kScreenCount; ++number) {
+        const auto screen = static_cast<SScreenId>(number);
+        if (screen == SScreenId::Hunt)
+            continue;
+        game.Open(screen);
+        if (game.ScreenNumber() != screen || game.Dialog())
+            continue;
+        ++shown;
+        EXPECT_EQ(countUnplaced(*game.Screen()), 0) << number;
+    }
+    EXPECT_GT(shown, kScreenCount / 2);
 }
 
 } // namespace
