@@ -181,6 +181,12 @@ TEST(GameData, TexturesCarryTheirRenderState)
     EXPECT_FALSE(block.renderStates.depthWriteEnable);
     EXPECT_EQ(ReadSurfaceKeys(shadow).mipLevels, 1);
 
+    // The renderer asks for these by name.
+    const SCatalog catalog(PathOf(Folder() / "Home/TQ5.cat"));
+    for (const char* key :
+         {"GroundTexture-JetBlack--24-0", "GroundTexture-Water1--24-0", "NMaps-Bump1--24-0", "NMaps-Bump_Winter--24-0"})
+        EXPECT_NE(catalog.FindItemByKey(key), nullptr) << key;
+
     // The renderer cuts a sprite tree out of its quad by the alpha layer.
     int trees = 0;
     for (const fs::path& file : FilesOf({".stx"})) {
