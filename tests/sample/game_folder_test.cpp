@@ -53,6 +53,7 @@ constexpr std::pair<const char*, const char*> kPlayersFiles[] = {
     {"install.ini", "[Settings]\nHunterPath=\\Hunters\\\nBasePath=C:\\Games\\Tolvaren\n"},
     {"trophy/Trophy01.cfg", "a trophy that was exported"},
     {"Home/ScreenShots/ScreenShot0001.bmp", "a picture of a buck"},
+    {"Home/Trophy.pdf", "a score card, printed"},
 };
 
 TEST(GameFolder, IsTheSameEachTimeAndARefreshKeepsThePlayersFiles)
