@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace {
 
 bool DerivesFrom(const SObjectDef& definition, std::string_view root)
@@ -15,6 +17,25 @@ bool DerivesFrom(const SObjectDef& definition, std::string_view root)
         if (base->GetName() == root)
             return true;
     return false;
+}
+
+// The inventory's page for an item: weapons, calls and scents, equipment, and the four kinds of ammunition.
+int PageOf(const SObjectDef& item)
+{
+    const std::string category = item.GetValue("Category").ToString();
+    if (EqualsNoCase(category, "weapons"))
+        return 0;
+    if (EqualsNoCase(category, "baits") || EqualsNoCase(category, "calls") || EqualsNoCase(category, "scents"))
+        return 1;
+    if (!EqualsNoCase(category, "ammo"))
+        return 2;
+    const std::string ammunition = item.GetValue("AmmoType").ToString();
+    constexpr std::pair<const char*, int> kAmmunitionPages[] = {
+        {"Shotgun", 3}, {"Rifle", 4}, {"Muzzle", 5}, {"Arrows", 6}, {"BowCross", 6}};
+    for (const auto& [type, page] : kAmmunitionPages)
+        if (EqualsNoCase(ammunition, type))
+            return page;
+    return 2;
 }
 
 TEST(GameLibrary, HasNamedItsActionsAndDefinedItsObjectsWhenTheMenusOpen)
@@ -51,19 +72,26 @@ TEST(GameLibrary, HasNamedItsActionsAndDefinedItsObjectsWhenTheMenusOpen)
 
     // The screens find permits and tags by their direct base, and show every item through a scope of view.
     std::map<std::string, int> bases;
-    int items = 0;
+    std::set<int> pages;
+    int rifles = 0, scopes = 0;
     for (const SObjectDef* definition : *objects) {
         ++bases[definition->GetBaseName()];
         if (!DerivesFrom(*definition, "InvItem") && !DerivesFrom(*definition, "InvWeapon"))
             continue;
-        ++items;
         for (const char* view : {"MinFOV", "MaxFOV"})
             EXPECT_GT(definition->GetFloat(view), 0) << definition->GetName() << " " << view;
+        if (definition->GetValue("Name").IsEmpty())
+            continue;
+        pages.insert(PageOf(*definition));
+        rifles += DerivesFrom(*definition, "InvWeapon") && definition->GetValue("UseAmmoType") == "Rifle";
+        scopes += definition->GetInt("ScopeType") > 0;
     }
     EXPECT_GT(bases["Permit"], 0);
     EXPECT_GT(bases["GameTag"], 0);
-    EXPECT_GE(bases["InvWeapon"], 2);
-    EXPECT_GE(items, 10);
+    EXPECT_THAT(pages, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6));
+    EXPECT_GE(rifles, 2);
+    EXPECT_GE(scopes, 1);
+    EXPECT_NE(objects->Find("Pack"), nullptr);
 }
 
 TEST(GameLibrary, BracketsRenderPassesInTheMenusAndReadsPropertiesInAnyCase)
