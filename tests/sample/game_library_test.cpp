@@ -80,6 +80,9 @@ TEST(GameLibrary, HasNamedItsActionsAndDefinedItsObjectsWhenTheMenusOpen)
             continue;
         for (const char* view : {"MinFOV", "MaxFOV"})
             EXPECT_GT(definition->GetFloat(view), 0) << definition->GetName() << " " << view;
+        // What the hunter's own item has fitted to it would be overwritten by the library's.
+        for (const char* own : {"SubName", "SubNameText", "ScopeName", "ScopeNameText", "AmmoName", "AmmoNameText"})
+            EXPECT_LT(definition->FindName(own), 0) << definition->GetName() << " " << own;
         if (definition->GetValue("Name").IsEmpty())
             continue;
         pages.insert(PageOf(*definition));
