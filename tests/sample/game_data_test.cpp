@@ -1,6 +1,7 @@
 // The game folder that the build made, read as the program reads it: what its areas, textures and
 // models must be for the renderer, the traces and the screens.
 #include "core/resources/catalog.h"
+#include "display/fonts/font.h"
 #include "display/images/dib.h"
 #include "display/textures/texture.h"
 #include "models/model/model.h"
@@ -8,6 +9,7 @@
 #include "tests/models/model_fixtures.h"
 #include "tests/support/running_game.h"
 #include "tests/support/source_tree.h"
+#include "ui/app/screen_fonts.h"
 #include "ui/controls/button_text_list.h"
 #include "ui/controls/list_ctrl.h"
 #include "ui/controls/slider.h"
@@ -323,6 +325,24 @@ TEST(GameData, ScreensAreWholeAndTheirMenusWaitBelowThem)
         ASSERT_NE(games, nullptr) << list;
         ASSERT_NE(games->FindChildById(500), nullptr) << list;
         EXPECT_FALSE(games->FindChildById(500)->GetRect().IsEmpty()) << list;
+    }
+}
+
+// The menus take a fixed number of pixels off the cell for a space, which must leave some.
+TEST(GameData, MenuFontsLeaveRoomForASpace)
+{
+    const SCatalog catalog(PathOf(Folder() / "Home/TQ5.cat"));
+    for (const char* name : {"font01", "font02", "font03", "GlobalFont1", "GlobalFont2", "GlobalFont3"}) {
+        const SCatalogItem* item = catalog.FindItem(SResourceKind::Font, "Font", name);
+        const auto* font = item ? dynamic_cast<const SFont*>(item->GetResourceObject()) : nullptr;
+        ASSERT_NE(font, nullptr) << name;
+        ASSERT_GT(font->GetColumns(), 0) << name;
+        std::string sheet = font->GetSheetFileName();
+        std::ranges::replace(sheet, '\\', '/');
+        std::ifstream bitmap(Folder() / sheet, std::ios::binary);
+        int32_t width = 0;
+        bitmap.seekg(18).read(reinterpret_cast<char*>(&width), sizeof width);
+        EXPECT_GT(width / font->GetColumns(), kMenuSpaceTrim) << name;
     }
 }
 
