@@ -15,6 +15,14 @@ SActorList ChildrenOf(const SActor& actor)
     return actor.GetChildren() ? *actor.GetChildren() : SActorList();
 }
 
+// What rides on the actor moves with it.
+void MarkMovedWithChildren(SActor& actor)
+{
+    actor.MarkMoved();
+    for (SActor* child : ChildrenOf(actor))
+        MarkMovedWithChildren(*child);
+}
+
 } // namespace
 
 void StartAnimation(SActor& actor, std::string_view name, bool loop)
@@ -43,7 +51,7 @@ void MoveActor(SActor& actor, const SVector& position, float heading)
     actor.m_vPosition = position;
     actor.m_vOrientation.y = NormalizeDegrees(heading);
     actor.m_pWorld->RelinkActor(&actor, position);
-    actor.MarkMoved();
+    MarkMovedWithChildren(actor);
 }
 
 void Trail(SActor& actor, const Land& land, const Place& place, float seconds)

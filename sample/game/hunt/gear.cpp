@@ -100,6 +100,7 @@ void Gear::Update(float seconds)
     const float bob = m_rProgram.Client().m_pHunter->m_vOffsetPosition.y;
     // The renderer moves a view model by its position twice over.
     m_rModel.m_vPosition = Lerp(kAtHip - SVector{0, bob / 3, 0}, atEye, m_fRaised) / 2;
+    m_rModel.MarkMoved();
     AdvanceAnimations(m_rModel, seconds);
     if (const QFMHandle* model = m_rModel.GetModel(); model && !model->IsAnimationPlaying())
         StartAnimation(m_rModel, "stand", true);
