@@ -30,6 +30,9 @@ public:
     void UseProgram(GLuint name);
     void BindVertexArray(GLuint name);
     void BindUniformBuffer(int binding, GLuint name);
+    // The stage's colour copy is on its own unit, the share of a keyed texture's texels that are not key
+    // on kCoverageUnit plus the stage.
+    static constexpr int kCoverageUnit = kTextureStageCount + 1;
     void BindTexture(int unit, GLuint texture, GLuint sampler);
     // Also the scissor rectangle.
     void SetViewport(const Rect& viewport);
@@ -59,8 +62,8 @@ private:
     GLuint m_nProgram = 0;
     GLuint m_nVertexArray = 0;
     std::array<GLuint, kUniformBindingCount> m_aUniformBuffers = {};
-    std::array<GLuint, kEditUnit + 1> m_aTextures = {};
-    std::array<GLuint, kEditUnit + 1> m_aSamplers = {};
+    std::array<GLuint, kCoverageUnit + kTextureStageCount> m_aTextures = {};
+    std::array<GLuint, kCoverageUnit + kTextureStageCount> m_aSamplers = {};
     int m_nActiveUnit = 0;
     std::optional<Rect> m_rViewport;
     FixedState m_fixedState;
