@@ -6,6 +6,7 @@
 #include "platform/system/code_page.h"
 #include "platform/window/event_pump.h"
 #include "platform/window/message_queue.h"
+#include "platform/window/pointer.h"
 #include "platform/window/window.h"
 
 #include <SDL.h>
@@ -70,7 +71,8 @@ public:
     std::optional<MessageAnswer> Handle(const SDL_Event& event, Uint32 windowId)
     {
         switch (event.type) {
-        case SDL_KEYDOWN: return OnKey(event.key.keysym.sym);
+        // A key held from before the box repeats, and must not answer it.
+        case SDL_KEYDOWN: return event.key.repeat ? std::nullopt : OnKey(event.key.keysym.sym);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.windowID == windowId && event.button.button == SDL_BUTTON_LEFT)
@@ -169,9 +171,21 @@ bool StartsInput(Uint32 type)
 // the rest waits in the queue.
 void PassOn(const SDL_Event& event, Uint32 windowId)
 {
-    const bool forTheBox = event.type == SDL_WINDOWEVENT && event.window.windowID == windowId;
-    if (!forTheBox && !StartsInput(event.type))
+    if (StartsInput(event.type) || (event.type == SDL_WINDOWEVENT && event.window.windowID == windowId))
+        return;
+    const Window* owner = Window::Main();
+    if (event.type != SDL_MOUSEBUTTONUP || event.button.windowID != windowId || !owner) {
         EventPump::Get().Handle(event);
+        return;
+    }
+    // Let go over the box, a button that was pressed in the program's window comes up where the pointer
+    // was last seen there.
+    SDL_Event release = event;
+    const Point at = owner->ToWindow(CursorPosition());
+    release.button.windowID = SDL_GetWindowID(owner->Native());
+    release.button.x = at.x;
+    release.button.y = at.y;
+    EventPump::Get().Handle(release);
 }
 
 // The box needs a visible pointer that moves freely, whatever the hunt had asked of it.

@@ -62,6 +62,11 @@ TEST_F(NativeMessageBox, KeysPickTheAnswerAndNeverReachTheProgram)
         // The releases still come through, so that no key stays down.
         EXPECT_THAT(TakeAll(), testing::Each(testing::AnyOf(KeyUp, Paint))) << &c - cases;
     }
+
+    // A key held from before the box repeats without answering it.
+    host_events::KeyDown(kReturn, true);
+    host_events::KeyDown(kEscape);
+    EXPECT_EQ(ShowNativeMessageBox("Save?", "Tolvaren 5", MessageButtons::YesNo), MessageAnswer::No);
 }
 
 TEST_F(NativeMessageBox, ASignalClosesTheOpenBoxAndThenEndsTheProgram)
