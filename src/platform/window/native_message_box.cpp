@@ -52,6 +52,8 @@ class Box {
 public:
     Box(std::string_view text, std::vector<Choice> choices) : m_text(text), m_choices(std::move(choices))
     {
+        // Tabs and carriage returns would show as gaps.
+        std::erase_if(m_text, [](char c) { return c == '\t' || c == '\r'; });
         Surface probe({1, 1});
         Canvas canvas(probe);
         m_textRect = Rect::At({kMargin, kMargin}, {kTextWidth, 0});
