@@ -213,6 +213,13 @@ TEST_F(Texturing, FilteringTakesNoColourFromKeyTexels)
         for (const auto& c : cases)
             EXPECT_TRUE(IsColor(SampledAt(c.u), c.expected)) << c.u;
     }
+
+    // Nor does it take alpha from them.
+    const auto texture = RowTexture({0xFFFFFFFF, 0x80FF0000});
+    texture->SetColorKey(0xFFFFFFFF);
+    device->SetTexture(0, texture.get());
+    Combine(0, Operation::SelectArg1, Argument::Texture | Argument::AlphaReplicate);
+    EXPECT_TRUE(IsColor(SampledAt(0.625f), 0x808080));
 }
 
 TEST_F(Texturing, OnlyChangedLevelsAreSentAndEvictionLosesNothing)

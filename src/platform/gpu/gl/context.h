@@ -41,6 +41,9 @@ public:
     // Textures hold 32-bit pixels, the top row first.
     GLuint CreateTexture(Size size, int levelCount = 1);
     void WriteTexture(GLuint texture, int level, Point to, const ConstPixelView& pixels);
+    // One byte a texel, packed, which shaders read as red.
+    GLuint CreateMaskTexture(Size size, int levelCount);
+    void WriteMask(GLuint texture, int level, Size size, const uint8_t* bytes);
     // Makes it the texture that the calls which follow act on, on a unit that no shader reads.
     void EditTexture(GLuint texture);
 

@@ -189,7 +189,7 @@ void WriteTexel(std::string& text, const StageKey& stage, int index)
     if (stage.colorKey == StageKey::ColorKey::OpaqueTexture) {
         Line(text, "if (texel.a < 0.5) discard; texel = vec4(min(texel.rgb / texel.a, 1.0), 1.0);");
     } else if (stage.colorKey == StageKey::ColorKey::AlphaTexture) {
-        Line(text, "cover = texture(coverage$0, coordinates$0).a;", {std::to_string(index)});
+        Line(text, "cover = texture(coverage$0, coordinates$0).r;", {std::to_string(index)});
         Line(text, "if (cover < 0.5) discard; texel = min(texel / cover, 1.0);");
     }
 }

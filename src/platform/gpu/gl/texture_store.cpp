@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 constexpr uint32_t kFaintestAlpha = 0x01000000;
-constexpr uint32_t kFullAlpha = 0xFF000000;
+constexpr uint8_t kCovered = 0xFF;
 
 bool HasAlpha(PixelFormat format)
 {
@@ -17,7 +17,7 @@ bool HasAlpha(PixelFormat format)
 
 // With coverage, a clear texel that is no key texel keeps a trace of alpha, lest it count as one.
 void MarkKeyTexels(const ConstPixelView& source, uint32_t key, std::span<uint32_t> expanded,
-                   std::span<uint32_t> coverage)
+                   std::span<uint8_t> coverage)
 {
     const PixelLayout layout = LayoutOf(source.format);
     const uint32_t usedBits = layout.redMask | layout.greenMask | layout.blueMask | layout.alphaMask;
@@ -31,7 +31,7 @@ void MarkKeyTexels(const ConstPixelView& source, uint32_t key, std::span<uint32_
         else if (expanded[i] <= kColorBits)
             expanded[i] |= kFaintestAlpha;
         if (!coverage.empty())
-            coverage[i] = isKey ? 0 : kFullAlpha;
+            coverage[i] = isKey ? 0 : kCovered;
     }
 }
 
@@ -67,11 +67,8 @@ void TextureStore::Upload(GlContext& context, Texture& texture, int level, bool 
     const ConstPixelView colors = Expand(texture, level, keyed);
     context.WriteTexture(texture.m_nName, level, {}, colors);
     ++Counters().textureUploads;
-    if (!m_aCoverage.empty()) {
-        const ConstPixelView coverage{reinterpret_cast<const uint8_t*>(m_aCoverage.data()), colors.pitch, colors.size,
-                                      PixelFormat::Argb8888};
-        context.WriteTexture(texture.m_nCoverageName, level, {}, coverage);
-    }
+    if (!m_aCoverage.empty())
+        context.WriteMask(texture.m_nCoverageName, level, colors.size, m_aCoverage.data());
 }
 
 PreparedTexture TextureStore::Prepare(GlContext& context, Texture& texture, bool keyed)
@@ -88,7 +85,7 @@ PreparedTexture TextureStore::Prepare(GlContext& context, Texture& texture, bool
     }
     const bool covered = keyed && HasAlpha(texture.Format());
     if (covered && !texture.m_nCoverageName) {
-        texture.m_nCoverageName = context.CreateTexture(size, texture.LevelCount());
+        texture.m_nCoverageName = context.CreateMaskTexture(size, texture.LevelCount());
         texture.m_nStaleLevels = Texture::kAllLevels;
     }
     for (int level = 0; texture.m_nStaleLevels && level < texture.LevelCount(); ++level) {

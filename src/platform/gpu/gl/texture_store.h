@@ -12,7 +12,7 @@ class Texture;
 
 struct PreparedTexture {
     GLuint colors = 0;
-    // Only of a keyed copy with alpha: its alpha is 0 in the key texels and full elsewhere.
+    // Only of a keyed copy with alpha: one byte a texel, 0 in the key texels and 255 elsewhere.
     GLuint coverage = 0;
 };
 
@@ -36,7 +36,7 @@ private:
 
     std::unordered_set<Texture*> m_resident;
     std::vector<uint32_t> m_aExpanded;
-    std::vector<uint32_t> m_aCoverage;
+    std::vector<uint8_t> m_aCoverage;
 };
 
 } // namespace platform
