@@ -229,9 +229,11 @@ MessageAnswer ShowNativeMessageBox(std::string_view text, std::string_view title
     const Size size = box.GetSize();
     const std::string caption = ToUtf8(title);
     SDL_Window* const owner = OwnerWindow();
-    const int x = owner ? SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(owner)) : SDL_WINDOWPOS_CENTERED;
+    const int display = owner ? std::max(SDL_GetWindowDisplayIndex(owner), 0) : 0;
+    const int centre = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
-        SDL_CreateWindow(caption.c_str(), x, x, size.width, size.height, SDL_WINDOW_HIDDEN), SDL_DestroyWindow);
+        SDL_CreateWindow(caption.c_str(), centre, centre, size.width, size.height, SDL_WINDOW_HIDDEN),
+        SDL_DestroyWindow);
     if (!window) {
         Trace(std::string("No message box: ") + SDL_GetError());
         return cautious;
@@ -240,7 +242,11 @@ MessageAnswer ShowNativeMessageBox(std::string_view text, std::string_view title
         SDL_SetWindowModalFor(window.get(), owner);
     const PointerFreed pointer;
     SDL_ShowWindow(window.get());
-    SDL_RaiseWindow(window.get());
+    // As for the main window, a program in the background may ask for attention but not take the focus.
+    if (EventPump::Get().HasFocus())
+        SDL_RaiseWindow(window.get());
+    else
+        SDL_FlashWindow(window.get(), SDL_FLASH_UNTIL_FOCUSED);
 
     const Uint32 windowId = SDL_GetWindowID(window.get());
     Surface picture(size);
