@@ -1,5 +1,6 @@
 // The callbacks for the mouse and the input object.
 #include "app/callbacks/callbacks.h"
+#include "app/frame/message_handler.h"
 #include "app/hub/game_objects.h"
 #include "app/screens/screen_manager.h"
 #include "input/input_object.h"
@@ -26,12 +27,16 @@ int GetButtonBits(const SDXMouse& mouse, SDXMouse::Button button, int pressedBit
 bool CbSetInputCapture(bool capture)
 {
     SInputObj& input = Hub().GetInput();
-    if (capture && input.GetSettings().inp_aiming) {
-        input.Acquire(false);
+    const bool acquire = capture && input.GetSettings().inp_aiming;
+    if (acquire)
         WindowFramework().capture = nullptr;
-    } else {
+    // In the background nothing can be held: the wish waits for the focus.
+    if (!input.IsEnabled())
+        Hub().GetMsgHandler().SetInputWantedAtFocus(acquire);
+    if (!acquire)
         input.Unacquire();
-    }
+    else if (input.IsEnabled())
+        input.Acquire(false);
     return true;
 }
 

@@ -30,6 +30,10 @@ public:
     // Null before CreateConsole.
     SCommandDialog* GetConsole() const { return m_pConsole.get(); }
 
+    // Whether the focus, when it comes back, is to bring the input object its devices. A hunt may begin
+    // or end while the window is in the background, where nothing can be held.
+    void SetInputWantedAtFocus(bool wanted) { m_bInputWasAcquired = wanted; }
+
 private:
     // The window procedure's result, or none for a message that is to get its default processing.
     std::optional<intptr_t> OnMessage(const platform::Message& message);

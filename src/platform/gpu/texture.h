@@ -60,6 +60,7 @@ private:
     TexturePool m_ePool;
     uint32_t m_nStaleLevels = kAllLevels; // one bit a level
     uint32_t m_nName = 0;                 // of the device's copy; 0 without one
+    uint32_t m_nCoverageName = 0;         // where the key texels of a keyed copy with alpha lie
     bool m_bUploadedKeyed = false;
 };
 

@@ -77,11 +77,15 @@ void EventPump::Pump()
 {
     if (!SDL_WasInit(SDL_INIT_EVENTS))
         return;
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-        for (EventListener* listener : m_listeners)
-            listener->OnEvent(event);
-        Translate(event);
-    }
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        Handle(event);
+}
+
+void EventPump::Handle(const SDL_Event& event)
+{
+    for (EventListener* listener : m_listeners)
+        listener->OnEvent(event);
+    Translate(event);
 }
 
 void EventPump::Translate(const SDL_Event& event)

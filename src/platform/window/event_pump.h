@@ -34,6 +34,8 @@ public:
     static EventPump& Get();
 
     void Pump();
+    // One event taken elsewhere, by a modal loop of the host's own.
+    void Handle(const SDL_Event& event);
 
     // True until the host says otherwise: without a display or a window manager it never speaks.
     bool HasFocus() const { return m_bFocused; }
@@ -44,6 +46,7 @@ public:
 
     // While the mouse is exclusive its pointer is hidden and held, and it makes no messages.
     void SetMouseExclusive(bool exclusive);
+    bool IsMouseExclusive() const { return m_bMouseExclusive; }
     void MoveCursor(Point by);
 
 private:

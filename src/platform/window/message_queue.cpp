@@ -174,4 +174,9 @@ void QuitOnSignals()
     sigaction(SIGTERM, &action, nullptr);
 }
 
+bool QuitSignalPending()
+{
+    return g_signalled;
+}
+
 } // namespace platform

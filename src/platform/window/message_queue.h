@@ -83,5 +83,8 @@ MessageQueue& Messages();
 
 // From now on SIGINT and SIGTERM post Quit, whether or not the window may be closed. For `main`.
 void QuitOnSignals();
+// Whether such a signal has come that no queue has yet turned into Quit. A modal loop of the host's own
+// ends when it sees one, so that the program can end in order.
+bool QuitSignalPending();
 
 } // namespace platform

@@ -1,4 +1,6 @@
-// The desktop's own message box: the presenter that the window installs when there is a display.
+// The message box that the window installs as the presenter when there is a display: a small window of
+// its own over the main one, drawn by the program. While it is open the main window takes no input, and a
+// quit signal closes it with the cautious answer.
 #pragma once
 
 #include "platform/system/message_box.h"

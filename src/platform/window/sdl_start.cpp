@@ -19,6 +19,8 @@ constexpr struct {
     {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},         // the click that activates the window counts
     {SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "4"},        // two quick clicks on neighbouring controls are two clicks
     {SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1"}, // the devices check the focus themselves
+    {SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"},         // a message box leaves the OpenGL context alone
+    {SDL_HINT_GRAB_KEYBOARD, "0"},                    // Alt+Tab always reaches the desktop
 };
 
 void SetHints()

@@ -2,6 +2,7 @@
 
 #include "platform/system/code_page.h"
 #include "platform/window/desktop.h"
+#include "platform/window/event_pump.h"
 #include "platform/window/native_message_box.h"
 #include "platform/window/sdl_start.h"
 
@@ -111,9 +112,14 @@ void Window::Hide()
     SDL_HideWindow(m_pNative);
 }
 
-void Window::BringToFront()
+bool Window::BringToFront()
 {
+    if (!EventPump::Get().HasFocus()) {
+        SDL_FlashWindow(m_pNative, SDL_FLASH_UNTIL_FOCUSED);
+        return false;
+    }
     SDL_RaiseWindow(m_pNative);
+    return true;
 }
 
 void Window::SetPictureSize(Size size)

@@ -32,8 +32,10 @@ public:
     void SetTitle(std::string_view title);
     void Show();
     void Hide();
-    // A request: the desktop may refuse it.
-    void BringToFront();
+    // A request, which is granted only while the program has the focus: one in the background may not
+    // take it from the user, who may have switched away with Alt+Tab. The window then asks for attention.
+    // True when it was raised.
+    bool BringToFront();
 
     // A window takes the picture's size, or as much of it as the desktop has room for, and is centred.
     void SetPictureSize(Size size);

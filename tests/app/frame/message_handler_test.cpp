@@ -4,6 +4,7 @@
 #include "app/graphics/graphics.h"
 #include "core/settings/config_data.h"
 #include "input/input_object.h"
+#include "platform/window/event_pump.h"
 #include "platform/window/window.h"
 #include "tests/support/running_game.h"
 
@@ -77,6 +78,21 @@ TEST_F(MessageHandler, TheMouseIsHeldAgainOnlyWhenItWasHeldAtTheLossOfFocus)
         game.Step();
         EXPECT_EQ(Hub().GetInput().IsMouseAcquired(), held);
         EXPECT_TRUE(Hub().GetInput().IsEnabled());
+    }
+}
+
+TEST_F(MessageHandler, AHuntThatBeginsOrEndsInTheBackgroundHasTheMouseItWantsAtTheFocus)
+{
+    for (const bool held : {true, false}) {
+        CbSetInputCapture(!held);
+        host_events::SetFocus(false);
+        game.Step();
+        CbSetInputCapture(held);
+        EXPECT_FALSE(Hub().GetInput().IsMouseAcquired());
+        host_events::SetFocus(true);
+        game.Step();
+        EXPECT_EQ(Hub().GetInput().IsMouseAcquired(), held);
+        EXPECT_EQ(platform::EventPump::Get().IsMouseExclusive(), held);
     }
 }
 

@@ -194,6 +194,34 @@ TEST_F(Texturing, KeyTexelsAreDiscardedInEveryFormat)
     }
 }
 
+TEST_F(Texturing, FilteringTakesNoColourFromKeyTexels)
+{
+    Set(RenderState::ColorKeyEnable, true);
+    Set(0, StageState::MagFilter, MagFilter::Linear);
+    for (const PixelFormat format : TextureFormats()) {
+        SCOPED_TRACE(static_cast<int>(format));
+        const uint32_t key = FromArgb(0xFFFF00FF, format);
+        const auto texture =
+            RowTexture({key, FromArgb(0xFFFF0000, format), key, key, FromArgb(0xFF00FF00, format)}, format);
+        texture->SetColorKey(key);
+        device->SetTexture(0, texture.get());
+        // A quarter of a key texel on either side, also across the wrapped edge, and then three quarters.
+        const struct {
+            float u;
+            uint32_t expected;
+        } cases[] = {{0.25f, kRed}, {0.35f, kRed}, {0.85f, kGreen}, {0.95f, kGreen}, {0.05f, 0x123456}};
+        for (const auto& c : cases)
+            EXPECT_TRUE(IsColor(SampledAt(c.u), c.expected)) << c.u;
+    }
+
+    // Nor does it take alpha from them.
+    const auto texture = RowTexture({0xFFFFFFFF, 0x80FF0000});
+    texture->SetColorKey(0xFFFFFFFF);
+    device->SetTexture(0, texture.get());
+    Combine(0, Operation::SelectArg1, Argument::Texture | Argument::AlphaReplicate);
+    EXPECT_TRUE(IsColor(SampledAt(0.625f), 0x808080));
+}
+
 TEST_F(Texturing, OnlyChangedLevelsAreSentAndEvictionLosesNothing)
 {
     const auto texture = Texture::Create(4, 2, PixelFormat::Rgb565, 99);

@@ -60,6 +60,14 @@ TEST_F(WindowTest, FullScreenKeepsThePicturesShapeAndMapsTheMouseBack)
         EXPECT_EQ(CursorPosition(), point);
     }
 
+    // Alt+Tab takes the focus away, and the window may not take it back from the background.
+    host_events::SetFocus(false);
+    host_events::DispatchAll();
+    EXPECT_FALSE(window.BringToFront());
+    host_events::SetFocus(true);
+    host_events::DispatchAll();
+    EXPECT_TRUE(window.BringToFront());
+
     window.SetFullScreen(false);
     EXPECT_EQ(window.PictureRect(), (Rect{0, 0, 640, 480}));
 }

@@ -142,6 +142,27 @@ GLuint GlContext::CreateTexture(Size size, int levelCount)
     return texture;
 }
 
+GLuint GlContext::CreateMaskTexture(Size size, int levelCount)
+{
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    EditTexture(texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levelCount - 1);
+    for (int level = 0; level < levelCount; ++level) {
+        const auto [width, height] = LevelSize(size, level);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    }
+    return texture;
+}
+
+void GlContext::WriteMask(GLuint texture, int level, Size size, const uint8_t* bytes)
+{
+    EditTexture(texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.width, size.height, GL_RED, GL_UNSIGNED_BYTE, bytes);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 void GlContext::WriteTexture(GLuint texture, int level, Point to, const ConstPixelView& pixels)
 {
     EditTexture(texture);

@@ -30,6 +30,9 @@ public:
     void UseProgram(GLuint name);
     void BindVertexArray(GLuint name);
     void BindUniformBuffer(int binding, GLuint name);
+    // The stage's colour copy is on its own unit, the share of a keyed texture's texels that are not key
+    // on kCoverageUnit plus the stage.
+    static constexpr int kCoverageUnit = kTextureStageCount + 1;
     void BindTexture(int unit, GLuint texture, GLuint sampler);
     // Also the scissor rectangle.
     void SetViewport(const Rect& viewport);
@@ -38,6 +41,9 @@ public:
     // Textures hold 32-bit pixels, the top row first.
     GLuint CreateTexture(Size size, int levelCount = 1);
     void WriteTexture(GLuint texture, int level, Point to, const ConstPixelView& pixels);
+    // One byte a texel, packed, which shaders read as red.
+    GLuint CreateMaskTexture(Size size, int levelCount);
+    void WriteMask(GLuint texture, int level, Size size, const uint8_t* bytes);
     // Makes it the texture that the calls which follow act on, on a unit that no shader reads.
     void EditTexture(GLuint texture);
 
@@ -59,8 +65,8 @@ private:
     GLuint m_nProgram = 0;
     GLuint m_nVertexArray = 0;
     std::array<GLuint, kUniformBindingCount> m_aUniformBuffers = {};
-    std::array<GLuint, kEditUnit + 1> m_aTextures = {};
-    std::array<GLuint, kEditUnit + 1> m_aSamplers = {};
+    std::array<GLuint, kCoverageUnit + kTextureStageCount> m_aTextures = {};
+    std::array<GLuint, kCoverageUnit + kTextureStageCount> m_aSamplers = {};
     int m_nActiveUnit = 0;
     std::optional<Rect> m_rViewport;
     FixedState m_fixedState;

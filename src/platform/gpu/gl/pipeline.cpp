@@ -66,8 +66,12 @@ void Pipeline::BindTextures(const DeviceState& state)
             continue;
         if (!m_aSamplers[i])
             m_aSamplers[i] = SamplerFor(Sampling::From(stage.states, m_context.Capabilities()));
-        const bool keyed = m_key.stages[i].colorKey != StageKey::ColorKey::None;
-        m_context.BindTexture(i, TextureStore::Get().Prepare(m_context, *stage.texture, keyed), m_aSamplers[i]);
+        const StageKey::ColorKey key = m_key.stages[i].colorKey;
+        const PreparedTexture copy =
+            TextureStore::Get().Prepare(m_context, *stage.texture, key != StageKey::ColorKey::None);
+        m_context.BindTexture(i, copy.colors, m_aSamplers[i]);
+        if (key == StageKey::ColorKey::AlphaTexture)
+            m_context.BindTexture(GlContext::kCoverageUnit + i, copy.coverage, m_aSamplers[i]);
     }
 }
 

@@ -65,8 +65,11 @@ GLuint BuildProgram(GlContext& context, const std::string& vertexSource, const s
     ++Counters().shadersBuilt;
 
     context.UseProgram(program);
-    for (int unit = 0; unit < kTextureStageCount; ++unit)
-        glUniform1i(glGetUniformLocation(program, ("texture" + std::to_string(unit)).c_str()), unit);
+    for (int stage = 0; stage < kTextureStageCount; ++stage) {
+        glUniform1i(glGetUniformLocation(program, ("texture" + std::to_string(stage)).c_str()), stage);
+        glUniform1i(glGetUniformLocation(program, ("coverage" + std::to_string(stage)).c_str()),
+                    GlContext::kCoverageUnit + stage);
+    }
     return program;
 }
 

@@ -23,7 +23,8 @@ struct CombinerKey {
 
 struct StageKey {
     enum class Coordinates : uint8_t { Set0, Set1, Reflection };
-    // A keyed texture reaches the device with alpha 0 in its key texels and nowhere else.
+    // A keyed texture reaches the device with its key texels 0. Without alpha in its format they alone have
+    // alpha 0; with it, a second copy tells where they lie.
     enum class ColorKey : uint8_t { None, OpaqueTexture, AlphaTexture };
 
     CombinerKey color;

@@ -184,10 +184,14 @@ void WriteTexel(std::string& text, const StageKey& stage, int index)
 {
     Line(text, stage.textured ? "texel = texture(texture$0, coordinates$0);" : "texel = vec4(1.0);",
          {std::to_string(index)});
-    if (stage.colorKey == StageKey::ColorKey::OpaqueTexture)
-        Line(text, "if (texel.a < 0.5) discard; texel.a = 1.0;");
-    else if (stage.colorKey == StageKey::ColorKey::AlphaTexture)
-        Line(text, "if (texel.a < 0.5 / 255.0) discard;");
+    // Key texels are clear and black, so a filtered texel holds only the others, weighed by their share;
+    // dividing by that share undoes the weighing. A pixel that is mostly key is a key pixel.
+    if (stage.colorKey == StageKey::ColorKey::OpaqueTexture) {
+        Line(text, "if (texel.a < 0.5) discard; texel = vec4(min(texel.rgb / texel.a, 1.0), 1.0);");
+    } else if (stage.colorKey == StageKey::ColorKey::AlphaTexture) {
+        Line(text, "cover = texture(coverage$0, coordinates$0).r;", {std::to_string(index)});
+        Line(text, "if (cover < 0.5) discard; texel = min(texel / cover, 1.0);");
+    }
 }
 
 void WriteStage(std::string& text, const ShaderKey& key, int index)
@@ -245,9 +249,11 @@ std::string FragmentShaderSource(const ShaderKey& key)
 {
     std::string text = Prologue(key, "in");
     Line(text, "uniform sampler2D texture0, texture1, texture2, texture3;");
+    Line(text, "uniform sampler2D coverage0, coverage1, coverage2, coverage3;");
     Line(text, "out vec4 pixel;");
     Line(text, "void main() {");
     Line(text, "vec4 current = diffuse, texel, a, b, result;");
+    Line(text, "float cover;");
     for (int i = 0; i < key.stageCount; ++i)
         WriteStage(text, key, i);
     WriteAlphaTest(text, key.alphaTest);

@@ -8,20 +8,30 @@ namespace platform {
 namespace {
 
 constexpr uint32_t kFaintestAlpha = 0x01000000;
+constexpr uint8_t kCovered = 0xFF;
 
-void MarkKeyTexels(const ConstPixelView& source, uint32_t key, std::span<uint32_t> expanded)
+bool HasAlpha(PixelFormat format)
+{
+    return LayoutOf(format).alphaMask != 0;
+}
+
+// With coverage, a clear texel that is no key texel keeps a trace of alpha, lest it count as one.
+void MarkKeyTexels(const ConstPixelView& source, uint32_t key, std::span<uint32_t> expanded,
+                   std::span<uint8_t> coverage)
 {
     const PixelLayout layout = LayoutOf(source.format);
     const uint32_t usedBits = layout.redMask | layout.greenMask | layout.blueMask | layout.alphaMask;
     const int bytes = BytesPerPixel(source.format);
 
     const uint8_t* from = source.bits;
-    for (uint32_t& texel : expanded) {
-        if (((LoadPixel(from, bytes) ^ key) & usedBits) == 0)
-            texel &= kColorBits;
-        else if (texel <= kColorBits)
-            texel |= kFaintestAlpha;
-        from += bytes;
+    for (size_t i = 0; i < expanded.size(); ++i, from += bytes) {
+        const bool isKey = ((LoadPixel(from, bytes) ^ key) & usedBits) == 0;
+        if (isKey)
+            expanded[i] = 0;
+        else if (expanded[i] <= kColorBits)
+            expanded[i] |= kFaintestAlpha;
+        if (!coverage.empty())
+            coverage[i] = isKey ? 0 : kCovered;
     }
 }
 
@@ -36,22 +46,36 @@ TextureStore& TextureStore::Get()
 ConstPixelView TextureStore::Expand(const Texture& texture, int level, bool keyed)
 {
     const ConstPixelView source = texture.Level(level).Read();
+    m_aCoverage.clear();
     if (source.format == PixelFormat::Argb8888 && !keyed)
         return source;
 
-    m_aExpanded.resize(static_cast<size_t>(source.size.width) * source.size.height);
+    const size_t count = static_cast<size_t>(source.size.width) * source.size.height;
+    m_aExpanded.resize(count);
+    if (keyed && HasAlpha(source.format))
+        m_aCoverage.resize(count);
     const PixelView expanded{reinterpret_cast<uint8_t*>(m_aExpanded.data()),
                              source.size.width * ptrdiff_t{sizeof(uint32_t)}, source.size, PixelFormat::Argb8888};
     ConvertPixels(source, expanded);
     if (keyed)
-        MarkKeyTexels(source, *texture.ColorKey(), m_aExpanded);
+        MarkKeyTexels(source, *texture.ColorKey(), m_aExpanded, m_aCoverage);
     return expanded.AsConst();
 }
 
-GLuint TextureStore::Prepare(GlContext& context, Texture& texture, bool keyed)
+void TextureStore::Upload(GlContext& context, Texture& texture, int level, bool keyed)
 {
+    const ConstPixelView colors = Expand(texture, level, keyed);
+    context.WriteTexture(texture.m_nName, level, {}, colors);
+    ++Counters().textureUploads;
+    if (!m_aCoverage.empty())
+        context.WriteMask(texture.m_nCoverageName, level, colors.size, m_aCoverage.data());
+}
+
+PreparedTexture TextureStore::Prepare(GlContext& context, Texture& texture, bool keyed)
+{
+    const Size size{texture.Width(), texture.Height()};
     if (!texture.m_nName) {
-        texture.m_nName = context.CreateTexture({texture.Width(), texture.Height()}, texture.LevelCount());
+        texture.m_nName = context.CreateTexture(size, texture.LevelCount());
         texture.m_nStaleLevels = Texture::kAllLevels;
         m_resident.insert(&texture);
     }
@@ -59,14 +83,17 @@ GLuint TextureStore::Prepare(GlContext& context, Texture& texture, bool keyed)
         texture.m_bUploadedKeyed = keyed;
         texture.m_nStaleLevels = Texture::kAllLevels;
     }
+    const bool covered = keyed && HasAlpha(texture.Format());
+    if (covered && !texture.m_nCoverageName) {
+        texture.m_nCoverageName = context.CreateMaskTexture(size, texture.LevelCount());
+        texture.m_nStaleLevels = Texture::kAllLevels;
+    }
     for (int level = 0; texture.m_nStaleLevels && level < texture.LevelCount(); ++level) {
-        if (texture.m_nStaleLevels & 1u << level) {
-            context.WriteTexture(texture.m_nName, level, {}, Expand(texture, level, keyed));
-            ++Counters().textureUploads;
-        }
+        if (texture.m_nStaleLevels & 1u << level)
+            Upload(context, texture, level, keyed);
     }
     texture.m_nStaleLevels = 0;
-    return texture.m_nName;
+    return {texture.m_nName, covered ? texture.m_nCoverageName : 0};
 }
 
 void TextureStore::PreLoad(GlContext& context, Texture& texture)
@@ -78,7 +105,9 @@ void TextureStore::Evict(Texture& texture)
 {
     if (m_resident.erase(&texture)) {
         GlContext::Get()->DeleteTexture(texture.m_nName);
+        GlContext::Get()->DeleteTexture(texture.m_nCoverageName);
         texture.m_nName = 0;
+        texture.m_nCoverageName = 0;
     }
 }
 

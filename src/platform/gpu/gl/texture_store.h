@@ -10,14 +10,21 @@ namespace platform {
 
 class Texture;
 
+struct PreparedTexture {
+    GLuint colors = 0;
+    // Only of a keyed copy with alpha: one byte a texel, 0 in the key texels and 255 elsewhere.
+    GLuint coverage = 0;
+};
+
 class TextureStore {
 public:
     // It is never destroyed, so that textures can go at any time.
     static TextureStore& Get();
 
-    // The name of the texture's copy, with every changed level sent. In a keyed copy the key texels,
-    // and no others, have alpha 0.
-    GLuint Prepare(GlContext& context, Texture& texture, bool keyed);
+    // The texture's copy, with every changed level sent. In a keyed copy the key texels are 0, so that
+    // filtering takes no colour from them. Without alpha in the texture's format they alone have alpha 0;
+    // with it, the coverage copy tells where they are.
+    PreparedTexture Prepare(GlContext& context, Texture& texture, bool keyed);
     // Prepares it the way it was last drawn with, or by its colour key if it never was.
     void PreLoad(GlContext& context, Texture& texture);
     void Evict(Texture& texture);
@@ -25,9 +32,11 @@ public:
 
 private:
     ConstPixelView Expand(const Texture& texture, int level, bool keyed);
+    void Upload(GlContext& context, Texture& texture, int level, bool keyed);
 
     std::unordered_set<Texture*> m_resident;
     std::vector<uint32_t> m_aExpanded;
+    std::vector<uint8_t> m_aCoverage;
 };
 
 } // namespace platform
