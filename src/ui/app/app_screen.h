@@ -165,6 +165,9 @@ private:
     bool m_bAmbientDone = false;
     bool m_bMusicDone = false;
     SButtonSlide m_Slide;
+    // The display's size before the last FitToDisplay.
+    int32_t m_iSavedWidth = 0;
+    int32_t m_iSavedHeight = 0;
     bool m_bSlideFinished = false;
     bool m_bSlideSeen = false; // a frame has been drawn since it finished
     SScreenToolTips m_ToolTips;

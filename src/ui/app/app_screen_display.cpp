@@ -43,6 +43,9 @@ void SAppScreen::FitToDisplay()
         return;
     if (config->graphics.gfx_software)
         config->graphics.gfx_res = kScreenSize;
+    const SSize saved = UiHost().GetDisplaySize();
+    m_iSavedWidth = saved.width;
+    m_iSavedHeight = saved.height;
     ResizeDisplay(ChooseDisplaySize(UiHost(), *config));
 
     if (SDXActLabsGS* gun = GetLightGun()) {

@@ -13,7 +13,6 @@ using platform::Key;
 
 namespace {
 
-constexpr size_t kPendingLimit = 50;
 constexpr int kMargin = 4;
 constexpr int kEditLeftMargin = 5;
 constexpr int kEditRightMargin = 2;
@@ -72,6 +71,7 @@ void SEditDialog::SetRect(const SRect& rect)
 
 void SEditDialog::PlaceControls()
 {
+    m_pInnerDialog->SetRect(m_rcWindow);
     const SRect inner = m_rcWindow.Inflated(-kMargin, -kMargin);
     const int editTop = inner.bottom - m_iEditHeight;
     m_Edit.SetRect({m_rcWindow.left + kEditLeftMargin, editTop, m_rcWindow.right - kEditRightMargin, inner.bottom});
@@ -150,7 +150,7 @@ bool SEditDialog::RestoreSurface(SDXDraw*)
 void SEditDialog::QueueOutput(std::string_view text)
 {
     m_Pending.emplace_back(text);
-    if (m_Pending.size() > kPendingLimit)
+    if (std::ssize(m_Pending) > m_iPendingLimit)
         m_Pending.pop_front();
 }
 

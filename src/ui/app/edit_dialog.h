@@ -53,6 +53,8 @@ public:
     virtual void AddOutputLine(std::string_view line, std::vector<std::string>& rows, SDC* target);
 
     SEditBox& GetEditBox() { return m_Edit; }
+    // A plain dialog whose rectangle follows this one's. It is neither a child nor drawn.
+    const SDialog& GetInnerDialog() const { return *m_pInnerDialog; }
     SListBox& GetOutput() { return m_Output; }
 
 private:
@@ -64,6 +66,7 @@ private:
     void RecallHistory(int position);
     void ShowLine(std::string_view text);
 
+    std::unique_ptr<SDialog> m_pInnerDialog = std::make_unique<SDialog>();
     SEditBox m_Edit;
     SListBox m_Output;
     std::unique_ptr<SDXSurface> m_pBackground;
@@ -73,6 +76,7 @@ private:
     bool m_bShowSeparator = true;
     int m_iHistoryLimit = 32;
     int m_iOutputLimit = 50;
+    const int m_iPendingLimit = 50;
     std::deque<std::string> m_History; // newest first
     int m_iHistoryPos = kNoHistoryEntry;
     std::deque<std::string> m_Pending; // oldest first

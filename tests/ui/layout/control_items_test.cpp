@@ -182,6 +182,7 @@ TEST_F(ControlItems, AnEditLineRunsOnceAPressAndGivesTheKeyboardBack)
     Tap(SDL_SCANCODE_ESCAPE);
     DrawFrame();
     EXPECT_EQ(TakeLines(), Lines{"+exit"});
+    EXPECT_EQ(CountPixels('Y'), 0);
     EXPECT_TRUE(GameHasKeyboard());
 }
 

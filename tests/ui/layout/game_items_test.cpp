@@ -1,6 +1,7 @@
 #include "actors/scene/actor_world.h"
 #include "actors/session/client_info.h"
 #include "display/images/dib.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/test_world.h"
 #include "tests/ui/layout/layout_fixture.h"
 
@@ -159,6 +160,25 @@ TEST_F(HeadsUpDisplay, MapIconsStandWhereTheirObjectsDo)
     // The label would stick out to the left.
     Show("mapiconmodel(Map:dot, start, 0, 0, 128, 128, 1, 255, 0, 255, Font:yellow)");
     EXPECT_EQ(BoundsOf('Y'), Ink({0, 98}, 5));
+}
+
+// Heads-up layouts evaluate these at every frame. Only the first evaluation may make room for a text.
+TEST_F(HeadsUpDisplay, EveryVariableIsReadWithoutAllocating)
+{
+    m_Area.zone.SetTag("BaseAlt", "94");
+    StartHunt();
+    SetString(2, "a text that is far too long to be kept inside a string's own bytes");
+    const char* const expressions[] = {"cpos",         "cvel",   "corient",  "cslow", "cping",
+                                       "calt",         "crange", "clat",     "clon",  "cheading",
+                                       "cthirdperson", "str 2",  "client 1", "-xr 5", "vxs 0.5"};
+    for (const char* expression : expressions) {
+        m_pLayout->EvalString(expression, m_Target);
+        const AllocationCounter allocations;
+        m_pLayout->EvalString(expression, m_Target);
+        m_pLayout->EvalInt(expression, m_Target, nullptr);
+        m_pLayout->EvalFloat(expression, m_Target, nullptr);
+        EXPECT_EQ(allocations.Count(), 0u) << expression;
+    }
 }
 
 } // namespace

@@ -144,4 +144,79 @@ TEST_F(LayoutScript, FontBlocksLastToTheirEnd)
     EXPECT_EQ(m_Target.GetSFont(), m_pFont);
 }
 
+// Each cell of the whole script holds a few items, which the other tests show to draw the right pixels
+// when they stand alone. Together they must draw the same, and each control must run its line once.
+TEST_F(LayoutScript, AScriptOfEveryItemDrawsEachAsAloneAndRunsEachLineOnce)
+{
+    std::string row = "BB";
+    for (int glyph = 1; glyph < SFont::kGlyphCount; ++glyph)
+        row += "BG";
+    AddCatalogImage("Font", "sheet", row + '|' + row);
+    for (const char* colour : {"R", "G", "B", "Y"})
+        AddCatalogImage("Frames", std::string("frame") + colour, colour);
+    const std::string makers =
+        "makebutton(b, Art:red, Art:green) makeslider(s, Art:quad, Art:green) makefontbutton(fb, Font:yellow, 0) "
+        "makebuttonwithfont(w, 1, 2, 0, Art:red, Font:yellow, 0, Art:green, Font:yellow, 0) "
+        "makefont(f, Font:sheet, 0, 0, 255, 96, 3) "
+        "makesprite(sp, 0, 0, 0, 0, 0, Frames:frameR, Frames:frameG, Frames:frameB, Frames:frameY) ";
+    const std::string cells[] = {
+        "string(ab, 5, 5) cstring(ab, 50, 20) rstring(ab, 95, 35) istring(ab, 50, 60)",
+        "bstring(ab cd ef, 5, 5, 40, 70) bstringtick(abcdef, 50, 5, 95, 70, 5, 0)",
+        "rect(5,5,30,30,255,0,0) framerect(40,5,70,30,0,255,0) grid(5,40,45,75,10,10,0,0,255) line(50,40,95,75)",
+        "img(Art:quad, 5, 5) imgtile(Art:quad, 20, 5, 45, 20) imgdial(Art:red, 60, 30, 10, 90, 1) "
+        "imgscale(Art:quad, 5, 40, 8) imgstretch(Art:quad, 20, 40, 50, 70)",
+        "anim(sp, 10, 10, 10) dial(sp, 30, 10, 90) dial(sp, 50, 10, 180)",
+        "button(b, 5, 5, b1, tip) checkbutton(b, 35, 5, b2) textbutton(w, ab, 5, 30, b3) "
+        "textcheckbutton(b, cd, 35, 30, b4) textbutton(fb, ef, 65, 30, b5)",
+        "radiobutton(b, 1, 5, 5, r1) textradiobutton(b, gh, 1, 35, 5, r2)",
+        "slider(s, 0, 10, 100, 20, volume, 0, 100, 7, 80)",
+        "edit(1, 0, 0, 100, 20, say, >, Font:yellow)",
+        "editfield(0, 0, 100, 20, 1, Font:yellow) textfield(0, 30, 100, 50, 2) listbox(0, 55, 45, 75) "
+        "listctrl(50, 55, 100, 75)",
+        "if(1) string(if, 5, 5) endif if(0) string(no, 5, 20) endif depth(0) string(dp, 50, 5) enddepth",
+        "cache(c, 255, 0, 255) rect(5, 5, 30, 30, 0, 0, 255) endcache font(f) string(ab, 5, 40) endfont",
+        "font(Font:yellow, 2) stringr(ab, 5, 5) endfont fontwin(Sans, 100, 0, 255, 0) string(HH, 5, 30) endfont",
+        "netgraph(5, 5, 45, 45) renderframe(0, 0, 50, 50) mapicongame(Art:quad, a, 0, 0, 50, 50) mapterrain(0, 0, 9, "
+        "9)",
+    };
+    constexpr int kFieldsCell = 9;
+    const auto cellAt = [](int index) { return SRect::At({index % 6 * 100, index / 6 * 80}, {100, 80}); };
+    const auto inCell = [&](int index) {
+        const SRect cell = cellAt(index);
+        return FormatText("group(%d, %d, %d, %d) %s endgroup ", cell.left, cell.top, cell.right, cell.bottom,
+                          cells[index].c_str());
+    };
+
+    // A script that takes back controls checks its default radio button at the end of its first frame.
+    const auto showSteadily = [&](const std::string& script) {
+        Show(script);
+        DrawFrame();
+    };
+    std::vector<std::string> alone;
+    std::string whole = makers;
+    for (int index = 0; index < std::ssize(cells); ++index) {
+        showSteadily(makers + inCell(index));
+        alone.push_back(Shown(cellAt(index)));
+        whole += inCell(index);
+    }
+    showSteadily(whole);
+    const std::string blank = Shown({0, 300, 100, 380});
+    for (int index = 0; index < std::ssize(cells); ++index) {
+        EXPECT_TRUE(Shown(cellAt(index)) == alone[index]) << cells[index];
+        // The fields and the lists have nothing to show yet.
+        EXPECT_TRUE(alone[index] != blank || index == kFieldsCell) << cells[index];
+    }
+
+    Type("hello");
+    Tap(SDL_SCANCODE_RETURN);
+    for (const SPoint button : {SPoint{5, 5}, {35, 5}, {5, 30}, {35, 30}, {65, 30}})
+        Click(cellAt(5).TopLeft() + button + SPoint{2, 2});
+    for (const SPoint button : {SPoint{5, 5}, {35, 5}})
+        Click(cellAt(6).TopLeft() + button + SPoint{2, 2});
+    Press(cellAt(7).TopLeft() + SPoint{80, 15});
+    Release(cellAt(7).TopLeft() + SPoint{35, 15});
+    DrawFrame();
+    EXPECT_EQ(TakeLines(), (Lines{"say hello", "b1", "b2", "b3", "b4", "b5", "r1", "r2", "volume 35"}));
+}
+
 } // namespace

@@ -16,6 +16,8 @@
 #include "world/renderer/parser.h"
 #include "world/renderer/trace_result.h"
 
+#include <array>
+
 namespace {
 
 using IconMode = SAppLayoutItemMapIcon::Mode;
@@ -88,9 +90,10 @@ int SAppLayout::Draw(SDC* target)
 void SAppLayout::Initialize()
 {
     SLayout::Initialize();
-    if (const auto latitude = ReadMapTag("BaseLat"))
+    std::array<char, kMapTagLength> text;
+    if (const auto latitude = ReadMapTag("BaseLat", text))
         Shared().baseLatitude = ParseFloat(*latitude);
-    if (const auto longitude = ReadMapTag("BaseLong"))
+    if (const auto longitude = ReadMapTag("BaseLong", text))
         Shared().baseLongitude = ParseFloat(*longitude);
 }
 

@@ -5,6 +5,8 @@
 #include "ui/host.h"
 #include "world/renderer/parser.h"
 
+#include <algorithm>
+
 SClientInfo* GetClient()
 {
     const SGameItems* session = UiHost().GetGameItems();
@@ -17,11 +19,11 @@ SActor* GetClientActor()
     return client ? client->m_pHunter : nullptr;
 }
 
-std::optional<SString> ReadMapTag(std::string_view name)
+std::optional<std::string_view> ReadMapTag(std::string_view name, std::span<char> buffer)
 {
     const SParser* renderer = UiHost().GetSessionRenderer();
-    SMapTQ3Tag tag;
-    if (!renderer || !renderer->GetMapTag(name, tag))
+    int type = 0;
+    if (!renderer || !renderer->GetMapTagValue(name, &type, buffer.data(), static_cast<int>(buffer.size())))
         return std::nullopt;
-    return std::move(tag.value);
+    return std::string_view(buffer.data(), std::ranges::find(buffer, '\0') - buffer.begin());
 }

@@ -1,9 +1,8 @@
 // What the game's variables and items read of the session. Outside a hunt any of it may be missing.
 #pragma once
 
-#include "core/text/string.h"
-
 #include <optional>
+#include <span>
 #include <string_view>
 
 class SActor;
@@ -12,4 +11,8 @@ class SClientInfo;
 SClientInfo* GetClient();
 // The player's hunter.
 SActor* GetClientActor();
-std::optional<SString> ReadMapTag(std::string_view name);
+// Enough for the numbers that layouts read from map tags.
+inline constexpr size_t kMapTagLength = 64;
+
+// Nothing without a renderer or without such a tag. The text is cut to the buffer, which it lives in.
+std::optional<std::string_view> ReadMapTag(std::string_view name, std::span<char> buffer);

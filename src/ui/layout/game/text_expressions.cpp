@@ -8,6 +8,7 @@
 #include "ui/layout/game/terms.h"
 #include "ui/layout/layout_item.h"
 
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -44,7 +45,7 @@ std::string_view CompassPointOf(int yaw)
 template <class... Values>
 std::string_view Print(std::string& text, const char* format, Values... values)
 {
-    char buffer[128];
+    char buffer[192]; // three vectors' worth of the largest floats
     std::snprintf(buffer, sizeof buffer, format, values...);
     return text = buffer;
 }
@@ -62,10 +63,14 @@ std::string_view PrintActorValue(std::string& text, SVariable variable)
     const SActor* hunter = GetClientActor();
     if (!hunter)
         return {};
+    // As SVector::Format, whose answer is a new string each time.
+    const auto printVector = [&text](const SVector& vector) {
+        return Print(text, "[%10.05f, %10.05f, %10.05f]", vector.x, vector.y, vector.z);
+    };
     switch (variable) {
-    case Position: return text = hunter->m_vPosition.Format();
-    case Velocity: return text = hunter->m_vVelocity.Format();
-    case Orientation: return text = hunter->m_vOrientation.Format();
+    case Position: return printVector(hunter->m_vPosition);
+    case Velocity: return printVector(hunter->m_vVelocity);
+    case Orientation: return printVector(hunter->m_vOrientation);
     default: return Print(text, "%f", hunter->m_fSlowDown);
     }
 }
@@ -97,11 +102,13 @@ std::string_view SAppLayout::EvalString(std::string_view expression, SDC&)
     case Orientation:
     case SlowDown: return PrintActorValue(text, variable);
     case Ping: return GetClient() ? Print(text, "%d", GetClient()->GetSampleAverage()) : std::string_view();
-    case Altitude:
+    case Altitude: {
         if (!UiHost().GetSessionRenderer())
             return expression;
-        return Print(text, "%0.0f ft",
-                     (ParseInt(ReadMapTag("BaseAlt").value_or("")) + double(m_vCameraPosition.y)) * kFeetPerUnit);
+        std::array<char, kMapTagLength> base;
+        const int32_t baseUnits = ParseInt(ReadMapTag("BaseAlt", base).value_or(""));
+        return Print(text, "%0.0f ft", (baseUnits + double(m_vCameraPosition.y)) * kFeetPerUnit);
+    }
     case Range: {
         const float range = GetTargetRange();
         return range > SSharedLayoutState::kNoRange ? Print(text, "%.2f m", range) : "Undefined";
