@@ -89,6 +89,8 @@ void SWindow::PackOnOwnSurface(SDC& packer)
     const SSize size = OwnSurfaceSize(m_aResources);
     ReleaseOwnImageDC();
     m_pOwnImageDC = packer.CreateOffscreenDC(size.width, size.height);
+    // It may stand where a surface that nobody forgot stood before.
+    WindowFramework().imagePlaces.ForgetSurface(m_pOwnImageDC.get());
 
     bool fits = m_pOwnImageDC != nullptr;
     SPoint position;
