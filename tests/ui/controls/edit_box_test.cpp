@@ -77,8 +77,11 @@ TEST_F(EditBox, TabGoesBackwardFromATabStop)
 TEST_F(EditBox, CopiesCutsAndPastesTheWholeText)
 {
     Type("first");
+    EXPECT_EQ(m_Screen.TakeNotifications(), Notifications(5, {1, kNotifyEditChanged}));
     TapWithControl(SDL_SCANCODE_C);
     EXPECT_EQ(platform::GetClipboardText(), "first");
+    // For the Control key, the C key and the character that they make.
+    EXPECT_EQ(m_Screen.TakeNotifications(), Notifications(3, {1, kNotifyEditChanged}));
     Type(" shot");
     TapWithControl(SDL_SCANCODE_X);
     EXPECT_EQ(m_Edit.GetText(), "");
