@@ -209,8 +209,10 @@ void SComboBox::OnLButtonDown(uint32_t flags, SPoint point)
         return;
     WindowFramework().capture = this;
     SWindow::OnLButtonDown(flags, point);
-    if (IsDropDown() && m_rcButton.Contains(point))
+    if (IsDropDown() && m_rcButton.Contains(point)) {
         SetDropped(!m_bDropped);
+        m_bButtonPressed = true;
+    }
     if (m_bDropped)
         BringToFront();
     if (m_pEdit->GetRect().Contains(point))
@@ -228,6 +230,7 @@ void SComboBox::OnLButtonUp(uint32_t flags, SPoint point)
         }
         NotifyParent(kNotifySelectionChanged);
     }
+    m_bButtonPressed = false;
     WindowFramework().capture = nullptr;
 }
 
@@ -239,6 +242,11 @@ void SComboBox::OnKeyDown(platform::Key key, int repeatCount, uint32_t keyData)
     else
         m_pEdit->OnKeyDown(key, repeatCount, keyData);
     m_bKeyInEditBox = false;
+}
+
+bool SComboBox::PassesKeysUp() const
+{
+    return IsEnabled() && m_pEdit->PassesKeysUp();
 }
 
 void SComboBox::OnChar(int character, int repeatCount, uint32_t keyData)

@@ -30,6 +30,8 @@ class SComboBox : public SWindow {
     void OnLButtonUp(uint32_t flags, SPoint point) override;
     void OnKeyDown(platform::Key key, int repeatCount, uint32_t keyData) override;
     void OnChar(int character, int repeatCount, uint32_t keyData) override;
+    // Through its edit box, which a drop-down box cannot be typed into.
+    bool PassesKeysUp() const override;
     void DrawBackground(SDC& target) override;
 
     // Returns its row.
@@ -44,6 +46,8 @@ class SComboBox : public SWindow {
     // The window grows by the list while it is open. Returns the change in height.
     int SetDropped(bool dropped);
     bool IsDropped() const { return m_bDropped; }
+    // From a press on the drop button to the release.
+    bool IsButtonPressed() const { return m_bButtonPressed; }
     // Puts the list right under the edit box. -1 keeps its height.
     void SetListHeight(int height);
     // For building one: first the list's image, then the button's and the others, and the fonts last.
@@ -66,5 +70,6 @@ private:
     SEditBox* m_pEdit = nullptr;
     SRect m_rcButton;
     bool m_bDropped = false;
+    bool m_bButtonPressed = false;
     bool m_bKeyInEditBox = false;
 };

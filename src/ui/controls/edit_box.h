@@ -30,6 +30,7 @@ class SEditBox : public SWindow {
     void OnKeyDown(platform::Key key, int repeatCount, uint32_t keyData) override;
     // Copy, cut and paste take the whole text.
     void OnChar(int character, int repeatCount, uint32_t keyData) override;
+    bool PassesKeysUp() const override { return IsEditable(); }
 
     void SetCursorPos(int position);
     int GetCursorPos() const { return m_Caret.position; }

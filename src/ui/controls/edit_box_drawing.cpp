@@ -18,6 +18,16 @@ constexpr int kAverageCharacterWidth = 6;
 // For GetLineCount.
 constexpr int kLinesAsWrapped = 1;
 
+// Black or white, whichever stands out more against the colour.
+platform::ColorRef ContrastingEdge(platform::ColorRef colour)
+{
+    const uint32_t red = colour & 0xFF;
+    const uint32_t green = (colour >> 8) & 0xFF;
+    const uint32_t blue = (colour >> 16) & 0xFF;
+    constexpr uint32_t kMidGrey = 128;
+    return (299 * red + 587 * green + 114 * blue) / 1000 < kMidGrey ? platform::kWhite : platform::kBlack;
+}
+
 } // namespace
 
 SFont* SEditBox::FindFont() const
@@ -163,8 +173,14 @@ void SEditBox::DrawCaret(SDC& target)
         RestartBlink(!m_Caret.visible);
     if (!m_Caret.visible || !HasFocus(true))
         return;
-    const SBrush brush{static_cast<platform::ColorRef>(GetTag()), std::nullopt};
-    target.FillRect(SRect::At(GetCaretPoint(), {kCaretWidth, Measure({}).height}), &brush);
+    // Edged, within the box, so that a caret of the field's own colour still shows: the default one is
+    // black, and many fields are dark.
+    const auto colour = static_cast<platform::ColorRef>(GetTag());
+    const SRect caret = SRect::At(GetCaretPoint(), {kCaretWidth, Measure({}).height});
+    const SBrush edge{ContrastingEdge(colour), std::nullopt};
+    const SBrush brush{colour, std::nullopt};
+    target.FillRect(caret.Inflated(1, 1).Intersection(m_rcWindow), &edge);
+    target.FillRect(caret, &brush);
 }
 
 void SEditBox::DrawSelection(SDC& target)

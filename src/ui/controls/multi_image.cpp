@@ -39,11 +39,18 @@ void SMultiImage::SetImage(int index)
     if (index >= GetImageCount() || std::exchange(m_iCurrentImage, index) == index || index < 0)
         return;
 
-    const SResource* former = GetResource(0);
-    const SRect place = former ? former->GetRect() : SRect{};
+    SDC* surface = GetOwnImageDC() ? GetOwnImageDC() : WindowFramework().imageDC;
+    SRect place;
+    if (const SResource* former = GetResource(0); former && surface) {
+        SImagePlaces& places = WindowFramework().imagePlaces;
+        const SRect* packed = places.Find(surface, former);
+        place = packed ? *packed : former->GetRect();
+        // Its pixels there are about to be painted over.
+        places.Remove(surface, former);
+    }
     SHeldResource image = LoadImage(m_aResourceNames[index]);
     if (image && !place.IsEmpty())
-        TakePlace(*image, place);
+        TakePlace(*surface, *image, place);
     ReplaceResource(0, std::move(image));
 }
 
@@ -58,18 +65,18 @@ SHeldResource SMultiImage::LoadImage(std::string_view name) const
     return image;
 }
 
-void SMultiImage::TakePlace(SResource& image, const SRect& place) const
+void SMultiImage::TakePlace(SDC& surface, SResource& image, const SRect& place) const
 {
-    SDC* surface = GetOwnImageDC() ? GetOwnImageDC() : WindowFramework().imageDC;
     // A larger image would paint over its neighbours, so it stays out until the next packing.
-    if (!surface || image.GetWidth() > place.Width() || image.GetHeight() > place.Height()) {
+    if (image.GetWidth() > place.Width() || image.GetHeight() > place.Height()) {
         image.SetPlacement({});
         return;
     }
     const SBrush transparent{platform::kMagenta, std::nullopt};
-    surface->FillRect(place, &transparent);
-    surface->DrawDIB(place.TopLeft(), &image);
+    surface.FillRect(place, &transparent);
+    surface.DrawDIB(place.TopLeft(), &image);
     image.SetPlacement(place);
+    WindowFramework().imagePlaces.Set(&surface, &image, place);
 }
 
 int SMultiImage::Draw(SDC* target)

@@ -23,7 +23,7 @@ class SMultiImage : public SWindow {
 
 private:
     SHeldResource LoadImage(std::string_view name) const;
-    void TakePlace(SResource& image, const SRect& place) const;
+    void TakePlace(SDC& surface, SResource& image, const SRect& place) const;
 
     int m_iCurrentImage = kNoImage;
     std::string m_sImageDirectory;

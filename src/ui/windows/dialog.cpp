@@ -35,26 +35,57 @@ private:
 // the atlas of the screen underneath is handed on from the outermost loop.
 class ModalScope {
 public:
-    explicit ModalScope(SDialog& dialog)
-        : m_rDialog(dialog), m_pScreenAtlas(s_pInnermost ? s_pInnermost->m_pScreenAtlas : WindowFramework().imageDC),
+    ModalScope(SDialog& dialog, SDialog& content)
+        : m_rDialog(dialog), m_rContent(content),
+          m_pScreenAtlas(s_pInnermost ? s_pInnermost->m_pScreenAtlas : WindowFramework().imageDC),
           m_pOuter(std::exchange(s_pInnermost, this))
     {
     }
     ModalScope(const ModalScope&) = delete;
     ModalScope& operator=(const ModalScope&) = delete;
-    ~ModalScope() { s_pInnermost = m_pOuter; }
+    ~ModalScope()
+    {
+        s_pInnermost = m_pOuter;
+        if (ModalScope* outer = FindRunning(m_rContent))
+            outer->m_bContentLent = true;
+    }
 
     static SDialog* GetInnermostDialog() { return s_pInnermost ? &s_pInnermost->m_rDialog : nullptr; }
+    // The innermost loop that runs the content, or null.
+    static ModalScope* FindRunning(const SDialog& content)
+    {
+        ModalScope* scope = s_pInnermost;
+        while (scope && &scope->m_rContent != &content)
+            scope = scope->m_pOuter;
+        return scope;
+    }
+
     SDC* GetScreenAtlas() const { return m_pScreenAtlas; }
+    // Whether a loop inside this one has run the same content since the last call.
+    bool TakeContentBack() { return std::exchange(m_bContentLent, false); }
 
 private:
     static inline ModalScope* s_pInnermost = nullptr;
 
     AtlasKeeper m_Atlas;
     SDialog& m_rDialog;
+    SDialog& m_rContent;
     SDC* m_pScreenAtlas;
     ModalScope* m_pOuter;
+    bool m_bContentLent = false;
 };
+
+// Whether a key that the window has been given climbs to the dialog.
+bool ReachesDialog(const SWindow* window, const SDialog& dialog)
+{
+    for (; window && window->IsVisible(); window = window->GetParent()) {
+        if (window == &dialog)
+            return true;
+        if (!window->PassesKeysUp())
+            return false;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -92,14 +123,22 @@ int SDialog::DoModal(SDC* target)
 int SDialog::RunModalLoop(SDC* target, SDialog* content)
 {
     SDialog& inner = content ? *content : *this;
-    m_iResult = inner.m_iResult = kNoResult;
-    m_bDone = inner.m_bDone = false;
+    // A loop further out may run the same content, and must not end with this one.
+    const bool outerIsDone = std::exchange(inner.m_bDone, false);
+    const int outerResult = std::exchange(inner.m_iResult, kNoResult);
+    const bool nested = ModalScope::FindRunning(inner) != nullptr;
+    m_iResult = kNoResult;
+    m_bDone = false;
     if (!inner.HasFocus())
         inner.SetFocus();
 
-    const ModalScope scope(*this);
+    ModalScope scope(*this, inner);
+    const SContentSetting setting = inner.GetContentSetting();
     while (!m_bDone) {
-        if (!PumpMessages()) {
+        const bool quit = !PumpMessages(inner);
+        if (scope.TakeContentBack())
+            inner.RestoreContentSetting(setting);
+        if (quit) {
             if (!inner.m_bDone)
                 inner.EndDialog(kDialogCancel);
             m_bDone = true;
@@ -110,21 +149,64 @@ int SDialog::RunModalLoop(SDC* target, SDialog* content)
         DrawModalFrame(target, scope.GetScreenAtlas());
         Idle();
     }
-    return inner.m_iResult;
+
+    const int result = inner.m_iResult;
+    if (nested && &inner != this) {
+        inner.m_bDone = outerIsDone;
+        inner.m_iResult = outerResult;
+    }
+    return result;
+}
+
+SDialog::SContentSetting SDialog::GetContentSetting() const
+{
+    return {SWindowRef(m_pParent), m_pSurface, m_pBackgroundTarget, m_rcWindow};
+}
+
+// Where a loop inside left it: with another parent, another atlas and perhaps elsewhere.
+void SDialog::RestoreContentSetting(const SContentSetting& setting)
+{
+    if (SWindow* parent = setting.parent.Get(); parent != m_pParent)
+        SetParent(parent);
+    m_pSurface = setting.surface;
+    m_pBackgroundTarget = setting.backgroundTarget;
+    if (m_rcWindow != setting.rect)
+        SetRect(setting.rect);
+    if (!HasFocus())
+        SetFocus();
 }
 
 // False at a quit message.
-bool SDialog::PumpMessages()
+bool SDialog::PumpMessages(SDialog& inner)
 {
     while (const std::optional<platform::Message> message = platform::Messages().Take()) {
         if (message->id == MessageId::Quit)
             return false;
-        if (IsDialogMessage(*message))
-            HandleMessage(*message);
-        else
+        if (!IsDialogMessage(*message))
             platform::Messages().Dispatch(*message);
+        else if (message->id == MessageId::KeyDown || message->id == MessageId::Char)
+            DeliverKey(*message, inner);
+        else
+            HandleMessage(*message);
     }
     return true;
+}
+
+// Keys are for the dialog and its controls, whatever took the focus meanwhile. Enter and Escape end
+// the dialog also when the control that has the focus keeps its keys, as a disabled or read-only one does.
+void SDialog::DeliverKey(const platform::Message& message, SDialog& inner)
+{
+    const SWindow* focus = WindowFramework().focus;
+    if (!focus || !inner.HasFocus() || !focus->IsVisible())
+        inner.SetFocus();
+
+    const auto key = static_cast<platform::Key>(message.wParam);
+    const bool ending =
+        message.id == MessageId::KeyDown && (key == platform::Key::Return || key == platform::Key::Escape);
+    if (ending && !ReachesDialog(WindowFramework().focus, inner))
+        inner.OnKeyDown(key, platform::LowWord(message.lParam), platform::HighWord(message.lParam));
+    else
+        HandleMessage(message);
 }
 
 void SDialog::DrawModalFrame(SDC* target, SDC* parentAtlas)

@@ -22,6 +22,7 @@ class SDialog : public SScreen {
     void OnKeyDown(platform::Key key, int repeatCount, uint32_t keyData) override;
     int OnNotify(int id, int code) override;
     void DrawBackground(SDC& target) override;
+    bool PassesKeysUp() const override { return false; }
 
     // Returns what EndDialog was given. Afterwards no window has the focus.
     virtual int DoModal(SDC* target);
@@ -56,7 +57,18 @@ protected:
 private:
     static constexpr int kNoResult = -1;
 
-    bool PumpMessages();
+    // What a loop sets up for its content before it runs.
+    struct SContentSetting {
+        SWindowRef parent;
+        SDC* surface;
+        SDC* backgroundTarget;
+        SRect rect;
+    };
+
+    SContentSetting GetContentSetting() const;
+    void RestoreContentSetting(const SContentSetting& setting);
+    bool PumpMessages(SDialog& inner);
+    void DeliverKey(const platform::Message& message, SDialog& inner);
     void DrawModalFrame(SDC* target, SDC* parentAtlas);
     void Idle();
 

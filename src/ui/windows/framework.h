@@ -6,12 +6,34 @@
 
 #include <functional>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class SCatalog;
 class SDC;
 class SResource;
 class SWindow;
+
+// Where images lie on the surfaces that they were packed into. Windows on a screen and in a dialog over
+// it may share an image, which then lies on both surfaces, each time elsewhere: an image is drawn with
+// its place on the surface that it is drawn from, whatever was packed since.
+class SImagePlaces {
+public:
+    void Set(const SDC* surface, const SResource* image, const SRect& place);
+    void Remove(const SDC* surface, const SResource* image);
+    // Before a surface is packed afresh or deleted.
+    void ForgetSurface(const SDC* surface);
+    // Before an image is deleted.
+    void ForgetImage(const SResource* image);
+    // Null when the image was not packed there.
+    const SRect* Find(const SDC* surface, const SResource* image) const;
+    // Whether it was packed anywhere at all.
+    bool Contains(const SResource* image) const { return m_aPlaces.contains(image); }
+
+private:
+    std::unordered_map<const SResource*, std::vector<std::pair<const SDC*, SRect>>> m_aPlaces;
+};
 
 struct SWindowFramework {
     SWindow* focus = nullptr;   // gets the keys
@@ -33,6 +55,7 @@ struct SWindowFramework {
     // How far the packing of the atlas has come.
     std::vector<const SResource*> packedResources;
     int atlasRowBottom = 0;
+    SImagePlaces imagePlaces;
 };
 
 SWindowFramework& WindowFramework();

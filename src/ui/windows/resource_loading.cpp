@@ -8,9 +8,11 @@
 
 void SHeldResourceDeleter::operator()(SResource* resource) const
 {
-    if (!m_bFromCatalog)
+    if (!m_bFromCatalog) {
+        // A new image may come to lie where this one did, and must not inherit its places.
+        WindowFramework().imagePlaces.ForgetImage(resource);
         delete resource;
-    else if (SCatalog* catalog = WindowFramework().catalog)
+    } else if (SCatalog* catalog = WindowFramework().catalog)
         catalog->ReleaseResource(resource);
 }
 

@@ -29,6 +29,7 @@ SWindow::~SWindow()
     SWindow* const parent = m_pParent;
     while (!m_aChildren.empty())
         RemoveChild(*m_aChildren.back());
+    ReleaseOwnImageDC();
     SWindow::Unload();
 
     SWindowFramework& framework = WindowFramework();

@@ -121,6 +121,8 @@ class SWindow : public SResource {
     virtual void DrawOverlay(SDC&) {}
     // What a button asks of its parent when the mouse enters it.
     virtual void PlayHoverSound() {}
+    // Whether OnKeyDown passes a key on to the parent, which a modal loop asks beforehand.
+    virtual bool PassesKeysUp() const { return IsEnabled(); }
 
     // The tree ------------------------------------------------------------------------------------
 
@@ -294,6 +296,7 @@ private:
     std::vector<SHeldResource> TakeHeldEntries();
     void SizeTo(const SResource& image);
     void PackOnOwnSurface(SDC& packer);
+    void ReleaseOwnImageDC();
     bool PackIntoAtlas(SDC& packer, SSize limit, SPoint& position);
 
     std::vector<SWindow*> m_aChildren;

@@ -39,8 +39,28 @@ bool PlaceImage(SDC& surface, SSize limit, SResource& image, SPoint& position, i
     rowBottom = std::max(rowBottom, place.bottom);
     surface.DrawDIB(place.TopLeft(), &image);
     image.SetPlacement(place);
+    WindowFramework().imagePlaces.Set(&surface, &image, place);
     position = {place.right, place.top};
     return true;
+}
+
+// An image that is left over forgets any place that it had on an earlier surface: drawing from there
+// would show some other picture.
+void LeaveOut(SDC& surface, SResource& image)
+{
+    image.SetPlacement({});
+    WindowFramework().imagePlaces.Remove(&surface, &image);
+}
+
+// Before a blit from the surface. An image that lies elsewhere only is drawn without its key; one that
+// was never packed keeps whatever place its owner gave it.
+void TakePlaceOn(const SDC& surface, SResource& image)
+{
+    const SImagePlaces& places = WindowFramework().imagePlaces;
+    if (const SRect* place = places.Find(&surface, &image))
+        image.SetPlacement(*place);
+    else if (places.Contains(&image))
+        image.SetPlacement({});
 }
 
 } // namespace
@@ -49,8 +69,10 @@ bool SWindow::PackImages(SDC* packer, int maxWidth, int maxHeight, SPoint& posit
 {
     if (!packer)
         return false;
-    if (position == SPoint{})
+    if (position == SPoint{}) {
         WindowFramework().packedResources.clear();
+        WindowFramework().imagePlaces.ForgetSurface(packer);
+    }
 
     if (m_bPacked && m_aChildren.empty()) {
         PackOnOwnSurface(*packer);
@@ -62,12 +84,13 @@ bool SWindow::PackImages(SDC* packer, int maxWidth, int maxHeight, SPoint& posit
     return PackIntoAtlas(*packer, {maxWidth, maxHeight}, position);
 }
 
-// In both kinds of packing, an image that is left over forgets any place that it had on an earlier
-// surface: drawing from there would show some other picture.
 void SWindow::PackOnOwnSurface(SDC& packer)
 {
     const SSize size = OwnSurfaceSize(m_aResources);
+    ReleaseOwnImageDC();
     m_pOwnImageDC = packer.CreateOffscreenDC(size.width, size.height);
+    // It may stand where a surface that nobody forgot stood before.
+    WindowFramework().imagePlaces.ForgetSurface(m_pOwnImageDC.get());
 
     bool fits = m_pOwnImageDC != nullptr;
     SPoint position;
@@ -77,8 +100,14 @@ void SWindow::PackOnOwnSurface(SDC& packer)
             continue;
         fits = fits && PlaceImage(*m_pOwnImageDC, size, *image, position, rowBottom);
         if (!fits)
-            image->SetPlacement({});
+            LeaveOut(*m_pOwnImageDC, *image);
     }
+}
+
+void SWindow::ReleaseOwnImageDC()
+{
+    WindowFramework().imagePlaces.ForgetSurface(m_pOwnImageDC.get());
+    m_pOwnImageDC.reset();
 }
 
 bool SWindow::PackIntoAtlas(SDC& packer, SSize limit, SPoint& position)
@@ -94,7 +123,7 @@ bool SWindow::PackIntoAtlas(SDC& packer, SSize limit, SPoint& position)
         if (fits)
             packed.push_back(image);
         else
-            image->SetPlacement({});
+            LeaveOut(packer, *image);
     }
     return fits;
 }
@@ -107,9 +136,11 @@ bool SWindow::DrawImage(SDC* target, const SRect& rect, int index)
     if (!image)
         return true;
 
-    if (SDC* source = m_pOwnImageDC ? m_pOwnImageDC.get() : WindowFramework().imageDC)
+    if (SDC* source = m_pOwnImageDC ? m_pOwnImageDC.get() : WindowFramework().imageDC) {
+        TakePlaceOn(*source, *image);
         target->BltFromDC(rect.TopLeft(), image, source);
-    else
+    } else {
         target->DrawDIB(rect.TopLeft(), image);
+    }
     return true;
 }

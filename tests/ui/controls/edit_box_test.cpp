@@ -77,8 +77,11 @@ TEST_F(EditBox, TabGoesBackwardFromATabStop)
 TEST_F(EditBox, CopiesCutsAndPastesTheWholeText)
 {
     Type("first");
+    EXPECT_EQ(m_Screen.TakeNotifications(), Notifications(5, {1, kNotifyEditChanged}));
     TapWithControl(SDL_SCANCODE_C);
     EXPECT_EQ(platform::GetClipboardText(), "first");
+    // For the Control key, the C key and the character that they make.
+    EXPECT_EQ(m_Screen.TakeNotifications(), Notifications(3, {1, kNotifyEditChanged}));
     Type(" shot");
     TapWithControl(SDL_SCANCODE_X);
     EXPECT_EQ(m_Edit.GetText(), "");
@@ -143,6 +146,23 @@ TEST_F(EditBox, TheCaretBlinksWhereTheNextCharacterGoes)
     EXPECT_EQ(m_Edit.GetCaretPoint(), (SPoint{42, 8})) << "the prompt has pushed the last word down";
 }
 
+TEST_F(EditBox, TheCaretIsEdgedSoThatItShowsOnAnyField)
+{
+    const struct {
+        platform::ColorRef caret;
+        const char* shown;
+    } cases[] = {
+        {platform::kBlack, "..W|..W|..W|..W|..W|..W|..W|..W|WWW"},
+        {platform::kWhite, "WW.|WW.|WW.|WW.|WW.|WW.|WW.|WW.|..."},
+    };
+    for (const auto& c : cases) {
+        m_Edit.SetTag(static_cast<int32_t>(c.caret));
+        m_Edit.SetText(""); // shows the caret at once
+        DrawFrame();
+        EXPECT_EQ(Shown({0, 0, 3, 9}), c.shown);
+    }
+}
+
 TEST_F(EditBox, LinesMayBeLongAndNeedNoFont)
 {
     m_Edit.SetMultiline(true);
@@ -193,7 +213,10 @@ TEST_F(ComboBox, OpensAtItsButtonAndClosesOnARowOrWithoutTheFocus)
     combo.SetListHeight(60);
     combo.AddString("doe");
     combo.AddString("buck");
-    Click({190, 60});
+    Press({190, 60});
+    EXPECT_TRUE(combo.IsButtonPressed());
+    Release({190, 60});
+    EXPECT_FALSE(combo.IsButtonPressed());
     Click({110, 120});
     EXPECT_TRUE(combo.IsDropped()) << "no row lies there";
     Click({110, 90});

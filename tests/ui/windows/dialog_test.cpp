@@ -3,6 +3,10 @@
 #include "platform/window/message_queue.h"
 #include "tests/support/window_fixture.h"
 #include "ui/controls/button.h"
+#include "ui/controls/combo_box.h"
+#include "ui/controls/edit_box.h"
+
+#include <optional>
 
 using host_events::Button;
 
@@ -124,4 +128,83 @@ TEST_F(Dialog, AFramingDialogEndsWithItsContent)
     platform::Messages().PostQuit();
     EXPECT_EQ(frame.RunModalLoop(&m_Target, &m_Dialog), kDialogCancel);
     EXPECT_FALSE(frame.IsKindOf(SScreen::kClassRecord));
+}
+
+TEST_F(Dialog, EnterAndEscapeEndItWhateverHasTheFocus)
+{
+    m_Dialog.CreateChild<SButton>({100, 0, 140, 20}, 3, kStyleDisabled);
+    m_Dialog.CreateChild<SEditBox>({0, 30, 90, 50}, 4, kEditReadOnly);
+    m_Dialog.CreateChild<SComboBox>({100, 30, 190, 50}, 5, kComboDropDown);
+    m_Dialog.CreateChild<SEditBox>({0, 60, 90, 80}, 6);
+    for (const int id : {3, 4, 5, 6, 0}) {
+        for (const auto& [key, result] :
+             {std::pair{SDL_SCANCODE_RETURN, kDialogOk}, {SDL_SCANCODE_ESCAPE, kDialogCancel}}) {
+            m_iIdleCalls = 0;
+            m_WhileRunning = [&, id, key] {
+                if (m_iIdleCalls > 0)
+                    return;
+                if (SWindow* control = m_Dialog.FindChildById(id))
+                    host_events::Click(control->GetRect().Center());
+                else
+                    m_Screen.SetFocus(); // as a screen underneath may do while the game runs
+                host_events::Tap(key);
+            };
+            EXPECT_EQ(m_Dialog.DoModal(&m_Target), result) << "control " << id;
+        }
+    }
+    EXPECT_TRUE(m_Screen.keys.empty());
+}
+
+TEST_F(Dialog, AnImageThatTheScreenSharesShowsRightOnBothAtlasesAlsoWhenOneIsRepacked)
+{
+    SResource* shared = MakeImage("RmR");
+    SWindow& panel = m_Screen.CreateChild<SWindow>({}, 8);
+    panel.CreateChild<SButton>({}, 7).AddResource(shared, true);
+    m_Dialog.FindChildById(kDialogOk)->AddResource(MakeImage("GGGG"));
+    m_Dialog.FindChildById(kDialogCancel)->AddResource(shared);
+    SetRoot(panel);
+    PackImages();
+    const auto ownAtlas = m_Target.CreateOffscreenDC(50, 50);
+    m_Dialog.SetSurface(ownAtlas.get());
+
+    std::vector<std::string> shown;
+    m_WhileRunning = [&] {
+        shown.push_back(Shown({0, 0, 3, 1}) + " " + Shown({100, 100, 104, 101}) + " " + Shown({150, 100, 153, 101}));
+        if (m_iIdleCalls == 0)
+            PackImages(); // as when the screen underneath is made current again
+    };
+    m_Dialog.DoModal(&m_Target);
+    EXPECT_EQ(shown, std::vector<std::string>(10, "R.R GGGG R.R"));
+}
+
+TEST_F(Dialog, ALoopInsideThatRunsTheSameContentEndsOnlyItself)
+{
+    FramingDialog outer;
+    outer.SetParent(&m_Screen);
+    m_Dialog.SetParent(&outer);
+    const auto atlas = m_Target.CreateOffscreenDC(50, 50);
+    m_Dialog.SetSurface(atlas.get());
+
+    std::optional<int> innerResult;
+    int passes = 0;
+    outer.SetIdleCallback([&](SDialog* dialog, int32_t) {
+        if (++passes > 20)
+            dialog->EndDialog(kGaveUp);
+        if (innerResult)
+            return;
+        // The second borrows the content, moves it and gives it up again.
+        FramingDialog second;
+        m_Dialog.SetParent(&second);
+        m_Dialog.SetSurface(nullptr);
+        m_Dialog.SetRect({0, 0, 10, 10});
+        host_events::Tap(SDL_SCANCODE_RETURN);
+        innerResult = second.RunModalLoop(&m_Target, &m_Dialog);
+        m_Screen.SetFocus();
+        host_events::Tap(SDL_SCANCODE_ESCAPE);
+    });
+    EXPECT_EQ(outer.RunModalLoop(&m_Target, &m_Dialog), kDialogCancel);
+    EXPECT_EQ(innerResult, kDialogOk);
+    EXPECT_EQ(m_Dialog.GetParent(), &outer);
+    EXPECT_EQ(m_Dialog.GetSurface(), atlas.get());
+    EXPECT_EQ(m_Dialog.GetRect(), (SRect{100, 100, 300, 200}));
 }
