@@ -17,6 +17,8 @@ STransparantDialog::STransparantDialog(std::string_view group, std::string_view 
 
 STransparantDialog::~STransparantDialog()
 {
+    if (m_pAtlas)
+        WindowFramework().imagePlaces.ForgetSurface(m_pAtlas.get());
     if (!m_pContent)
         return;
     // The content lives on in the catalog, and must keep neither the keys nor this dialog's surfaces.
@@ -91,6 +93,8 @@ void STransparantDialog::PackContent(SDC& maker)
 
     m_pBackgroundDC = maker.CreateOffscreenDC(width, height);
     m_pContent->SetBackgroundTarget(m_pBackgroundDC.get());
+    if (m_pAtlas)
+        WindowFramework().imagePlaces.ForgetSurface(m_pAtlas.get());
     m_pAtlas = maker.CreateOffscreenDC(width, height);
     SetSurface(m_pAtlas.get());
     m_pContent->SetSurface(m_pAtlas.get());
