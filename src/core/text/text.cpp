@@ -47,6 +47,18 @@ char ToLower(char c)
     return GetCaseTables().lower[static_cast<uint8_t>(c)];
 }
 
+uint8_t HashNoCase(std::string_view text)
+{
+    constexpr int kBeforeLetters = 64;
+    constexpr std::size_t kShifts = 6;
+    uint8_t hash = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto letter = static_cast<uint8_t>(ToLower(text[i]) - kBeforeLetters);
+        hash ^= static_cast<uint8_t>(letter << (i % kShifts));
+    }
+    return hash;
+}
+
 std::string ToUpper(std::string_view text)
 {
     std::string result(text);

@@ -29,6 +29,10 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix);
 // The index of the first occurrence, or npos.
 std::size_t FindNoCase(std::string_view text, std::string_view wanted);
 
+// One byte that is equal for texts that differ only in case: the texture tags, the renderer's caches
+// and the sound lists compare it before the names. The hash of the named values is another.
+uint8_t HashNoCase(std::string_view text);
+
 // Orders the keys of a map, or a sort, without regard to case.
 struct LessNoCase {
     using is_transparent = void;

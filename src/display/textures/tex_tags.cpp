@@ -16,14 +16,6 @@ bool STexErrorReporter::CheckIndex(int index, size_t count, const IndexErrors& e
     return size_t(index) < count || Fail(errors.beyond);
 }
 
-uint8_t HashTexTagKey(std::string_view key)
-{
-    uint8_t hash = 0;
-    for (size_t i = 0; i < key.size(); ++i)
-        hash ^= uint8_t(uint8_t(ToLower(key[i]) - 64) << (i % 6));
-    return hash;
-}
-
 bool STexTagList::CheckTagIndex(int index) const
 {
     return CheckIndex(index, m_aTags.size(), {"Tag Index < 0", "Tag Index >= m_iNumTags"});
@@ -31,7 +23,7 @@ bool STexTagList::CheckTagIndex(int index) const
 
 int STexTagList::FindTag(std::string_view key) const
 {
-    const uint8_t hash = HashTexTagKey(key);
+    const uint8_t hash = HashNoCase(key);
     for (int i = 0; i < GetTagCount(); ++i) {
         if (m_aTags[i].hash == hash && EqualsNoCase(m_aTags[i].key, key))
             return i;
@@ -86,7 +78,7 @@ bool STexTagList::SetTagNameAt(int index, std::string_view key)
 {
     if (!CheckTagIndex(index))
         return false;
-    m_aTags[index].hash = HashTexTagKey(key);
+    m_aTags[index].hash = HashNoCase(key);
     m_aTags[index].key = key;
     return true;
 }
@@ -110,7 +102,7 @@ int STexTagList::SetTag(std::string_view key, std::string_view value)
 
 void STexTagList::AppendTag(std::string_view key, std::string_view value)
 {
-    m_aTags.push_back({std::string(key), std::string(value), HashTexTagKey(key)});
+    m_aTags.push_back({std::string(key), std::string(value), HashNoCase(key)});
 }
 
 bool STexTagList::RemoveTag(int index)

@@ -33,10 +33,8 @@ private:
 struct STexTag {
     std::string key;
     std::string value;
-    uint8_t hash = 0;
+    uint8_t hash = 0; // HashNoCase of the key
 };
-
-uint8_t HashTexTagKey(std::string_view key);
 
 // Tags in the order they were added. Keys match without regard to case; a bad index gives null, an
 // empty text or 0.

@@ -1,11 +1,10 @@
 // Reading ".stx" files. Nothing in one is trusted: sizes must fit together and fit the file.
 #include "display/textures/texture.h"
 
+#include "core/files/try_file.h"
 #include "display/textures/texture_stream.h"
 #include "platform/files/file.h"
 #include "platform/files/path.h"
-
-#include <optional>
 
 using namespace texture_stream;
 
@@ -23,15 +22,6 @@ int Count(int64_t stored)
 {
     Require(stored >= 0 && size_t(stored) <= kLargestCount);
     return int(stored);
-}
-
-std::optional<platform::File> TryOpen(std::string_view path)
-{
-    try {
-        return platform::File(path);
-    } catch (const platform::FileError&) {
-        return std::nullopt;
-    }
 }
 
 // A level without an area keeps no layers.
@@ -141,7 +131,7 @@ const char* CheckIdentity(SArchive& archive)
 
 bool STexture2::Load(std::string_view path, bool pixels)
 {
-    auto file = TryOpen(path);
+    auto file = TryOpenFile(path);
     return file ? Read(*file, pixels) : Fail("Unable to open Filename");
 }
 
@@ -205,7 +195,7 @@ bool STexture2::LoadFormatPixels(int index, platform::File* file)
 bool STexture2::LoadStoredPixels(STexFormat& format, platform::File* file)
 {
     if (!file) {
-        auto own = TryOpen(GetPath());
+        auto own = TryOpenFile(GetPath());
         return own ? LoadStoredPixels(format, &*own) : Fail("Unable to load from data source");
     }
 

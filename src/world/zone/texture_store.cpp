@@ -1,5 +1,6 @@
 #include "world/zone/texture_store.h"
 
+#include "core/files/try_file.h"
 #include "display/textures/texture_handler.h"
 #include "platform/files/file.h"
 #include "platform/files/folder.h"
@@ -32,11 +33,7 @@ std::optional<platform::File> OpenTextureFile(std::string_view name, const SCata
     std::string path = WithTextureExtension(name);
     if (!platform::Exists(path))
         path = FindOnSearchPaths(catalog, path);
-    try {
-        return platform::File(path);
-    } catch (const platform::FileError&) {
-        return std::nullopt;
-    }
+    return TryOpenFile(path);
 }
 
 // Takes the text up to the next semicolon off the front.

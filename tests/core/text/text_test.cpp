@@ -16,6 +16,25 @@ TEST(Text, MatchesPartsWithoutRegardToCase)
     EXPECT_EQ(FindNoCase("Hunter.cfg", "deer"), std::string_view::npos);
 }
 
+TEST(Text, TheCaselessHashFoldsCaseAndCyclesItsShifts)
+{
+    const struct {
+        const char* text;
+        int hash;
+    } cases[] = {
+        {"", 0},
+        {"abc", 0xE9},
+        {"aBC", 0xE9},
+        {"AB", 0x21 ^ 0x22 << 1},
+        {"aaaaaaa", 0x21 ^ 0x21 << 1 ^ 0x21 << 2 ^ 0x21 << 3 ^ 0x21 << 4 ^ 0x21 << 5 ^ 0x21}, // the 7th is not shifted
+        {"\xC9", 0xA9},
+        {"\xE9", 0xA9},
+        {"\x01", 0xC1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HashNoCase(c.text), static_cast<uint8_t>(c.hash)) << c.text;
+}
+
 TEST(Text, SplittingKeepsEmptyPieces)
 {
     EXPECT_EQ(SplitText(";a;;b;", ';'), (std::vector<std::string_view>{"", "a", "", "b", ""}));

@@ -33,8 +33,7 @@ protected:
 
 TEST(HashedName, IgnoresCaseInTheHashOnly)
 {
-    EXPECT_EQ(HashResourceName("abc"), 0xE9);
-    EXPECT_EQ(HashResourceName("aBC"), 0xE9);
+    EXPECT_EQ(SHashedName("abc").hash, SHashedName("aBC").hash);
     EXPECT_NE(SHashedName("abc"), SHashedName("aBC"));
 }
 
