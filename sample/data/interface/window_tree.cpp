@@ -11,6 +11,8 @@
 #include "ui/controls/text_ctrl.h"
 #include "ui/windows/dialog.h"
 
+#include <utility>
+
 namespace sample {
 namespace {
 
@@ -48,7 +50,9 @@ void PaintMenuColumn(Painter& painter)
 
 PaintOn Lettering(SPoint at, std::string text, Typeface face, Color color, Align align)
 {
-    return [=](Painter& painter) { painter.Text({float(at.x), float(at.y) + kBaseLine}, text, face, color, align); };
+    return [at, text = std::move(text), face, color, align](Painter& painter) {
+        painter.Text({float(at.x), float(at.y) + kBaseLine}, text, face, color, align);
+    };
 }
 
 PaintOn ButtonPicture(ButtonLook look, ButtonState state, const std::string& label = {})

@@ -1,6 +1,7 @@
 #include "audio/manager/game_sounds.h"
 
 #include "audio/device/direct_sound.h"
+#include "core/text/text.h"
 #include "platform/sound/sound_buffer.h"
 #include "platform/system/clock.h"
 
@@ -41,12 +42,7 @@ bool CanPlayIn3D(std::string_view path)
 
 uint8_t HashSoundName(std::string_view name)
 {
-    constexpr int kBeforeLetters = 64;
-    constexpr size_t kShifts = 6;
-    int hash = 0;
-    for (size_t i = 0; i < name.size(); ++i)
-        hash ^= (ToLower(name[i]) - kBeforeLetters) << (i % kShifts);
-    return static_cast<uint8_t>(hash);
+    return HashNoCase(name);
 }
 
 // Reversed, so that the sounds of one folder differ at their first characters.
