@@ -167,7 +167,12 @@ void StartDedicatedServer(SCommandLine& commandLine)
         screen->OnLeave();
     hub.GetGraphics().SetFullscreen(true, false);
     hub.GetGraphics().InitDisplayWithFallback(
-        "Could not initialize hardware accelerator.\nHardware Initialization may fail for many reasons.\n\n");
+        "Could not initialize hardware accelerator.\nHardware Initialization may fail for many reasons.\n\n"
+        "You can attempt to correct this by:\n"
+        "1.  Switching your desktop to 32-bit color depth.\n"
+        "2.  Running the game in Full Screen mode.\n"
+        "        (set gfx_fullscreen = 1 in your default.cfg file)\n"
+        "3.  Rebooting your system.\n");
 
     TagHostWithSkill(library);
     hub.GetScreenManager().SetScreen(SScreenId::Hunt);

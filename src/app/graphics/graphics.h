@@ -40,7 +40,7 @@ class SGraphics final : public SDXDraw, public SSurfaceDCHost {
     // The program's first start, once the drivers are enumerated: as the settings ask, with the fallback.
     bool StartDisplay();
     // InitDisplay, and failing that each driver in turn at full screen and 16 bits, which then stays in
-    // the settings. When none works, the player is shown `failure` and what can be done about it.
+    // the settings. When none works, the player is shown `failure`, which says what can be done about it.
     bool InitDisplayWithFallback(std::string_view failure);
     // After a failure there is no device, and what is registered waits for the next start.
     bool InitDisplay();

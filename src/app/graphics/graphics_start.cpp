@@ -25,12 +25,12 @@ constexpr int kHighColourBits = 16;
 
 constexpr std::string_view kNoDirectDraw =
     "DirectDraw 7 isn't installed\nPlease Re-install Tolvaren 5\nPress OK to Terminate this application.";
-constexpr std::string_view kNoAccelerator = "Could not initialize graphics hardware accelerator.\n";
-constexpr std::string_view kRemedies = "You can attempt to correct this by:\n"
-                                       "1.  Switching your desktop to 32-bit color depth.\n"
-                                       "2.  Running the game in Full Screen mode.\n"
-                                       "        (set gfx_fullscreen = 1 in your default.cfg file)\n"
-                                       "3.  Rebooting your system.\n";
+constexpr std::string_view kNoAccelerator = "Could not initialize graphics hardware accelerator.\n"
+                                            "You can attempt to correct this by:\n"
+                                            "1.  Switching your desktop to 32-bit color depth.\n"
+                                            "2.  Running the game in Full Screen mode.\n"
+                                            "        (set gfx_fullscreen = 1 in your default.cfg file)\n"
+                                            "3.  Rebooting your system.\n";
 constexpr std::string_view kLowColourWindow = "Some graphics features will not work in 16-bit desktop windowed mode";
 constexpr std::string_view kLowColourFullScreen =
     "Some graphics features will not work in fullscreen 16-bit colors depth";
@@ -72,7 +72,7 @@ bool SGraphics::InitDisplayWithFallback(std::string_view failure)
         if (InitDisplay())
             return true;
     }
-    platform::ShowMessageBox(std::string(failure).append(kRemedies));
+    platform::ShowMessageBox(failure);
     ReleaseDevice();
     SelectDriver(nullptr);
     return false;

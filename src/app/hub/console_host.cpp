@@ -106,7 +106,7 @@ void SHubConsoleHost::GunCalibrationShot()
 void SHubConsoleHost::EndHunt()
 {
     if (auto* hunt = m_rHub.GetScreenManager().GetCurrentScreen<SHuntScreenRole>())
-        hunt->EndHunt();
+        hunt->EndGame();
 }
 
 bool SHubConsoleHost::ObjectParseIsParsing()

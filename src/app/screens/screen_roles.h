@@ -20,7 +20,7 @@ public:
     // As SetViewModel left them.
     virtual uint8_t GetViewMode() const = 0;
     virtual SViewModel* GetViewModel() const = 0;
-    virtual void EndHunt() = 0;
+    virtual void EndGame() = 0;
 
 protected:
     ~SHuntScreenRole() = default;

@@ -22,8 +22,8 @@ void SUpdateDlg::SetStatusText(std::string_view text)
 
 void SUpdateDlg::ShowProgress(int64_t received, std::optional<int64_t> length)
 {
-    const std::string total = length ? FormatText("%.2fKb", ToKilobytes(*length)) : "???";
-    SetProgressText(FormatText("Recieved: %.2fKb of %s", ToKilobytes(received), total.c_str()));
+    SetProgressText(length ? FormatText("Recieved: %.2fKb of %.2fKb", ToKilobytes(received), ToKilobytes(*length))
+                           : FormatText("Recieved: %.2fKb of ???", ToKilobytes(received)));
 }
 
 void SUpdateDlg::OnPatchReady(const std::string& path)

@@ -155,7 +155,7 @@ bool SUpdateEngine::PollDownload()
 {
     const State state = m_pDownload->Step();
     if (state == State::Unreachable)
-        ShowError("Unable to connect to update server: " + GetHost());
+        ShowError(FormatText("Unable to connect to update server: %s", GetHost().c_str()));
     else if (state == State::Refused || state == State::Broken)
         ReportError();
     else
@@ -182,8 +182,8 @@ void SUpdateEngine::Connect()
         return;
     }
     const std::string host = GetHost();
-    SetUpdateTitle(m_UpdateSettings.shortName + " Update: " + host);
-    SetStatusText("Connecting to server: " + host);
+    SetUpdateTitle(FormatText("%s Update: %s", m_UpdateSettings.shortName.c_str(), host.c_str()));
+    SetStatusText(FormatText("Connecting to server: %s", host.c_str()));
     m_pDownload =
         std::make_unique<platform::Download>(IsFtpSource() ? platform::Protocol::Ftp : platform::Protocol::Http, host,
                                              m_strRemoteLocation.substr(host.size() + 1), kAgentName);
@@ -194,7 +194,7 @@ void SUpdateEngine::OpenRequest()
 {
     if (m_pDownload->GetState() == State::Connecting)
         return;
-    SetStatusText("Checking for patch file: " + m_strRemoteLocation);
+    SetStatusText(FormatText("Checking for patch file: %s", m_strRemoteLocation.c_str()));
     m_eStep = Step::LearnLength;
 }
 
@@ -222,7 +222,7 @@ void SUpdateEngine::OpenLocalFile()
 void SUpdateEngine::TransferData()
 {
     if (m_iReceived == 0)
-        SetStatusText("Downloading file: " + m_strRemoteLocation);
+        SetStatusText(FormatText("Downloading file: %s", m_strRemoteLocation.c_str()));
     const std::string data = m_pDownload->TakeData();
     if (data.empty() && m_pDownload->GetState() == State::Complete)
         return TransferComplete();
@@ -250,15 +250,16 @@ void SUpdateEngine::ReportError()
     const std::string response = m_pDownload->LastResponse();
     const std::string message = m_pDownload->ErrorText();
     if (m_pDownload->GetState() != State::Broken && !response.empty())
-        ShowError("Cannot get file length\n" + response);
+        ShowError(FormatText("Cannot get file length\n%s", response.c_str()));
     else
-        ShowError(message.empty() ? FormatText("Error: %x", m_pDownload->ErrorCode()) : "Error: " + message);
+        ShowError(message.empty() ? FormatText("Error: %x", m_pDownload->ErrorCode())
+                                  : FormatText("Error: %s", message.c_str()));
 }
 
 void SUpdateEngine::ReportPatchNotAvailable()
 {
-    SetStatusText(m_UpdateSettings.productName + " patch not available.\nPlease check " + m_UpdateSettings.webAddress +
-                  " for more information.");
+    SetStatusText(FormatText("%s patch not available.\nPlease check ", m_UpdateSettings.productName.c_str()) +
+                  m_UpdateSettings.webAddress + " for more information.");
 }
 
 void SUpdateEngine::Fail(Failure failure, std::string text)
@@ -270,7 +271,8 @@ void SUpdateEngine::Fail(Failure failure, std::string text)
 
 void SUpdateEngine::FailToStore()
 {
-    Fail(Failure::NoLocalFile, "Quillfen Update: Cannot create destination file: " + GetLocalFilePath());
+    Fail(Failure::NoLocalFile,
+         FormatText("Quillfen Update: Cannot create destination file: %s", GetLocalFilePath().c_str()));
 }
 
 // Names --------------------------------------------------------------------------------------------

@@ -42,7 +42,7 @@ constexpr Setting<Record> kSettings[] = {
     Number<&Record::inp_jdeadz_y, 0>("inp_jdeadz_y", LineStyle::Quoted),
     {"inp_slope", SetSlope, [](const Record& record) { return FormatText("%f", record.inp_slope); }},
 };
-constexpr Table<Record> kTable("Input", kSettings);
+constexpr Table<Record> kTable("-- Input settings", kSettings);
 
 constexpr const char* kListed[] = {"inp_aiming",     "inp_aiming_nload", "inp_invertx",           "inp_inverty",
                                    "inp_joystick",   "inp_ffeedback",    "inp_msensitivity",      "inp_jsensitivity",

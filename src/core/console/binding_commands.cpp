@@ -1,6 +1,7 @@
 // ALIAS, BIND and UNBOUND.
 #include "core/bindings/input_settings.h"
 #include "core/console/builtin_commands.h"
+#include "core/text/text.h"
 
 #include <optional>
 #include <vector>
@@ -49,7 +50,7 @@ void DefineAlias(const SConsoleCall& call, SInputObjSettings& bindings, std::str
         if (!bindings.AddSubCommand(index, line))
             refused.append(line).append(" ");
     if (!refused.empty())
-        call.output = "Could not alias: " + refused;
+        call.output = FormatText("Could not alias: %s", refused.c_str());
 }
 
 // A single command names its entry. That entry then refuses the command as a line, and so has none:

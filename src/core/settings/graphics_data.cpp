@@ -154,7 +154,7 @@ constexpr Setting<Record> kSettings[] = {
     Choice<&Record::gfx_weather, kWeatherNames, SWeatherMode::Off>("gfx_weather"),
     Choice<&Record::gfx_filter, kFilterNames, STextureFilter::None>("gfx_filter"),
 };
-constexpr Table<Record> kTable("Graphic", kSettings);
+constexpr Table<Record> kTable("-- Graphic settings", kSettings);
 
 constexpr const char* kListed[] = {"gfx_treedensity",
                                    "gfx_treepop",

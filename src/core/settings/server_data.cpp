@@ -43,7 +43,7 @@ constexpr Setting<Record> kSettings[] = {
     UnknownByName(Text<&Record::srv_logfile>("srv_logfile", LineStyle::Bare)),
     Text<&Record::srv_favoriteip>("srv_favoriteip", LineStyle::Bare),
 };
-constexpr Table<Record> kTable("Server", kSettings);
+constexpr Table<Record> kTable("-- Server settings", kSettings);
 
 constexpr const char* kListed[] = {"srv_clean",
                                    "srv_log",

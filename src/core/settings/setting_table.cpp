@@ -19,9 +19,9 @@ std::string SetLine(std::string_view name, std::string_view value, LineStyle sty
     return ScriptLine(SString("set ") + name + ' ' + quote + value + quote + end);
 }
 
-std::string SectionTitle(std::string_view section)
+std::string SectionTitle(std::string_view title)
 {
-    return std::string("\n-- ").append(section).append(" settings\n");
+    return std::string("\n").append(title).append("\n");
 }
 
 void WriteScript(platform::File& file, std::string_view script)

@@ -28,7 +28,7 @@ enum class LineStyle {
 std::string ScriptLine(std::string_view text);
 std::string SetLine(std::string_view name, std::string_view value, LineStyle style);
 // A section's title as it is listed. A script has an empty line after it.
-std::string SectionTitle(std::string_view section);
+std::string SectionTitle(std::string_view title);
 void WriteScript(platform::File& file, std::string_view script);
 
 template <class Record>
@@ -85,7 +85,7 @@ constexpr Setting<Record> WrittenBy(std::string (*write)(const Setting<Record>&,
 template <class Record>
 class Table {
 public:
-    constexpr Table(const char* section, std::span<const Setting<Record>> rows) : m_pSection(section), m_aRows(rows) {}
+    constexpr Table(const char* title, std::span<const Setting<Record>> rows) : m_pTitle(title), m_aRows(rows) {}
 
     bool Set(Record& record, std::string_view name, std::string_view value) const
     {
@@ -104,11 +104,11 @@ public:
     // A listing has an order of its own, and may hold entries that are no settings.
     void List(std::span<const char* const> entries, SStringArray& names) const
     {
-        names.emplace_back(SectionTitle(m_pSection));
+        names.emplace_back(SectionTitle(m_pTitle));
         names.insert(names.end(), entries.begin(), entries.end());
     }
 
-    std::string Heading() const { return SectionTitle(m_pSection) + '\n'; }
+    std::string Heading() const { return SectionTitle(m_pTitle) + '\n'; }
 
     std::string Lines(const Record& record) const
     {
@@ -129,7 +129,7 @@ private:
         return nullptr;
     }
 
-    const char* m_pSection;
+    const char* m_pTitle;
     std::span<const Setting<Record>> m_aRows;
 };
 

@@ -21,7 +21,7 @@ constexpr Setting<Record> kSettings[] = {
     Number<&Record::snd_idleremovetime, 0, 600>("snd_idleremovetime"),
     Text<&Record::snd_driver>("snd_driver"),
 };
-constexpr Table<Record> kTable("Sound", kSettings);
+constexpr Table<Record> kTable("-- Sound settings", kSettings);
 
 constexpr const char* kListed[] = {"snd_enabled",        "snd_3denabled",      "snd_3dsoftware",
                                    "snd_8bitquality",    "snd_3dresolution",   "snd_driver",

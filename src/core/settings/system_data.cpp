@@ -43,7 +43,7 @@ constexpr Setting<Record> kSettings[] = {
     Number<&Record::sys_numberbots>("sys_numberbots"),
     Number<&Record::sys_vslog>("sys_vslog"),
 };
-constexpr Table<Record> kTable("System", kSettings);
+constexpr Table<Record> kTable("-- System settings", kSettings);
 
 constexpr const char* kListed[] = {"sys_maxvisibledeer", "sys_fullscreen",    "sys_viewsize",       "sys_bucks",
                                    "sys_does",           "sys_otheranimals",  "sys_walkwobble",     "sys_footsteps",

@@ -105,28 +105,28 @@ void SObjectParser::OnKeyword(const std::string& token)
     if (EqualsNoCase(token, "#include")) {
         ParseFile(NextToken());
     } else if (EqualsNoCase(token, "OBJECT")) {
-        if (Expect(m_eState != State::AfterObject, "OBJECT")) {
+        if (Expect(m_eState != State::AfterObject, "Syntax Error: Invalid token 'OBJECT'")) {
             OnObject();
             m_eState = State::AfterObject;
         }
     } else if (token == "{") {
-        if (Expect(m_eState == State::AfterObject, "{"))
+        if (Expect(m_eState == State::AfterObject, "Syntax Error: Invalid token '{'"))
             m_eState = State::InsideBraces;
     } else if (token == "}") {
-        if (Expect(m_eState == State::InsideBraces, "}"))
+        if (Expect(m_eState == State::InsideBraces, "Syntax Error: Invalid token '}'"))
             CloseObject();
     } else if (EqualsNoCase(token, "SET")) {
-        if (Expect(m_eState != State::AfterObject, "SET"))
+        if (Expect(m_eState != State::AfterObject, "Syntax Error: Invalid token 'SET'"))
             OnSet();
     } else {
         OnKeyValue(token);
     }
 }
 
-bool SObjectParser::Expect(bool allowed, const char* token) const
+bool SObjectParser::Expect(bool allowed, const char* error) const
 {
     if (!allowed)
-        platform::ShowMessageBox(FormatText("Syntax Error: Invalid token '%s'", token));
+        platform::ShowMessageBox(error);
     return allowed;
 }
 
@@ -229,7 +229,8 @@ std::unique_ptr<SObjectDef> SObjectParser::ParseObjectFile(std::string_view file
 {
     SObjectDef* base = baseName.empty() ? nullptr : FindTopLevel(baseName);
     if (!baseName.empty() && !base) {
-        ShowScriptError(fileName, std::string("Base class not found: ").append(baseName));
+        platform::ShowMessageBox(FormatText("Script Error: %s\nBase class not found: %s\n",
+                                            std::string(fileName).c_str(), std::string(baseName).c_str()));
         return nullptr;
     }
     std::unique_ptr<SObjectDef> def = CreateDerived(base);

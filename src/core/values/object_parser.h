@@ -69,7 +69,7 @@ private:
 
     void ParseText(std::string_view text);
     void OnKeyword(const std::string& token);
-    bool Expect(bool allowed, const char* token) const;
+    bool Expect(bool allowed, const char* error) const;
     std::string NextToken();
 
     SObjectDef* GetCurrent() const;

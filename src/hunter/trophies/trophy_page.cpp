@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kTypicalPoints = 7;
-constexpr int kCircumferences = 4;
 constexpr int kIrregularPoints = 14;
 
 constexpr const char* kHead =
@@ -37,7 +35,6 @@ constexpr const char* kTail =
     "</FONT><!--0.11669--><!-- compressed --></P></B></BODY></HTML>";
 
 const std::string kWideTable = "<TABLE width=500 border=1>\n<TBODY>\n";
-const std::string kDashes = "--------";
 
 std::string Escaped(std::string_view text)
 {
@@ -92,66 +89,94 @@ std::string FactsBlock(const SObjectDef& trophy)
     return Closed(table, "</TR></TBODY></TABLE><BR><BR>\n");
 }
 
-std::string ScoreRow(const std::string& label, const std::string& right, const std::string& left,
-                     const std::string& both = kDashes)
+constexpr const char* kPointLabels[] = {
+    "<TD>Length of Point #1\n", "<TD>Length of Point #2\n", "<TD>Length of Point #3\n", "<TD>Length of Point #4\n",
+    "<TD>Length of Point #5\n", "<TD>Length of Point #6\n", "<TD>Length of Point #7\n",
+};
+constexpr const char* kCircumferenceLabels[] = {
+    "<TD>Circumference #1\n",
+    "<TD>Circumference #2\n",
+    "<TD>Circumference #3\n",
+    "<TD>Circumference #4\n",
+};
+
+// A measure of each side, and none of both; the last row of the sheet closes its table.
+std::string SidesRow(const char* label, const std::string& right, const std::string& left, bool last = false)
 {
-    const std::string cell = "\n<TD align=middle width=80>";
-    return "<TR>\n" + label + cell + right + cell + left + cell + both + " \n";
+    return FormatText(last ? "<TR>\n%s<TD align=middle width=80>%s\n<TD align=middle width=80>%s\n"
+                             "<TD align=middle width=80>-------- </TR></TBODY></TABLE><BR><BR>\n"
+                           : "<TR>\n%s<TD align=middle width=80>%s\n<TD align=middle width=80>%s\n"
+                             "<TD align=middle width=80>-------- \n",
+                      label, right.c_str(), left.c_str());
 }
 
 std::string ScoreSheetBlock(const SObjectDef& trophy)
 {
-    const auto whole = [&](const char* key) { return FormatText("%5d", trophy.GetInt(key)); };
     const auto inches = [&](std::string_view key) { return Eighths(trophy.GetFloat(key)); };
 
     std::string table = kWideTable + "<TR>\n<TD width=260><B>\n<CENTER>---</CENTER></B>\n"
                                      "<TD align=middle width=80><B>RIGHT</B>\n"
                                      "<TD align=middle width=80><B>LEFT</B>\n"
                                      "<TD align=middle width=80><B>BOTH </B>\n";
-    table += ScoreRow("<TD>Deer Weight on Hoof", kDashes, kDashes, Eighths(IntToFloat(trophy.GetInt("Weight"))));
-    table += ScoreRow("<TD>Number of Points", whole("PointsRight"), whole("PointsLeft"), whole("Points"));
-    table += ScoreRow("<TD>Tip to Tip Spread", kDashes, kDashes, inches("TipSpread"));
-    table += ScoreRow("<TD>Inside Spread", kDashes, kDashes, inches("InsideSpread"));
-    table += ScoreRow("<TD>Length of All Irregular Points", whole("m_fTotalLenIrregPointsR"),
-                      whole("m_fTotalLenIrregPointsL"));
-    table += ScoreRow("<TD>Length of Main Beam", inches("m_fLenMainBeamR"), inches("m_fLenMainBeamL"));
-    for (int i = 0; i < kTypicalPoints; ++i)
-        table += ScoreRow(FormatText("<TD>Length of Point #%d", i + 1), inches(NumberedKey("m_fLenPointR", i)),
-                          inches(NumberedKey("m_fLenPointL", i)));
-    for (int i = 0; i < kCircumferences; ++i)
-        table += ScoreRow(FormatText("<TD>Circumference #%d", i + 1), inches(NumberedKey("m_fLenCircumR", i)),
-                          inches(NumberedKey("m_fLenCircumL", i)));
-    return Closed(table, "</TR></TBODY></TABLE><BR><BR>\n");
+    table += FormatText("<TR>\n<TD>Deer Weight on Hoof\n<TD align=middle width=80>--------\n"
+                        "<TD align=middle width=80>--------\n<TD align=middle width=80>%s \n",
+                        Eighths(IntToFloat(trophy.GetInt("Weight"))).c_str());
+    table += FormatText("<TR>\n<TD>Number of Points\n<TD align=middle width=80>%5d\n<TD align=middle width=80>%5d\n"
+                        "<TD align=middle width=80>%5d \n",
+                        trophy.GetInt("PointsRight"), trophy.GetInt("PointsLeft"), trophy.GetInt("Points"));
+    table += FormatText("<TR>\n<TD>Tip to Tip Spread\n<TD align=middle width=80>--------\n"
+                        "<TD align=middle width=80>--------\n<TD align=middle width=80>%s \n",
+                        inches("TipSpread").c_str());
+    table += FormatText("<TR>\n<TD>Inside Spread\n<TD align=middle width=80>--------\n"
+                        "<TD align=middle width=80>--------\n<TD align=middle width=80>%s \n",
+                        inches("InsideSpread").c_str());
+    table += FormatText("<TR>\n<TD>Length of All Irregular Points\n<TD align=middle width=80>%5d\n"
+                        "<TD align=middle width=80>%5d\n<TD align=middle width=80>-------- \n",
+                        trophy.GetInt("m_fTotalLenIrregPointsR"), trophy.GetInt("m_fTotalLenIrregPointsL"));
+    table += SidesRow("<TD>Length of Main Beam\n", inches("m_fLenMainBeamR"), inches("m_fLenMainBeamL"));
+    for (int i = 0; i < std::ssize(kPointLabels); ++i)
+        table +=
+            SidesRow(kPointLabels[i], inches(NumberedKey("m_fLenPointR", i)), inches(NumberedKey("m_fLenPointL", i)));
+    for (int i = 0; i < std::ssize(kCircumferenceLabels); ++i)
+        table += SidesRow(kCircumferenceLabels[i], inches(NumberedKey("m_fLenCircumR", i)),
+                          inches(NumberedKey("m_fLenCircumL", i)), i + 1 == std::ssize(kCircumferenceLabels));
+    return table;
 }
 
 std::string TotalsBlock(const SObjectDef& trophy)
 {
-    return Closed(
-        kWideTable + ScoreRow("<TD width=260>Right Total", Eighths(trophy.GetFloat("m_fScorePerSideR")), kDashes) +
-            ScoreRow("<TD width=260>Left Total", kDashes, Eighths(trophy.GetFloat("m_fScorePerSideL"))) +
-            ScoreRow("<TD width=260>Grand Total", kDashes, kDashes, Eighths(trophy.GetFloat("m_fFinalScore"))),
-        "</TR></TBODY></TABLE><BR>\n");
+    return FormatText("<TABLE width=500 border=1>\n<TBODY>\n"
+                      "<TR>\n<TD width=260>Right Total\n<TD align=middle width=80>%s\n"
+                      "<TD align=middle width=80>--------\n<TD align=middle width=80>-------- \n"
+                      "<TR>\n<TD width=260>Left Total\n<TD align=middle width=80>--------\n"
+                      "<TD align=middle width=80>%s\n<TD align=middle width=80>-------- \n"
+                      "<TR>\n<TD width=260>Grand Total\n<TD align=middle width=80>--------\n"
+                      "<TD align=middle width=80>--------\n<TD align=middle width=80>%s </TR></TBODY></TABLE><BR>\n",
+                      Eighths(trophy.GetFloat("m_fScorePerSideR")).c_str(),
+                      Eighths(trophy.GetFloat("m_fScorePerSideL")).c_str(),
+                      Eighths(trophy.GetFloat("m_fFinalScore")).c_str());
 }
 
 std::string IrregularityBlock(const SObjectDef& trophy)
 {
-    const auto row = [](const std::string& label, const std::string& value) {
-        return "<TR>\n<TD width=260>" + label + "\n<TD>" + value + " \n";
-    };
-    return Closed(kWideTable + row("Total Irregular Inches", Eighths(GetIrregularLength(trophy))) +
-                      row("% of Score Irregular", FormatText("%f", trophy.GetFloat("m_fPercentIrreg"))) +
-                      row("Type of Trophy", GetTrophyTypeText(trophy)),
-                  "</TR></TBODY></TABLE><BR><BR><B>Irregular Points</B> \n");
+    return FormatText("<TABLE width=500 border=1>\n<TBODY>\n"
+                      "<TR>\n<TD width=260>Total Irregular Inches\n<TD>%s \n"
+                      "<TR>\n<TD width=260>%s of Score Irregular\n<TD>%f \n"
+                      "<TR>\n<TD width=260>Type of Trophy\n"
+                      "<TD>%s </TR></TBODY></TABLE><BR><BR><B>Irregular Points</B> \n",
+                      Eighths(GetIrregularLength(trophy)).c_str(), "%", trophy.GetFloat("m_fPercentIrreg"),
+                      GetTrophyTypeText(trophy));
 }
 
 std::string IrregularPointsBlock(const SObjectDef& trophy)
 {
     std::string table = "<TABLE width=150 border=1>\n<TBODY>\n<TR>\n<TD width=20>#\n<TD>R\n<TD>L \n";
     for (int i = 0; i < kIrregularPoints; ++i)
-        table += FormatText("<TR>\n<TD>%d\n<TD>%s\n<TD>%s \n", i + 1,
-                            Eighths(trophy.GetFloat(NumberedKey("m_fLenIrregPointsR", i))).c_str(),
+        table += FormatText(i + 1 < kIrregularPoints ? "<TR>\n<TD>%d\n<TD>%s\n<TD>%s \n"
+                                                     : "<TR>\n<TD>%d\n<TD>%s\n<TD>%s </TR> </TBODY></TABLE>\n\n",
+                            i + 1, Eighths(trophy.GetFloat(NumberedKey("m_fLenIrregPointsR", i))).c_str(),
                             Eighths(trophy.GetFloat(NumberedKey("m_fLenIrregPointsL", i))).c_str());
-    return Closed(table, "</TR> </TBODY></TABLE>\n\n");
+    return table;
 }
 
 } // namespace

@@ -33,9 +33,9 @@ constexpr RecordMark kRecordMarks[] = {
 };
 
 constexpr struct {
-    const char* name;
+    const char* line;
     const char* numeral;
-} kSkills[] = {{"Just Learning", "I"}, {"Bagged A Few", "II"}, {"Avid Hunter", "III"}};
+} kSkills[] = {{"   Skill: Just Learning", "I"}, {"   Skill: Bagged A Few", "II"}, {"   Skill: Avid Hunter", "III"}};
 
 struct Measure {
     explicit Measure(double length)
@@ -98,8 +98,9 @@ std::string GetSkillText(const SObjectDef& trophy, STrophyRoomKind room)
     if (!mode.IsEmpty() && !EqualsNoCase(mode, "none"))
         return FormatText("   MP Mode: %s (%s)", mode.c_str(), known ? kSkills[skill].numeral : "?");
 
-    const char* unskilled = room == STrophyRoomKind::Own ? "Have no skill" : "You have no skill";
-    return FormatText("   Skill: %s", known ? kSkills[skill].name : unskilled);
+    if (known)
+        return kSkills[skill].line;
+    return room == STrophyRoomKind::Own ? "   Skill: Have no skill" : "   Skill: You have no skill";
 }
 
 float RandomUpTo(double limit)

@@ -21,11 +21,13 @@ public:
             texts.left += Value("Species") + " " + Value("Gender") + "\n";
             texts.right += WeightLine() + "\n";
         } else {
-            texts.left += AntleredKindLine() + "\nInside Spread: " + Eighths("m_fInsideSpreadMainBeams") +
-                          " inches\nLength of Main Beams:  L: " + Eighths("m_fLenMainBeamL") +
-                          " inches  R: " + Eighths("m_fLenMainBeamR") + " inches \n";
-            texts.right += "Score: " + GetTrophyScoreText(m_rTrophy) + "  " + WeightLine() +
-                           "\nTip to Tip Spread: " + Eighths("m_fTip2TipSpread") + " inches";
+            texts.left +=
+                FormatText("%s\nInside Spread: %s inches\nLength of Main Beams:  L: %s inches  R: %s inches \n",
+                           AntleredKindLine().c_str(), Eighths("m_fInsideSpreadMainBeams").c_str(),
+                           Eighths("m_fLenMainBeamL").c_str(), Eighths("m_fLenMainBeamR").c_str());
+            texts.right +=
+                FormatText("Score: %s  %s\nTip to Tip Spread: %s inches", GetTrophyScoreText(m_rTrophy).c_str(),
+                           WeightLine().c_str(), Eighths("m_fTip2TipSpread").c_str());
         }
         return texts;
     }
@@ -89,18 +91,18 @@ private:
     std::string BearLines() const
     {
         constexpr struct {
-            const char* label;
+            const char* format;
             const char* key;
-        } kMeasures[] = {{"Overall length of skull : ", "m_fSkullLenght"},
-                         {"Overall width of skull: ", "m_fSkullWidth"},
-                         {"Grand Total: ", "m_fFinalScore"}};
+        } kMeasures[] = {{"Overall length of skull : %s\n", "m_fSkullLenght"},
+                         {"Overall width of skull: %s\n", "m_fSkullWidth"},
+                         {"Grand Total: %s\n", "m_fFinalScore"}};
 
         std::string lines;
         if (const int weight = m_rTrophy.GetInt("Weight"); weight >= 0)
-            lines = FormatText("Bear weight: %d pounds\n", weight);
-        for (const auto& [label, key] : kMeasures)
+            lines = FormatText("Bear weight: %s\n", FormatText("%d pounds", weight).c_str());
+        for (const auto& [format, key] : kMeasures)
             if (m_rTrophy.GetFloat(key) >= 0.0f)
-                lines += label + Eighths(key) + "\n";
+                lines += FormatText(format, Eighths(key).c_str());
         return lines;
     }
 

@@ -161,7 +161,7 @@ void SGameScreen::OnUpdate()
 }
 
 // After a refusal the hunt goes on, and the player may try again.
-void SGameScreen::EndHunt()
+void SGameScreen::EndGame()
 {
     SGameDLL& library = Hub().GetGameLibrary();
     const SGameState state = library.GetState();

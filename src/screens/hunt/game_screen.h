@@ -36,7 +36,7 @@ class SGameScreen : public SAppScreen, public SHuntScreenRole {
     void OnRButtonUp(uint32_t flags, SPoint point) override;
 
     // The first call ends a running hunt in order, and a second leaves it at once.
-    void EndHunt() override;
+    void EndGame() override;
     virtual void EndRendererSession();
 
     bool ShowLayout(SLayoutRequest request, int id) override;

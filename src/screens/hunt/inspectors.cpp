@@ -17,23 +17,32 @@ constexpr int kLineHeight = 15;
 
 constexpr const char* kPhysicsNames[] = {"WLK", "STD", "TRK", "ATV", "BOAT"};
 
+struct ActorLine {
+    const char* format;
+    const char* absent;
+    SActor* SClientInfo::*actor;
+};
+
 // A client has no actor of its own for the control position.
-constexpr std::pair<const char*, SActor * SClientInfo::*> kClientActors[] = {
-    {"Hunter", &SClientInfo::m_pHunter},         {"Eyes", &SClientInfo::m_pEyes},
-    {"Commanding", &SClientInfo::m_pCommanding}, {"ControlPos", &SClientInfo::m_pCommanding},
-    {"ControlYaw", &SClientInfo::m_pControlYaw}, {"ControlPitch", &SClientInfo::m_pControlPitch},
+constexpr ActorLine kClientActors[] = {
+    {"Hunter: %s Pos: %s Child of: %s", "Hunter: NULL!", &SClientInfo::m_pHunter},
+    {"Eyes: %s Pos: %s Child of: %s", "Eyes: NULL!", &SClientInfo::m_pEyes},
+    {"Commanding: %s Pos: %s Child of: %s", "Commanding: NULL!", &SClientInfo::m_pCommanding},
+    {"ControlPos: %s Pos: %s Child of: %s", "ControlPos: NULL!", &SClientInfo::m_pCommanding},
+    {"ControlYaw: %s Pos: %s Child of: %s", "ControlYaw: NULL!", &SClientInfo::m_pControlYaw},
+    {"ControlPitch: %s Pos: %s Child of: %s", "ControlPitch: NULL!", &SClientInfo::m_pControlPitch},
 };
 
 constexpr std::pair<const char*, SEvaluationCounters::Counter SEvaluationCounters::*> kEvaluations[] = {
-    {"GetInt", &SEvaluationCounters::integers},
-    {"GetFloat", &SEvaluationCounters::floats},
-    {"GetString", &SEvaluationCounters::texts},
+    {" GetInt Calls: %d Time: %d", &SEvaluationCounters::integers},
+    {" GetFloat Calls: %d Time: %d", &SEvaluationCounters::floats},
+    {" GetString Calls: %d Time: %d", &SEvaluationCounters::texts},
 };
 
 constexpr std::pair<const char*, int32_t SLayoutProfile::*> kItemTimes[] = {
-    {"Group", &SLayoutProfile::groupTime},   {"Draw", &SLayoutProfile::drawTime},
-    {"Image", &SLayoutProfile::imageTime},   {"Window", &SLayoutProfile::windowTime},
-    {"Sprite", &SLayoutProfile::spriteTime},
+    {" Group Time: %d", &SLayoutProfile::groupTime},   {" Draw Time: %d", &SLayoutProfile::drawTime},
+    {" Image Time: %d", &SLayoutProfile::imageTime},   {" Window Time: %d", &SLayoutProfile::windowTime},
+    {" Sprite Time: %d", &SLayoutProfile::spriteTime},
 };
 
 template <class Read>
@@ -47,11 +56,11 @@ int Sum(const SHuntLayouts& layouts, Read read)
     return sum;
 }
 
-std::string DescribeActor(const char* role, const SActor* actor)
+std::string DescribeActor(const ActorLine& line, const SActor* actor)
 {
     if (!actor)
-        return FormatText("%s: NULL!", role);
-    return FormatText("%s: %s Pos: %s Child of: %s", role, actor->m_sName.c_str(), actor->m_vPosition.Format().c_str(),
+        return line.absent;
+    return FormatText(line.format, actor->m_sName.c_str(), actor->m_vPosition.Format().c_str(),
                       actor->GetParent() ? actor->GetParent()->m_sName.c_str() : "none");
 }
 
@@ -91,10 +100,10 @@ std::vector<std::string> DescribeLayouts(const SHuntLayouts& layouts)
         };
         const int calls = Sum(layouts, [&](const SAppLayout& layout) { return counter(layout).calls; });
         const int time = Sum(layouts, [&](const SAppLayout& layout) { return counter(layout).time; });
-        lines.push_back(FormatText(" %s Calls: %d Time: %d", evaluation.first, calls, time));
+        lines.push_back(FormatText(evaluation.first, calls, time));
     }
-    for (const auto& [name, field] : kItemTimes)
-        lines.push_back(FormatText(" %s Time: %d", name, profile(field)));
+    for (const auto& [format, field] : kItemTimes)
+        lines.push_back(FormatText(format, profile(field)));
     return lines;
 }
 
@@ -107,8 +116,8 @@ std::vector<std::string> DescribeClient(const SClientInfo& client, const SActorW
         FormatText("Identifier: %s", known ? client.m_pHunter->m_sName.c_str() : "(none)"),
         FormatText("Physics: %d (%s)", physics, named ? kPhysicsNames[physics] : "INVALID!"),
     };
-    for (const auto& [role, actor] : kClientActors)
-        lines.push_back(DescribeActor(role, client.*actor));
+    for (const ActorLine& line : kClientActors)
+        lines.push_back(DescribeActor(line, client.*line.actor));
     return lines;
 }
 

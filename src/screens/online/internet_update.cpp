@@ -10,9 +10,9 @@
 
 namespace {
 
-std::string FormatKilobytes(int64_t bytes)
+int ToKilobytes(int64_t bytes)
 {
-    return std::to_string(std::max<int64_t>(bytes / 1024, 1)) + "Kb";
+    return static_cast<int>(std::max<int64_t>(bytes / 1024, 1));
 }
 
 } // namespace
@@ -43,7 +43,9 @@ void SInternetUpdate::SetUpdateTitle(std::string_view text)
 
 void SInternetUpdate::ShowProgress(int64_t received, std::optional<int64_t> length)
 {
-    SetProgressText("Recieved: " + FormatKilobytes(received) + " of " + (length ? FormatKilobytes(*length) : "???"),
+    const int receivedKb = ToKilobytes(received);
+    SetProgressText(length ? FormatText("Recieved: %dKb of %dKb", receivedKb, ToKilobytes(*length))
+                           : FormatText("Recieved: %dKb of ???", receivedKb),
                     length > 0 ? static_cast<int>(received * 100 / *length) : 0);
 }
 

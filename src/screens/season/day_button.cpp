@@ -6,9 +6,26 @@
 #include "ui/controls/button.h"
 #include "ui/windows/font_selection.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr SPoint kCaptionOffset{4, -3};
+
+struct DayImages {
+    const char* normal;
+    const char* focus;
+    const char* pushed;
+};
+
+constexpr DayImages kHarvestImages{"vs day deer nor", "vs day deer foc", "vs day deer push"};
+// By the day within its period.
+constexpr DayImages kUsedImages[] = {
+    {"vs day1 used nor", "vs day1 used foc", "vs day1 used push"},
+    {"vs day2 used nor", "vs day2 used foc", "vs day2 used push"},
+    {"vs day3 used nor", "vs day3 used foc", "vs day3 used push"},
+    {"vs day4 used nor", "vs day4 used foc", "vs day4 used push"},
+};
 
 SCaptionState GetState(const SWindow& window)
 {
@@ -32,10 +49,17 @@ int SVSDayButton::GetId() const
 
 void SVSDayButton::SetState(bool used, bool harvested)
 {
-    const std::string stem = harvested ? "vs day deer" : FormatText("vs day%d used", m_iDay + 1);
-    m_pNormal = AcquireImage(kImageGroup, used ? stem + " nor" : "vs day free");
-    m_pFocus = used ? AcquireImage(kImageGroup, stem + " foc") : nullptr;
-    m_pPushed = used ? AcquireImage(kImageGroup, stem + " push") : nullptr;
+    if (!used) {
+        m_pNormal = AcquireImage(kImageGroup, "vs day free");
+        m_pFocus = nullptr;
+        m_pPushed = nullptr;
+        return;
+    }
+    const DayImages& images =
+        harvested ? kHarvestImages : kUsedImages[std::clamp<int>(m_iDay, 0, std::ssize(kUsedImages) - 1)];
+    m_pNormal = AcquireImage(kImageGroup, images.normal);
+    m_pFocus = AcquireImage(kImageGroup, images.focus);
+    m_pPushed = AcquireImage(kImageGroup, images.pushed);
 }
 
 void SVSDayButton::Draw(SDC& target, SDXSurface* highlight) const

@@ -17,10 +17,11 @@ bool IsPrimitivePeriod(int period)
     return period == 1 || period == 2;
 }
 
-const char* GetWeatherText(int weather)
+const char* GetWeatherLine(int weather)
 {
-    constexpr const char* kTexts[] = {"Clear", "Cloudy", "Rain/Snow", "Chance of rain or snow"};
-    return weather >= 0 && weather < std::ssize(kTexts) ? kTexts[weather] : "Scary";
+    constexpr const char* kLines[] = {"Weather: Clear\n", "Weather: Cloudy\n", "Weather: Rain/Snow\n",
+                                      "Weather: Chance of rain or snow\n"};
+    return weather >= 0 && weather < std::ssize(kLines) ? kLines[weather] : "Weather: Scary\n";
 }
 
 std::string DescribeHarvest(const SVSHarvestRecord& harvest)
@@ -34,14 +35,15 @@ std::string DescribeHarvest(const SVSHarvestRecord& harvest)
     const std::string score = harvest.illegal ? "(Poached)" : FormatText("(score: %d)", FloatToInt(harvest.score));
     if (species.starts_with("Coues") && species.find("Deer") == std::string::npos)
         return FormatText(" %s %s taken at %s\n", species.c_str(), score.c_str(), time);
-    return FormatText("%d Point %s %s taken at %s\n", harvest.points, species.c_str(), score.c_str(), time);
+    return FormatText("%s Point %s %s taken at %s\n", std::to_string(harvest.points).c_str(), species.c_str(),
+                      score.c_str(), time);
 }
 
 } // namespace
 
 std::string DescribeSeasonDay(const SVSDayRecord& day, int period)
 {
-    std::string text = FormatText("%s\nWeather: %s\n", FormatDayDate(day.date).c_str(), GetWeatherText(day.weather));
+    std::string text = FormatDayDate(day.date) + '\n' + GetWeatherLine(day.weather);
     if (!day.used)
         return text + (IsPrimitivePeriod(period)
                            ? "Legal Sporting Arms: Crossbow, Long Bow, Compound Bow,\n Muzzleloader"

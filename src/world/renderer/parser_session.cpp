@@ -102,7 +102,7 @@ void SD3D6Parser::SetDayOfYear(int day)
 
 void SD3D6Parser::InitModelViewSession(const SModelViewSettings* settings)
 {
-    m_State.Trace("InitSession", "QFMVLevel 0 Start");
+    m_State.TraceLine("[SD3D6Parser::InitSession] QFMVLevel 0 Start");
     m_State.ready = false;
     if (settings)
         m_pParts->settings.TakeModelViewSettings(*settings);
@@ -115,7 +115,7 @@ void SD3D6Parser::InitModelViewSession(const SModelViewSettings* settings)
         raster->GetStateCache().SetModelViewStates();
     EvictManagedTextures();
     m_State.ready = true;
-    m_State.Trace("InitSession", "QFMVLevel 0 End");
+    m_State.TraceLine("[SD3D6Parser::InitSession] QFMVLevel 0 End");
 }
 
 // The texture switches and the view range are those of the last hunt.
@@ -174,7 +174,7 @@ bool SD3D6Parser::Hunt_Init()
     SetLightCount(1);
 
     const SString& path = parts.settings.hunt.mapPath;
-    m_State.Trace("Hunt_Init", "Loading Map:" + path.ToString());
+    m_State.TraceLine("[SD3D6Parser::Hunt_Init] Loading Map:" + path.ToString());
     auto reader = std::make_unique<SMapTQ3>();
     if (!reader->Load(path)) {
         m_strLastError = reader->GetError();

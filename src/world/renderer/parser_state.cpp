@@ -5,5 +5,11 @@
 void SParserState::Trace(std::string_view operation, std::string_view text) const
 {
     if (tracing)
-        DebugLog(std::string("[SD3D6Parser::").append(operation).append("] ").append(text), false, "Debug.log");
+        TraceLine(std::string("[SD3D6Parser::").append(operation).append("] ").append(text));
+}
+
+void SParserState::TraceLine(std::string_view line) const
+{
+    if (tracing)
+        DebugLog(line, false, "Debug.log");
 }

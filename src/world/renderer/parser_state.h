@@ -57,6 +57,7 @@ struct SParserState {
 
     // "[SD3D6Parser::operation] text" into the debug log, while tracing.
     void Trace(std::string_view operation, std::string_view text) const;
+    void TraceLine(std::string_view line) const;
 };
 
 // Traces the start of an operation, and its end.

@@ -14,7 +14,6 @@
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::StartsWith;
 
 namespace {
 
@@ -120,7 +119,7 @@ TEST_F(Graphics, AFailedStartFallsBackOnEachDriverAndThenGivesUp)
     SDXDrawDrivers::Instance().Enumerate({&bare, 1});
     EXPECT_FALSE(Display().InitDisplayWithFallback("No display. "));
     EXPECT_FALSE(Hub().GetRenderer());
-    EXPECT_THAT(game.systemBoxes.texts.back(), StartsWith("No display. You can attempt"));
+    EXPECT_EQ(game.systemBoxes.texts.back(), "No display. ");
 }
 
 TEST_F(Graphics, WhatIsRegisteredComesBackAfterARestart)

@@ -165,7 +165,7 @@ TEST_F(GameScreen, TheNextScreenDependsOnTheHuntAndItsTrophies)
         Hub().GetCurrentHunter()->m_bLimitsSet = true; // or the calendar would first ask for them
         Hub().GetCurrentHunter()->m_bNewTrophy = c.trophy;
         Hub().GetCurrentHunter()->m_bPlaysAsDeer = c.deer;
-        Screen().EndHunt();
+        Screen().EndGame();
         game.Step();
         EXPECT_EQ(game.ScreenNumber(), c.next);
     }

@@ -42,7 +42,7 @@ TEST_F(Road, ADailyHuntGoesThroughTheEquipmentAndTheSettings)
                                       [](const SObjectDef* item) { return item->IsDerivedFrom("InvWeapon"); });
     };
     Hunter().SelectInventorySet(SHunterInfo::kNormalSet);
-    game.Do([] { Hub().GetScreenManager().GetScreen<SHuntScreenRole>(SScreenId::Hunt)->EndHunt(); });
+    game.Do([] { Hub().GetScreenManager().GetScreen<SHuntScreenRole>(SScreenId::Hunt)->EndGame(); });
     ASSERT_TRUE(game.StepUntil([&] { return game.ScreenNumber() == SScreenId::MainMenu; }));
     game.Settle();
     game.SavePng("main-menu-after-hunt");
