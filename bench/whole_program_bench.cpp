@@ -22,7 +22,7 @@ Figures RunProbe(const std::string& name, const std::string& argument = {})
     for (double value = 0; std::fscanf(output, "%31s %lf", key, &value) == 2;)
         figures[key] = value;
     pclose(output);
-    figures["startSeconds"] = figures.at("shownAt") - start;
+    figures["startSeconds"] = figures.at("shownAt") - start - figures["folderSeconds"];
     return figures;
 }
 

@@ -62,7 +62,10 @@ size_t CountAllocationsOfWorldPasses()
 int main(int argc, char**)
 {
     PrepareTestEnvironment();
+    // A copy of the game folder is the test's, not part of the program's start.
+    const double copyStart = WallSeconds();
     RunningGame game;
+    Report("folderSeconds", WallSeconds() - copyStart);
     game.Launch();
     game.StepUntil([&] { return game.HasStarted(); });
     game.Step();

@@ -48,6 +48,8 @@ private:
     // main_loop.cpp
     void Run();
     void RunPass();
+    // Whether this pass draws a frame; a dedicated server draws only a few a second.
+    bool IsFrameDue();
 
     // application.cpp
     int ExitInstance();
@@ -60,6 +62,7 @@ private:
     bool m_bRunning = true;
     bool m_bRendering = true;
     bool m_bDedicated = false;
+    uint32_t m_nLastServerFrame = 0;
     State m_eState = State::Running;
     int m_iExitStatus = 0;
     int m_iDesktopHeight = 0;

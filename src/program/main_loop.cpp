@@ -14,6 +14,9 @@ namespace {
 
 // In place of the wait for the display, while there is none.
 constexpr uint32_t kBlindPassMilliseconds = 16;
+// A dedicated server's window only shows how its game goes. A few pictures a second say as much as
+// sixty, which on a software rasteriser would keep a core busy while nobody plays.
+constexpr uint32_t kServerFrameMilliseconds = 100;
 
 // A step that the game library refuses ends its stage, and the pass goes on.
 template <class Work>
@@ -39,6 +42,17 @@ void CTolvaren5App::Run()
     }
 }
 
+bool CTolvaren5App::IsFrameDue()
+{
+    if (!m_bDedicated)
+        return true;
+    const uint32_t now = platform::Ticks();
+    if (now - m_nLastServerFrame < kServerFrameMilliseconds)
+        return false;
+    m_nLastServerFrame = now;
+    return true;
+}
+
 void CTolvaren5App::RunPass()
 {
     SGameObjects& hub = *m_pHub;
@@ -55,7 +69,7 @@ void CTolvaren5App::RunPass()
             screen->OnUpdate();
     });
     RunStage(SLoopStage::Render, [&] {
-        if (m_bRendering && hub.GetGraphics().IsDeviceReady())
+        if (m_bRendering && hub.GetGraphics().IsDeviceReady() && IsFrameDue())
             hub.GetGraphics().RenderFrame();
         else
             platform::Sleep(kBlindPassMilliseconds);

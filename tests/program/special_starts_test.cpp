@@ -2,6 +2,8 @@
 #include "app/library/game_dll.h"
 #include "hunter/choices/map_list.h"
 #include "hunter/records/hunter_list.h"
+#include "platform/gpu/diagnostics.h"
+#include "platform/system/clock.h"
 #include "tests/support/running_game.h"
 
 #include <gmock/gmock.h>
@@ -91,6 +93,19 @@ TEST_F(SpecialStart, ADedicatedServerHasDefaultsForEverything)
     EXPECT_EQ(Hub().GetCurrentHunter()->GetMapFile(), Hub().GetMapList().GetMapData(0)->file);
     EXPECT_EQ(game.Stop(), 0);
     EXPECT_FALSE(game.folder.Has("Home/hunter.cfg"));
+}
+
+// Nobody plays in its window, and a software rasteriser would spend a core on sixty frames a second.
+TEST_F(SpecialStart, ADedicatedServerDrawsOnlyAFewFramesASecond)
+{
+    ASSERT_TRUE(game.Start("-dedicated"));
+    platform::ResetGpuCounters();
+    const uint32_t start = platform::Ticks();
+    game.Step(120);
+    const uint32_t elapsed = platform::Ticks() - start;
+    EXPECT_GE(elapsed, 120 * RunningGame::kPassMilliseconds);
+    EXPECT_GE(platform::GetGpuCounters().presents, elapsed / 200);
+    EXPECT_LE(platform::GetGpuCounters().presents, elapsed / 100 + 1);
 }
 
 TEST_F(SpecialStart, ADedicatedServerTakesItsRulesFromTheCommandLineAndLeavesTheHuntersAlone)

@@ -90,6 +90,13 @@ void SArchive::Seek(std::size_t position)
 
 void SArchive::Skip(std::size_t size)
 {
+    // Within the buffer only the cursor moves, which spares a reader that skips a little at a time a new
+    // buffer each time.
+    RequireMode(Mode::Load);
+    if (size <= m_aInput.size() - m_nCursor) {
+        m_nCursor += size;
+        return;
+    }
     if (size > GetRemaining())
         throw SArchiveException(Cause::EndOfFile);
     Seek(GetPosition() + size);

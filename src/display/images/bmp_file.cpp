@@ -60,11 +60,11 @@ void WidenRow(std::span<const uint8_t> row, uint8_t* out)
 
 void ReadRows(SArchive& archive, const BmpHeader& header, bool bottomUp, SImageRecord& image)
 {
-    const size_t start = archive.GetPosition();
     std::vector<uint8_t> row(header.RowBytes());
     for (int i = 0; i < image.height; ++i) {
         // Some writers leave out the padding of the last row.
-        archive.Skip(start + size_t(i) * header.Pitch() - archive.GetPosition());
+        if (i > 0)
+            archive.Skip(header.Pitch() - row.size());
         archive.ReadBytes(row.data(), row.size());
         uint8_t* out = image.Row(bottomUp ? i : image.height - 1 - i);
         if (image.bitCount == header.bitCount)

@@ -225,7 +225,7 @@ void Device::Clear(const ClearValues& values)
     // Depth and stencil need none of the target's pixels.
     const bool bound = values.color ? RenderTarget().BindFramebuffer(context, Viewport(), Access::Overwrite)
                                     : RenderTarget().BindFramebuffer(context, {}, Access::Read);
-    if (!bound)
+    if (!bound || AreDrawsDiscarded())
         return;
     context.SetViewport(Viewport());
     context.SetFixedState({});

@@ -19,7 +19,8 @@ struct GpuCounters {
 const GpuCounters& GetGpuCounters();
 void ResetGpuCounters();
 
-// While on, draws are checked and counted and then dropped, which leaves only the caller's own cost.
+// While on, draws are checked and counted and then dropped, and so are clears and the pictures on their
+// way to the window, which leaves only the caller's own cost.
 void SetDiscardDraws(bool discard);
 
 } // namespace platform

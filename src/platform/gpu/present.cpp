@@ -6,6 +6,7 @@
 #include "platform/window/window.h"
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -76,6 +77,8 @@ public:
 private:
     GLuint PrepareProgram();
     void BindRamp();
+    bool CanCopyToWindow();
+    void CopyToWindow(const Rect& place, int windowHeight, GLint filter);
 
     GlContext& m_context;
     GLuint m_nVertexArray = 0; // empty: the shader makes its own vertices
@@ -83,6 +86,8 @@ private:
     GLuint m_nGammaProgram = 0;
     GLuint m_nPictureTexture = 0;
     GLuint m_nRampTexture = 0;
+    GLuint m_nPictureFramebuffer = 0; // reads the picture's texture, for the copy
+    std::optional<bool> m_oWindowTakesCopies;
     GammaRamp m_aSentRamp = kIdentityRamp;
     std::unique_ptr<Surface> m_pPicture;
     bool m_bPictureInMemory = false;
@@ -97,6 +102,8 @@ void Presenter::Take(const Surface& picture)
     }
 
     m_bPictureInMemory = false;
+    if (AreDrawsDiscarded())
+        return;
     const auto* back = dynamic_cast<const BackSurface*>(&picture);
     if (back && back->BindFramebufferIfNewer(m_context)) {
         m_context.EditTexture(m_nPictureTexture);
@@ -138,6 +145,35 @@ GLuint Presenter::PrepareProgram()
     return program;
 }
 
+// A copy costs a software rasteriser a fraction of what the shader does. It takes the picture's unused alpha
+// bytes along and knows no gamma ramp, so it is only for a window without alpha and without a ramp.
+bool Presenter::CanCopyToWindow()
+{
+    if (!m_oWindowTakesCopies) {
+        GLint alphaBits = -1;
+        GLint sampleBuffers = -1;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                              &alphaBits);
+        glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+        // A window without a back buffer cannot answer, and keeps the shader.
+        while (glGetError() != GL_NO_ERROR)
+            continue;
+        m_oWindowTakesCopies = alphaBits == 0 && sampleBuffers == 0;
+        glGenFramebuffers(1, &m_nPictureFramebuffer);
+    }
+    return *m_oWindowTakesCopies && gammaRamp == kIdentityRamp;
+}
+
+// With the window's framebuffer bound.
+void Presenter::CopyToWindow(const Rect& place, int windowHeight, GLint filter)
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_nPictureFramebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_nPictureTexture, 0);
+    glBlitFramebuffer(0, 0, m_pPicture->Width(), m_pPicture->Height(), place.left, windowHeight - place.top,
+                      place.right, windowHeight - place.bottom, GL_COLOR_BUFFER_BIT, filter);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+}
+
 bool Presenter::Show(Window& window)
 {
     const GLuint program = PrepareProgram();
@@ -156,11 +192,14 @@ bool Presenter::Show(Window& window)
 
     const GLint filter = place.GetSize() == m_pPicture->GetSize() ? GL_NEAREST : GL_LINEAR;
     m_context.SetViewport(Rect::At({place.left, whole.bottom - place.bottom}, place.GetSize()));
-    m_context.UseProgram(program);
-    m_context.BindTexture(0, m_nPictureTexture, SamplerFor({.magnifying = filter, .minifying = filter}));
-    m_context.BindVertexArray(m_nVertexArray);
-    if (!AreDrawsDiscarded())
+    if (!AreDrawsDiscarded() && CanCopyToWindow()) {
+        CopyToWindow(place, whole.bottom, filter);
+    } else if (!AreDrawsDiscarded()) {
+        m_context.UseProgram(program);
+        m_context.BindTexture(0, m_nPictureTexture, SamplerFor({.magnifying = filter, .minifying = filter}));
+        m_context.BindVertexArray(m_nVertexArray);
         glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
     window.Swap();
     return true;
 }

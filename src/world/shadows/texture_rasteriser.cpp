@@ -85,29 +85,38 @@ CTexRen::Polygon CTexRen::ClipTriangleX(const SRasterTriangle& triangle) const
 
 // Filling ----------------------------------------------------------------------------------------
 
+// Off the raster's first and last rows and columns, where clipping changes nothing.
+bool CTexRen::IsInside(SPoint point) const
+{
+    return point.x > 0 && point.y > 0 && point.x < m_rasterSize.width - 1 && point.y < m_rasterSize.height - 1;
+}
+
 void CTexRen::Extent::Include(int at)
 {
     first = std::min(first, at);
     last = std::max(last, at);
 }
 
-// Bresenham's line, widening the span of every row that it passes.
 void CTexRen::WalkEdge(SPoint a, SPoint b)
 {
-    const auto edge = ClipEdgeY(a, b);
-    if (!edge)
-        return;
-    m_rows.Include(edge->first.y);
-    m_rows.Include(edge->second.y);
+    if (const auto edge = ClipEdgeY(a, b))
+        WalkClippedEdge(edge->first, edge->second);
+}
 
-    const SPoint delta = edge->second - edge->first;
+// Bresenham's line, widening the span of every row that it passes.
+void CTexRen::WalkClippedEdge(SPoint first, SPoint second)
+{
+    m_rows.Include(first.y);
+    m_rows.Include(second.y);
+
+    const SPoint delta = second - first;
     const SPoint diagonal{delta.x < 0 ? -1 : 1, delta.y < 0 ? -1 : 1};
     const bool steep = std::abs(delta.y) >= std::abs(delta.x);
     const SPoint straight = steep ? SPoint{0, diagonal.y} : SPoint{diagonal.x, 0};
     const int major = std::abs(steep ? delta.y : delta.x);
     const int minor = std::abs(steep ? delta.x : delta.y);
 
-    SPoint at = edge->first;
+    SPoint at = first;
     int error = 2 * minor - major;
     for (int step = 0; step <= major; ++step) {
         m_aSpans[at.y].Include(at.x);
@@ -120,9 +129,19 @@ void CTexRen::WalkEdge(SPoint a, SPoint b)
 template <class Sample>
 void CTexRen::FillTriangle(const SRasterTriangle& triangle, Sample* raster, Sample value)
 {
-    const Polygon polygon = ClipTriangleX(triangle);
-    for (int i = 0; i < polygon.count; ++i)
-        WalkEdge(polygon.points[i], polygon.points[i + 1 < polygon.count ? i + 1 : 0]);
+    const SPoint& a = m_aPoints[triangle[0]];
+    const SPoint& b = m_aPoints[triangle[1]];
+    const SPoint& c = m_aPoints[triangle[2]];
+    if (IsInside(a) && IsInside(b) && IsInside(c)) {
+        // Clipping would keep every edge as it is, and start the polygon at the first edge's end.
+        WalkClippedEdge(b, c);
+        WalkClippedEdge(c, a);
+        WalkClippedEdge(a, b);
+    } else {
+        const Polygon polygon = ClipTriangleX(triangle);
+        for (int i = 0; i < polygon.count; ++i)
+            WalkEdge(polygon.points[i], polygon.points[i + 1 < polygon.count ? i + 1 : 0]);
+    }
 
     const Extent rows = std::exchange(m_rows, {});
     for (int y = rows.first; y <= rows.last; ++y) {

@@ -78,7 +78,9 @@ private:
     std::optional<Edge> ClipEdgeX(SPoint a, SPoint b) const;
     std::optional<Edge> ClipEdgeY(SPoint a, SPoint b) const;
     Polygon ClipTriangleX(const SRasterTriangle& triangle) const;
+    bool IsInside(SPoint point) const;
     void WalkEdge(SPoint a, SPoint b);
+    void WalkClippedEdge(SPoint first, SPoint second);
     template <class Sample>
     void FillTriangle(const SRasterTriangle& triangle, Sample* raster, Sample value);
     template <class Sample>

@@ -258,8 +258,10 @@ TEST_F(Archive, SharesAFileWithItsOwner)
     archive.Seek(7);
     archive.Skip(4 * 42);
     EXPECT_EQ(archive.Read<uint32_t>(), 42u);
+    archive.Skip(4 * 2); // within what the read buffered
+    EXPECT_EQ(archive.Read<uint32_t>(), 45u);
     archive.Close();
-    EXPECT_EQ(file.Position(), 7 + 4 * 43);
+    EXPECT_EQ(file.Position(), 7 + 4 * 46);
 }
 
 TEST_F(Archive, CloseReportsAFullDisk)
