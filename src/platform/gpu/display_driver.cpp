@@ -16,7 +16,7 @@ constexpr Guid kDeviceGuid{0x7B1D40C5, 0x52E9, 0x4A6B, {0x9C, 0x31, 0x0E, 0xD8, 
 
 std::vector<DisplayDriver> EnumerateDisplayDrivers()
 {
-    DisplayDriver driver{.description = "Primary Display Driver", .name = kDriverName};
+    DisplayDriver driver{.description = "Desktop", .name = kDriverName};
     for (const Size size : HostSizes()) {
         for (const int bitsPerPixel : {16, 32})
             driver.modes.push_back({size.width, size.height, bitsPerPixel});

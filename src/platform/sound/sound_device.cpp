@@ -27,7 +27,7 @@ bool IsPlayable(const WaveFormat& format)
 
 std::vector<SoundDriver> ListSoundDrivers()
 {
-    std::vector<SoundDriver> drivers{{{}, "Primary Sound Driver", ""}};
+    std::vector<SoundDriver> drivers{{{}, "Primary Sound", ""}};
     // Names follow each other, and an empty one ends the list.
     for (const char* name = alcGetString(nullptr, ALC_ALL_DEVICES_SPECIFIER); name && *name;
          name += std::strlen(name) + 1) {
