@@ -22,6 +22,9 @@ namespace {
 constexpr int kMargin = 12;
 constexpr int kGap = 8;
 constexpr int kTextWidth = 420;
+// A text from a damaged file may be of any length: the box stays on a small desktop, and shows what fits.
+constexpr Size kMostText{760, 520};
+constexpr size_t kMostCharacters = 8192;
 constexpr Size kButtonSize{80, 24};
 constexpr ColorRef kFace = Rgb(0xF0, 0xF0, 0xF0);
 constexpr ColorRef kButtonFace = Rgb(0xE1, 0xE1, 0xE1);
@@ -54,10 +57,13 @@ public:
     {
         // Tabs and carriage returns would show as gaps.
         std::erase_if(m_text, [](char c) { return c == '\t' || c == '\r'; });
+        if (m_text.size() > kMostCharacters)
+            m_text.resize(kMostCharacters);
         Surface probe({1, 1});
         Canvas canvas(probe);
         m_textRect = Rect::At({kMargin, kMargin}, {kTextWidth, 0});
         canvas.DrawText(m_text, m_textRect, kTextWordBreak | kTextCalcRect);
+        m_textRect = m_textRect.Intersection(Rect::At(m_textRect.TopLeft(), kMostText));
 
         const int row = static_cast<int>(m_choices.size()) * (kButtonSize.width + kGap) - kGap;
         const int width = std::max(m_textRect.Width(), row) + 2 * kMargin;

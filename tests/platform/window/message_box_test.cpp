@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <string>
 #include <thread>
 
 namespace platform {
@@ -67,6 +68,15 @@ TEST_F(NativeMessageBox, KeysPickTheAnswerAndNeverReachTheProgram)
     host_events::KeyDown(kReturn, true);
     host_events::KeyDown(kEscape);
     EXPECT_EQ(ShowNativeMessageBox("Save?", "Tolvaren 5", MessageButtons::YesNo), MessageAnswer::No);
+    host_events::KeyUp(kReturn);
+    host_events::KeyUp(kEscape);
+
+    // A damaged file's text may be of any size; the box shows what fits and is answered all the same.
+    std::string huge(100'000, 'x');
+    for (int line = 0; line < 5000; ++line)
+        huge += "\nBase class not found: " + std::to_string(line);
+    host_events::KeyDown(kReturn);
+    EXPECT_EQ(ShowNativeMessageBox(huge, "Tolvaren 5", MessageButtons::YesNo), MessageAnswer::Yes);
 }
 
 TEST_F(NativeMessageBox, ASignalClosesTheOpenBoxAndThenEndsTheProgram)
