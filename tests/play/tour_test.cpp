@@ -27,9 +27,7 @@
 #include "ui/app/menu_buttons.h"
 #include "ui/controls/list_ctrl.h"
 
-#include <chrono>
 #include <set>
-#include <thread>
 
 namespace {
 
@@ -68,17 +66,6 @@ protected:
     }
 
     void ClickRow(int row) { game.Click(kListMenuFirstRow + row * kListMenuIdStep); }
-
-    // For a server or a download, which live in real time.
-    bool Await(const std::function<bool()>& condition)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (!condition() && game.IsRunning() && std::chrono::steady_clock::now() < deadline) {
-            game.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return condition();
-    }
 
     // Some screens show only what the way to them has prepared.
     void GoTo(SScreenId screen)
@@ -159,7 +146,7 @@ TEST_F(Tour, EveryDialog)
     game.Click(SMultiMainScreen::kJoin);
     const auto* games = game.Control<SListCtrl>(SGameListScreen::kList);
     ASSERT_TRUE(games);
-    ASSERT_TRUE(Await([games] { return games->GetItemCount() == 1; }));
+    ASSERT_TRUE(game.AwaitInRealTime([games] { return games->GetItemCount() == 1; }));
     game.ClickAt(games->GetCellRect(0, SGameListScreen::kHostColumn).Center());
     Look("screen-08-a-game");
     game.Click(SGameListScreen::kInformation);
@@ -202,7 +189,8 @@ TEST_F(Tour, EveryDialog)
         dialog.DoModal(&Hub().GetGraphics().GetFrameDC());
     });
     EXPECT_EQ(game.DialogText(), "Requesting Patch Information");
-    EXPECT_TRUE(Await([this] { return game.DialogText().starts_with("Tolvaren 5 patch not available."); }));
+    EXPECT_TRUE(
+        game.AwaitInRealTime([this] { return game.DialogText().starts_with("Tolvaren 5 patch not available."); }));
     lookAtDialog("Update");
     game.Answer(kDialogOk);
 

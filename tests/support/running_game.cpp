@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -132,6 +134,16 @@ bool RunningGame::StepUntil(const std::function<bool()>& condition, uint32_t mil
         Step();
     }
     return IsRunning() && condition();
+}
+
+bool RunningGame::AwaitInRealTime(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!condition() && IsRunning() && std::chrono::steady_clock::now() < deadline) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return condition();
 }
 
 void RunningGame::Settle()

@@ -58,6 +58,9 @@ public:
     void Wait(uint32_t milliseconds) { Step((milliseconds + kPassMilliseconds - 1) / kPassMilliseconds); }
     // False when that much of the game's time has passed, or it has ended, first.
     bool StepUntil(const std::function<bool()>& condition, uint32_t milliseconds = 10'000);
+    // For what lives in real time, such as a server in another process or a download: steps until the
+    // condition holds, the game ends, or a minute has passed on the wall clock.
+    bool AwaitInRealTime(const std::function<bool()>& condition);
     // Until no slide runs and no change of screen follows, or a dialog waits.
     void Settle();
     // Runs it inside the next pass, and settles. When it opens a dialog it ends only once that is answered.

@@ -11,9 +11,6 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
 using Entry = SMultiMainScreen;
@@ -27,25 +24,14 @@ protected:
         ASSERT_TRUE(game.Start());
         game.MakeHunter("Ann");
         game.Open(SScreenId::MultiMain);
-        ASSERT_TRUE(Await([] { return !Library().GetAvailableSessions(SSessionKind::Lan)->empty(); }));
+        ASSERT_TRUE(game.AwaitInRealTime([] { return !Library().GetAvailableSessions(SSessionKind::Lan)->empty(); }));
         Library().ReleaseMultiplayer();
-    }
-
-    // The server lives in real time.
-    bool Await(const std::function<bool()>& condition)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (!condition() && game.IsRunning() && std::chrono::steady_clock::now() < deadline) {
-            game.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return condition();
     }
 
     void ChooseFromList()
     {
         const auto* list = game.Control<SListCtrl>(Games::kList);
-        ASSERT_TRUE(Await([list] { return list->GetItemCount() == 1; }));
+        ASSERT_TRUE(game.AwaitInRealTime([list] { return list->GetItemCount() == 1; }));
         EXPECT_THAT(list->GetItemText(0, Games::kHostColumn), testing::EndsWith(") Lodge"));
         EXPECT_EQ(list->GetItemText(0, Games::kPlayersColumn), "0/8");
         game.ClickAt(list->GetCellRect(0, Games::kHostColumn).Center());
@@ -79,7 +65,7 @@ TEST_P(RealServer, IsFoundAndJoinedWithItsPassword)
 
     ASSERT_EQ(game.ScreenNumber(), SScreenId::HuntSettings);
     game.Click(SMenuLocation1::kHunt);
-    ASSERT_TRUE(Await([this] { return Library().GetState() == SGameState::Running || game.Dialog(); }));
+    ASSERT_TRUE(game.AwaitInRealTime([this] { return Library().GetState() == SGameState::Running || game.Dialog(); }));
     EXPECT_EQ(game.DialogText(), "");
     EXPECT_EQ(game.ScreenNumber(), SScreenId::Hunt);
 }

@@ -130,19 +130,16 @@ void GlContext::EditTexture(GLuint texture)
 
 GLuint GlContext::CreateTexture(Size size, int levelCount)
 {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    EditTexture(texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levelCount - 1);
-    for (int level = 0; level < levelCount; ++level) {
-        // An unsized format lets the driver keep our byte order, which makes every transfer a plain copy.
-        const auto [width, height] = LevelSize(size, level);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-    }
-    return texture;
+    // An unsized format lets the driver keep our byte order, which makes every transfer a plain copy.
+    return CreateLevels(size, levelCount, {GL_RGBA, GL_BGRA});
 }
 
 GLuint GlContext::CreateMaskTexture(Size size, int levelCount)
+{
+    return CreateLevels(size, levelCount, {GL_R8, GL_RED});
+}
+
+GLuint GlContext::CreateLevels(Size size, int levelCount, TexelLayout layout)
 {
     GLuint texture = 0;
     glGenTextures(1, &texture);
@@ -150,7 +147,8 @@ GLuint GlContext::CreateMaskTexture(Size size, int levelCount)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levelCount - 1);
     for (int level = 0; level < levelCount; ++level) {
         const auto [width, height] = LevelSize(size, level);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, level, layout.internalFormat, width, height, 0, layout.format, GL_UNSIGNED_BYTE,
+                     nullptr);
     }
     return texture;
 }

@@ -56,8 +56,14 @@ public:
 private:
     static constexpr int kEditUnit = kTextureStageCount;
 
+    struct TexelLayout {
+        GLint internalFormat;
+        GLenum format;
+    };
+
     GlContext();
     void ActivateUnit(int unit);
+    GLuint CreateLevels(Size size, int levelCount, TexelLayout layout);
 
     std::string m_sRendererName;
     DeviceCapabilities m_capabilities;
