@@ -222,44 +222,38 @@ SDL_Window* OwnerWindow()
     return window && (SDL_GetWindowFlags(window->Native()) & SDL_WINDOW_SHOWN) ? window->Native() : nullptr;
 }
 
-} // namespace
+using WindowPtr = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
 
-MessageAnswer ShowNativeMessageBox(std::string_view text, std::string_view title, MessageButtons buttons)
+// Centred on the program's display, in front of the program's window when that has the focus.
+WindowPtr OpenBoxWindow(std::string_view title, Size size)
 {
-    std::vector<Choice> choices = ChoicesOf(buttons);
-    const MessageAnswer cautious = choices.back().answer;
-    if (QuitSignalPending())
-        return cautious;
-
-    Box box(text, std::move(choices));
-    const Size size = box.GetSize();
     const std::string caption = ToUtf8(title);
     SDL_Window* const owner = OwnerWindow();
     const int display = owner ? std::max(SDL_GetWindowDisplayIndex(owner), 0) : 0;
     const int centre = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
-    const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
-        SDL_CreateWindow(caption.c_str(), centre, centre, size.width, size.height, SDL_WINDOW_HIDDEN),
-        SDL_DestroyWindow);
-    if (!window) {
-        Trace(std::string("No message box: ") + SDL_GetError());
-        return cautious;
-    }
+    WindowPtr window(SDL_CreateWindow(caption.c_str(), centre, centre, size.width, size.height, SDL_WINDOW_HIDDEN),
+                     SDL_DestroyWindow);
+    if (!window)
+        return window;
     if (owner)
         SDL_SetWindowModalFor(window.get(), owner);
-    const PointerFreed pointer;
     SDL_ShowWindow(window.get());
     // As for the main window, a program in the background may ask for attention but not take the focus.
     if (EventPump::Get().HasFocus())
         SDL_RaiseWindow(window.get());
     else
         SDL_FlashWindow(window.get(), SDL_FLASH_UNTIL_FOCUSED);
+    return window;
+}
 
-    const Uint32 windowId = SDL_GetWindowID(window.get());
-    Surface picture(size);
+MessageAnswer RunBox(Box& box, SDL_Window* window, MessageAnswer cautious)
+{
+    const Uint32 windowId = SDL_GetWindowID(window);
+    Surface picture(box.GetSize());
     for (bool changed = true;;) {
         if (std::exchange(changed, false)) {
             box.Paint(picture);
-            Present(window.get(), picture);
+            Present(window, picture);
         }
         SDL_Event event;
         const bool arrived = SDL_WaitEventTimeout(&event, kWaitMilliseconds) != 0;
@@ -272,6 +266,25 @@ MessageAnswer ShowNativeMessageBox(std::string_view text, std::string_view title
         changed = true;
         PassOn(event, windowId);
     }
+}
+
+} // namespace
+
+MessageAnswer ShowNativeMessageBox(std::string_view text, std::string_view title, MessageButtons buttons)
+{
+    std::vector<Choice> choices = ChoicesOf(buttons);
+    const MessageAnswer cautious = choices.back().answer;
+    if (QuitSignalPending())
+        return cautious;
+
+    Box box(text, std::move(choices));
+    const PointerFreed pointer;
+    const WindowPtr window = OpenBoxWindow(title, box.GetSize());
+    if (!window) {
+        Trace(std::string("No message box: ") + SDL_GetError());
+        return cautious;
+    }
+    return RunBox(box, window.get(), cautious);
 }
 
 } // namespace platform
