@@ -44,6 +44,8 @@ public:
     virtual SInputObj* GetInput() = 0;
     // Runs one console line, and returns what it has to say.
     virtual SString ExecuteLine(std::string_view line) = 0;
+    // The same for a line typed into the console, where an alias runs at once and answers too.
+    virtual SString ExecuteConsoleLine(std::string_view line) = 0;
 
     // The game library ---------------------------------------------------------------------------
 

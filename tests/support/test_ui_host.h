@@ -27,6 +27,7 @@ public:
         lines.emplace_back(line);
         return onLine ? onLine(line) : SString();
     }
+    SString ExecuteConsoleLine(std::string_view line) override { return ExecuteLine(line); }
 
     SObjectDefList* GetObjectList() override { return objects; }
     int GetPropertyInt(std::string_view name) override { return properties[std::string(name)]; }

@@ -15,7 +15,7 @@ void SCommandDialog::OnEnterLine(std::string_view line)
     if (line.empty())
         return;
     SUiHost& host = UiHost();
-    const SString answer = host.ExecuteLine(line);
+    const SString answer = host.ExecuteConsoleLine(line);
 
     // Between frames the context has no font, and the rows must wrap for the one that they are drawn in.
     SDC* frame = host.GetFrameDC();

@@ -22,6 +22,7 @@
 #include "world/renderer/parser.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -163,9 +164,30 @@ void SGameObjects::CacheAppSwitches()
         m_Switches.*row.number = m_pAppSwitches->GetInt(row.name);
 }
 
+SString SGameObjects::ExecuteConsoleLine(std::string_view line)
+{
+    std::string answers(ExecuteLine(line).View());
+    {
+        struct Collecting {
+            std::string*& target;
+            std::string* outer;
+            ~Collecting() { target = outer; }
+        } collecting{m_pConsoleAnswers, std::exchange(m_pConsoleAnswers, &answers)};
+        m_pInput->RunPendingCommands(true);
+    }
+    if (answers.ends_with('\n'))
+        answers.pop_back();
+    return SString(answers);
+}
+
 void SGameObjects::InputCommandCallback(const char* line)
 {
-    ExecuteLine(line);
+    const SString answer = ExecuteLine(line);
+    if (m_pConsoleAnswers && !answer.IsEmpty()) {
+        if (!m_pConsoleAnswers->empty() && !m_pConsoleAnswers->ends_with('\n'))
+            *m_pConsoleAnswers += '\n';
+        m_pConsoleAnswers->append(answer.View()).append("\n");
+    }
 }
 
 void SGameObjects::InputStateCallback(int32_t first, int32_t second)

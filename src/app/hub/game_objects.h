@@ -151,6 +151,9 @@ public:
 
     // Runs one line, and returns what it has to say.
     SString ExecuteLine(std::string_view line);
+    // A line typed into the console. An alias that it presses runs at once, without its waits, and
+    // what its lines have to say follows the line's own answer. Keys' aliases keep to the queue.
+    SString ExecuteConsoleLine(std::string_view line);
     // By name, as text. Call CacheAppSwitches after a change.
     SDataCollection& GetAppSwitches() const { return *m_pAppSwitches; }
     void CacheAppSwitches();
@@ -188,6 +191,8 @@ private:
     std::unique_ptr<CConfigData> m_pConfig;
     std::unique_ptr<SGraphics> m_pGraphics;
     std::unique_ptr<SInputObj> m_pInput;
+    // While ExecuteConsoleLine runs an alias: where its lines' answers go.
+    std::string* m_pConsoleAnswers = nullptr;
     std::unique_ptr<SMsgHandler> m_pMsgHandler;
     std::unique_ptr<SScreenManager> m_pScreenManager;
     CMainFrame* m_pMainFrame = nullptr;

@@ -31,6 +31,11 @@ SString SHubUiHost::ExecuteLine(std::string_view line)
     return m_rHub.ExecuteLine(line);
 }
 
+SString SHubUiHost::ExecuteConsoleLine(std::string_view line)
+{
+    return m_rHub.ExecuteConsoleLine(line);
+}
+
 SObjectDefList* SHubUiHost::GetObjectList()
 {
     return m_rHub.GetGameLibrary().GetObjectList();

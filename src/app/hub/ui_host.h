@@ -18,6 +18,7 @@ public:
     SGameItems* GetGameItems() override;
     SInputObj* GetInput() override;
     SString ExecuteLine(std::string_view line) override;
+    SString ExecuteConsoleLine(std::string_view line) override;
     SObjectDefList* GetObjectList() override;
     int GetPropertyInt(std::string_view name) override;
     SNetTraffic TakeNetTraffic() override;

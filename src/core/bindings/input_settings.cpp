@@ -2,7 +2,10 @@
 #include "core/bindings/input_settings.h"
 
 #include "core/archive/archive.h"
+#include "core/files/text_file.h"
 #include "core/settings/setting_table.h"
+
+#include <optional>
 
 DEFINE_CLASS_RECORD(SInputObjSettings, SObject, kVersionableSchema | 1);
 
@@ -48,15 +51,22 @@ constexpr const char* kListed[] = {"inp_aiming",     "inp_aiming_nload", "inp_in
                                    "inp_joystick",   "inp_ffeedback",    "inp_msensitivity",      "inp_jsensitivity",
                                    "inp_msmoothing", "inp_lightgun",     "inp_calibratelightgun", "inp_slope"};
 
+std::string CommandText(std::string_view verb, std::string_view subject, std::string_view target,
+                        std::optional<std::string_view> displayText)
+{
+    std::string line = std::string(verb).append(" ").append(subject).append(" \"").append(target).append("\"");
+    if (displayText)
+        line.append(" \"").append(*displayText).append("\"");
+    return line;
+}
+
 // An `alias` line when the entry is one, and a `bind` line for each of its inputs.
 std::string CommandScript(const SInputObjCommand& command, const SString& aliasText, bool withDisplayText)
 {
     std::string script;
     const auto add = [&](const char* verb, const SString& subject, const SString& target) {
-        std::string line = FormatText("%s %s \"%s\"", verb, subject.c_str(), target.c_str());
-        if (withDisplayText)
-            line += FormatText(" \"%s\"", command.displayText.c_str());
-        script += ScriptLine(line);
+        script += ScriptLine(CommandText(verb, subject, target,
+                                         withDisplayText ? std::optional(command.displayText.View()) : std::nullopt));
     };
 
     if (!command.name.IsEmpty() && !command.lines.empty())
@@ -139,6 +149,13 @@ void SInputObjSettings::WriteScript(platform::File* file, bool withDisplayTexts)
     for (int index = 0; index < GetCommandCount(); ++index)
         script += CommandScript(m_aCommands[index], GetAliasText(index), withDisplayTexts);
     settings::WriteScript(*file, script + kTable.Lines(*this));
+}
+
+std::string SInputObjSettings::CommandLine(std::string_view verb, std::string_view subject, std::string_view target,
+                                           std::string_view displayText)
+{
+    std::string line = CommandText(verb, subject, target, displayText);
+    return line.size() <= kLongestScriptLine ? line : std::string();
 }
 
 void SInputObjSettings::Serialize(SArchive& archive)

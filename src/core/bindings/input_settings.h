@@ -112,6 +112,10 @@ class SInputObjSettings : public SObject, public SInputValues {
     SString GetSubCommand(int index, int position) const;
     // The lines, joined by ";".
     SString GetAliasText(int index) const;
+    // An `alias` or `bind` line as the settings script writes it, with the display text. Empty when
+    // it would not fit a script line, and so would not read back as it was.
+    static std::string CommandLine(std::string_view verb, std::string_view subject, std::string_view target,
+                                   std::string_view displayText);
     // Follows aliases of a single line and keeps their signs. False when `text` names no such alias;
     // `resolved` is then the text itself.
     bool ResolveCommand(std::string_view text, SString& resolved) const;

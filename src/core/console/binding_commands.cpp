@@ -26,6 +26,16 @@ std::optional<Input> FindInput(std::string_view name)
     return std::nullopt;
 }
 
+// As the settings script writes it.
+SString BindName(Input input)
+{
+    if (input.key != kNoInput)
+        return SInputObjSettings::GetKeyBindName(input.key);
+    if (input.mouseButton != kNoInput)
+        return SInputObjSettings::GetMouseBindName(input.mouseButton);
+    return SInputObjSettings::GetJoyBindName(input.joyButton);
+}
+
 std::vector<std::string_view> SplitCommands(std::string_view commands)
 {
     std::vector<std::string_view> lines = SplitText(commands, ';');
@@ -38,11 +48,35 @@ SString Labelled(const SInputObjCommand& entry, const SString& text)
     return entry.displayText.IsEmpty() ? text : entry.displayText + ": " + text;
 }
 
+// The lines as the settings script will write them.
+SString JoinCommands(const std::vector<std::string_view>& lines)
+{
+    std::string text;
+    for (std::string_view line : lines)
+        text.append(text.empty() ? "" : ";").append(line);
+    return SString(text);
+}
+
+// What would not read back from the settings script as it was set is refused now, not cut at the exit.
+bool FitsTheSettingsScript(const SConsoleCall& call, std::string_view verb, std::string_view subject,
+                           const SString& target, const SString& displayText, const char* refusal,
+                           const SString& commands)
+{
+    if (!SInputObjSettings::CommandLine(verb, subject, target.View(), displayText.View()).empty())
+        return true;
+    call.output = FormatText(refusal, commands.c_str());
+    return false;
+}
+
 void DefineAlias(const SConsoleCall& call, SInputObjSettings& bindings, std::string_view name, const SString& commands)
 {
     int index = bindings.FindCommand(name);
+    const SString displayText = index == kNoCommand ? call.NextQuoted() : bindings.GetCommand(index)->displayText;
+    if (!FitsTheSettingsScript(call, "alias", name, JoinCommands(SplitCommands(commands)), displayText,
+                               "Could not alias: %s", commands))
+        return;
     if (index == kNoCommand)
-        index = bindings.AddCommand(name, call.NextQuoted(), SInputObjCommand::Type::Hold);
+        index = bindings.AddCommand(name, displayText, SInputObjCommand::Type::Hold);
     bindings.ClearSubCommands(index);
 
     std::string refused;
@@ -58,8 +92,15 @@ void DefineAlias(const SConsoleCall& call, SInputObjSettings& bindings, std::str
 void BindInput(const SConsoleCall& call, SInputObjSettings& bindings, Input input, const SString& commands)
 {
     const std::vector<std::string_view> lines = SplitCommands(commands);
-    const int index = bindings.AddCommand(lines.size() == 1 ? lines.front() : "", call.NextQuoted(),
-                                          SInputObjCommand::Type::Hold, input.key, input.mouseButton, input.joyButton);
+    const std::string_view name = lines.size() == 1 ? lines.front() : "";
+    const SString displayText = call.NextQuoted();
+    const SInputObjCommand* named = name.empty() ? nullptr : bindings.GetCommand(bindings.FindCommand(name));
+    if (!FitsTheSettingsScript(call, "bind", BindName(input).View(), name.empty() ? JoinCommands(lines) : SString(name),
+                               displayText.IsEmpty() && named ? named->displayText : displayText, "Could not bind: %s",
+                               commands))
+        return;
+    const int index = bindings.AddCommand(name, displayText, SInputObjCommand::Type::Hold, input.key, input.mouseButton,
+                                          input.joyButton);
     for (std::string_view line : lines)
         bindings.AddSubCommand(index, line);
 }

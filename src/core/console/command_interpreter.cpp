@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kWorldUnitsPerRendererUnit = 0.0625f;
 constexpr int kDeepestScript = 16;
+constexpr std::string_view kCommentMark = "--";
 
 std::string_view WithoutSign(std::string_view word)
 {
@@ -27,7 +28,7 @@ bool SCommandInterpreter::ExecuteLine(std::string_view line)
 
 bool SCommandInterpreter::ExecuteLine(std::string_view line, SString& output)
 {
-    if (line.empty() || line.starts_with("--"))
+    if (line.empty() || line.starts_with(kCommentMark))
         return false;
 
     SConsoleLibrary* library = m_rHost.GetLibrary();
@@ -151,7 +152,7 @@ int SCommandInterpreter::RunScript(std::string_view script, SString& output, boo
 
     std::string transcript;
     int count = 0;
-    for (std::string_view line : SplitScriptLines(script)) {
+    for (std::string_view line : SplitScriptLines(script, kCommentMark)) {
         if (m_iScriptDepth == 1)
             m_bLeavingNestedScripts = false;
         if (m_bLeavingNestedScripts)

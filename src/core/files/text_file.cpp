@@ -24,12 +24,17 @@ bool AppendTextFile(std::string_view path, std::string_view text)
     });
 }
 
-std::vector<std::string_view> SplitScriptLines(std::string_view script)
+std::vector<std::string_view> SplitScriptLines(std::string_view script, std::string_view commentMark)
 {
     std::vector<std::string_view> lines;
-    for (std::string_view line : platform::SplitLines(script))
-        for (size_t start = 0; start < line.size(); start += kLongestScriptLine)
-            if (const std::string_view piece = Trim(line.substr(start, kLongestScriptLine)); !piece.empty())
+    for (std::string_view line : platform::SplitLines(script)) {
+        for (size_t start = 0; start < line.size(); start += kLongestScriptLine) {
+            const std::string_view piece = Trim(line.substr(start, kLongestScriptLine));
+            if (!piece.empty())
                 lines.push_back(piece);
+            if (start == 0 && piece.starts_with(commentMark))
+                break;
+        }
+    }
     return lines;
 }

@@ -17,5 +17,7 @@ bool SaveTextFile(std::string_view path, std::string_view text);
 // Makes the file when it is missing.
 bool AppendTextFile(std::string_view path, std::string_view text);
 
-// Trimmed, and without the empty ones. A line that is too long comes as several.
-std::vector<std::string_view> SplitScriptLines(std::string_view script);
+// Trimmed, and without the empty ones. A line that is too long comes as several, except a comment: a
+// line whose first piece begins with the comment mark comes as that piece alone, for its tail is no
+// command either.
+std::vector<std::string_view> SplitScriptLines(std::string_view script, std::string_view commentMark);

@@ -10,6 +10,7 @@
 
 namespace {
 
+constexpr std::string_view kCommentMark = "//";
 constexpr std::size_t kMaxBlockDepth = 100;
 constexpr std::size_t kMaxIncludeDepth = 32;
 
@@ -80,7 +81,7 @@ void SObjectParser::ParseFile(std::string_view fileName)
 
 void SObjectParser::ParseText(std::string_view text)
 {
-    for (const std::string_view line : SplitScriptLines(text)) {
+    for (const std::string_view line : SplitScriptLines(text, kCommentMark)) {
         if (m_bAbandoned)
             return;
         ParseLine(line);
@@ -91,7 +92,7 @@ bool SObjectParser::ParseLine(std::string_view line)
 {
     AssignTrimmed(m_strLine, line);
     const std::string token = NextToken();
-    if (!token.empty() && !token.starts_with("//"))
+    if (!token.empty() && !token.starts_with(kCommentMark))
         OnKeyword(token);
     if (!GetCurrent()) {
         m_eState = State::Outside;

@@ -3,6 +3,7 @@
 #include "hunter/records/hunter_list.h"
 #include "input/input_object.h"
 #include "tests/support/running_game.h"
+#include "ui/app/edit_dialog.h"
 #include "ui/host.h"
 #include "world/renderer/renderer_context.h"
 
@@ -83,6 +84,31 @@ TEST(Hub, KeysAndAxesReachTheLibraryAsActions)
     game.Step(3);
     EXPECT_THAT(game.library.calls,
                 ElementsAre("DoCommand 0 0", "DoCommand 0 1", StartsWith("ParseCommand +turn "), "ParseCommand -turn"));
+}
+
+TEST(Hub, AnAliasTypedIntoTheConsoleRunsAtOnceAndAnswersThere)
+{
+    RunningGame game(GameLibrary::Minimal);
+    ASSERT_TRUE(game.Start());
+    game.Press(SDL_SCANCODE_F8);
+    auto* console = dynamic_cast<SEditDialog*>(game.Dialog());
+    ASSERT_NE(console, nullptr);
+    const auto enter = [&](std::string_view line) {
+        game.Type(line);
+        game.Press(SDL_SCANCODE_RETURN);
+    };
+    const auto lastRow = [&] { return console->GetOutput().GetString(console->GetOutput().GetCount() - 1); };
+
+    enter("set gfx_fog 0");
+    enter("alias fog1 \"set gfx_fog 1\"");
+    enter("fog1");
+    enter("set gfx_fog");
+    EXPECT_EQ(lastRow(), "gfx_fog is \"1\" ");
+
+    enter("alias hi \"set gfx_fog\"");
+    enter("hi");
+    EXPECT_EQ(lastRow(), "gfx_fog is \"1\" ");
+    game.Press(SDL_SCANCODE_F8);
 }
 
 TEST(Hub, SwitchesAndTrafficReachTheLayersBelow)

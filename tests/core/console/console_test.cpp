@@ -183,6 +183,26 @@ TEST_F(Console, RunsScripts)
     folder.Write("long.cfg", std::string(300, 'x'));
     Run("exec long");
     EXPECT_EQ(host.Take(), (Calls{"parse " + std::string(255, 'x'), "parse " + std::string(45, 'x')}));
+
+    // The tail of a long comment is the comment's too; it still counts as one line.
+    folder.Write("note.cfg", "-- " + std::string(260, 'n') + "quit\nset sys_does 4");
+    EXPECT_EQ(Run("exec note"), "Executed note.cfg [2 commands]");
+    EXPECT_EQ(host.Take(), Calls{});
+    EXPECT_EQ(host.config.system.sys_does, 4);
+}
+
+TEST_F(Console, ABindingThatTheSettingsScriptCouldNotHoldWholeIsRefused)
+{
+    // The saved line is `alias NAME "TEXT" "DISPLAY"`: 255 characters at most.
+    const std::string fits(255 - std::string_view("alias a \"\" \"\"").size(), 'j');
+    const std::string tooLong = fits + 'j';
+    Expect({
+        {("alias a \"" + fits + "\"").c_str()},
+        {("alias b \"" + tooLong + "\"").c_str(), ("Could not alias: " + tooLong).c_str()},
+        {"alias b", "Usage: ALIAS commandname [\"command1;command2;...\"] [\"display name\"]"},
+        {("bind k \"" + tooLong + ";x\"").c_str(), ("Could not bind: " + tooLong + ";x").c_str()},
+        {"bind k", "Usage: BIND input [\"command1;command2;...\"] [\"display name\"]"},
+    });
 }
 
 TEST_F(Console, AScriptThatRunsItselfEndsAndTheOutermostGoesOn)

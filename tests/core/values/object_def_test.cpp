@@ -99,6 +99,9 @@ TEST_F(Definitions, ALongLineIsReadInPiecesOf255)
     Parse("OBJECT A|{|x " + std::string(253, 'v') + "y 2|}");
     EXPECT_EQ(list.Find("A")->GetValue("x").GetLength(), 253);
     EXPECT_EQ(list.Find("A")->GetInt("y"), 2);
+
+    Parse("OBJECT B|{|// " + std::string(252, 'c') + " z 3|}");
+    EXPECT_LT(list.Find("B")->FindName("z"), 0);
 }
 
 TEST_F(Definitions, IncludesAreRelativeToTheOutermostFile)
