@@ -9,9 +9,12 @@
 #include "hunter/choices/hunt_settings.h"
 #include "hunter/choices/map_list.h"
 #include "hunter/records/hunter_list.h"
+#include "platform/system/message_box.h"
 #include "program/command_line.h"
 #include "screens/equipment/inventory_screen.h"
 #include "screens/online/online_game.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -45,9 +48,19 @@ std::string GetRule(SCommandLine& commandLine, std::string_view key)
     return value == "-1" ? "0" : value;
 }
 
+// A port is the text after the colon: empty for the library's own, or a number the network can use.
+bool IsPortText(std::string_view port)
+{
+    constexpr int kLastPort = 65535;
+    const bool digits = port.size() <= 5 && std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; });
+    return port.empty() || (digits && ParseInt(port) >= 1 && ParseInt(port) <= kLastPort);
+}
+
+// These starts skip the main menu, which would otherwise have read the areas; a join needs them.
 void JoinAsGuest(SHunterInfo* hunter)
 {
     SGameObjects& hub = Hub();
+    hub.GetMapList().BuildMapList();
     hub.GetGameLibrary().SetProperty("ServerType", "TCP");
     hub.SetCurrentHunter(hunter);
     hub.SetGameType(SGameType::OnlineGuest);
@@ -79,6 +92,9 @@ void ChooseServersHunt(SCommandLine& commandLine, SHunterInfo& hunter)
     CbSetMapName(map.c_str());
     hunter.SetMapFile(map);
     maps.SetCurrentMap(maps.GetCurrentMapIndex());
+    if (commandLine.GetValue("map") && !EqualsNoCase(hunter.GetMapFile(), map))
+        platform::ShowMessageBox(FormatText("+map %s: there is no such area in Maps; the hunt is in %s.", map.c_str(),
+                                            hunter.GetMapFile().c_str()));
 
     // The two keys are crossed, and servers' start scripts rely on it.
     Hub().GetHuntSettings().SetTimeOfDay(ParseInt(GetText(commandLine, "date")));
@@ -136,8 +152,15 @@ void ConnectFromCommandLine(SCommandLine& commandLine)
     const std::string address = commandLine.GetValue("connect").value_or("");
     const size_t colon = address.find(':');
     const std::string name = GetText(commandLine, "name");
-    if (colon == std::string::npos || colon == 0 || name.empty())
+    if (colon == std::string::npos || colon == 0 || name.empty()) {
+        platform::ShowMessageBox("+connect needs an address with a colon, as host:port or host:, and a +name.");
         return;
+    }
+    if (!IsPortText(address.substr(colon + 1))) {
+        platform::ShowMessageBox(
+            FormatText("+connect %s: the port must be a number from 1 to 65535.", address.c_str()));
+        return;
+    }
 
     SGameDLL& library = Hub().GetGameLibrary();
     library.SetProperty("Join", address.substr(0, colon));

@@ -62,6 +62,28 @@ TEST_F(SpecialStart, ConnectTakesAKnownHunterAndNeedsAColonAndAName)
     EXPECT_THAT(game.library.properties, Not(Contains(Key("ServerQueryPort"))));
 }
 
+TEST_F(SpecialStart, AConnectThatCannotBeTriedSaysWhy)
+{
+    SaveHunters({"Bob"});
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"+connect 127.0.0.1:99999 +name Bob", "+connect 127.0.0.1:99999: the port must be a number from 1 to 65535."},
+        {"+connect 127.0.0.1:abc +name Bob", "+connect 127.0.0.1:abc: the port must be a number from 1 to 65535."},
+        {"+connect 127.0.0.1:0 +name Bob", "+connect 127.0.0.1:0: the port must be a number from 1 to 65535."},
+        {"+connect 127.0.0.1 +name Bob", "+connect needs an address with a colon, as host:port or host:, and a +name."},
+        {"+connect 127.0.0.1:2580", "+connect needs an address with a colon, as host:port or host:, and a +name."},
+    };
+    for (const auto& c : cases) {
+        game.systemBoxes.texts.clear();
+        ASSERT_TRUE(game.Restart(c.line));
+        EXPECT_EQ(game.ScreenNumber(), SScreenId::MainMenu) << c.line;
+        EXPECT_THAT(game.library.properties, Not(Contains(Key("Join")))) << c.line;
+        EXPECT_THAT(game.systemBoxes.texts, Contains(c.message)) << c.line;
+    }
+}
+
 TEST_F(SpecialStart, ALobbyLaunchGoesStraightToTheHunt)
 {
     game.library.properties = {{"LobbyLaunched", "1"}, {"Hunter", "bob"}};
@@ -152,6 +174,15 @@ TEST_F(SpecialStart, ADedicatedServerTakesItsRulesFromTheCommandLineAndLeavesThe
     EXPECT_FALSE(Hub().GetGraphics().IsFullScreen());
     game.Stop();
     EXPECT_EQ(game.folder.Read("Home/hunter.cfg"), hunters);
+}
+
+TEST_F(SpecialStart, AServerOnAnUnknownAreaSaysWhichItHuntsIn)
+{
+    ASSERT_TRUE(game.Start("-dedicated +map Nowhere.zon"));
+    const std::string area = Hub().GetCurrentHunter()->GetMapFile();
+    EXPECT_EQ(area, Hub().GetMapList().GetMapData(0)->file);
+    EXPECT_THAT(game.systemBoxes.texts,
+                Contains("+map Nowhere.zon: there is no such area in Maps; the hunt is in " + area + "."));
 }
 
 TEST_F(SpecialStart, AServerWithoutAnyAreaEndsWithAMessage)

@@ -23,6 +23,11 @@ protected:
         KeepToLoopback(game.folder, server.port);
         ASSERT_TRUE(game.Start());
         game.MakeHunter("Ann");
+        OpenOnlineMenu();
+    }
+
+    void OpenOnlineMenu()
+    {
         game.Open(SScreenId::MultiMain);
         ASSERT_TRUE(game.AwaitInRealTime([] { return !Library().GetAvailableSessions(SSessionKind::Lan)->empty(); }));
         Library().ReleaseMultiplayer();
@@ -41,6 +46,27 @@ protected:
         game.Click(Games::kNext);
     }
 
+    void JoinAndHunt(int choice)
+    {
+        game.Click(choice);
+        game.Click(Entry::kJoin);
+        if (choice == Entry::kInternet) {
+            game.Type("127.0.0.1");
+            game.Click(Entry::kPasswordEdit);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(ChooseFromList());
+        }
+        game.Type("antler");
+        game.Answer(kDialogOk);
+
+        ASSERT_EQ(game.ScreenNumber(), SScreenId::HuntSettings);
+        game.Click(SMenuLocation1::kHunt);
+        ASSERT_TRUE(
+            game.AwaitInRealTime([this] { return Library().GetState() == SGameState::Running || game.Dialog(); }));
+        EXPECT_EQ(game.DialogText(), "");
+        EXPECT_EQ(game.ScreenNumber(), SScreenId::Hunt);
+    }
+
     static SGameDLL& Library() { return Hub().GetGameLibrary(); }
 
     platform::ScopedNetworkState network{true};
@@ -48,26 +74,30 @@ protected:
     RunningGame game;
 };
 
+// The start's own join skips the main menu, which reads the areas; a join from the menu needs them.
+class RealServerAfterAFailedConnect : public RealServer {
+protected:
+    void SetUp() override
+    {
+        KeepToLoopback(game.folder, server.port);
+        ASSERT_TRUE(game.Start("+connect 127.0.0.1:1 +name Ann"));
+        ASSERT_TRUE(game.AwaitInRealTime([this] { return game.Dialog() || game.ScreenNumber() != SScreenId::Hunt; }));
+        while (game.Dialog())
+            game.Answer(kDialogOk);
+        OpenOnlineMenu();
+    }
+};
+
 } // namespace
 
 TEST_P(RealServer, IsFoundAndJoinedWithItsPassword)
 {
-    game.Click(GetParam());
-    game.Click(Entry::kJoin);
-    if (GetParam() == Entry::kInternet) {
-        game.Type("127.0.0.1");
-        game.Click(Entry::kPasswordEdit);
-    } else {
-        ASSERT_NO_FATAL_FAILURE(ChooseFromList());
-    }
-    game.Type("antler");
-    game.Answer(kDialogOk);
+    JoinAndHunt(GetParam());
+}
 
-    ASSERT_EQ(game.ScreenNumber(), SScreenId::HuntSettings);
-    game.Click(SMenuLocation1::kHunt);
-    ASSERT_TRUE(game.AwaitInRealTime([this] { return Library().GetState() == SGameState::Running || game.Dialog(); }));
-    EXPECT_EQ(game.DialogText(), "");
-    EXPECT_EQ(game.ScreenNumber(), SScreenId::Hunt);
+TEST_F(RealServerAfterAFailedConnect, IsJoinedFromTheMenu)
+{
+    JoinAndHunt(Entry::kLan);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, RealServer, testing::Values(Entry::kLan, Entry::kGameSpy, Entry::kInternet));
