@@ -5,6 +5,7 @@
 #include "audio/waves/wave_player.h"
 #include "core/settings/config_data.h"
 #include "platform/files/file.h"
+#include "platform/files/folder_lock.h"
 #include "platform/system/message_box.h"
 #include "platform/window/message_queue.h"
 #include "platform/window/window.h"
@@ -16,6 +17,7 @@ CTolvaren5App::CTolvaren5App(std::string_view commandLine)
     : m_CommandLine(commandLine), m_strMachineId(kUnknownMachineId)
 {
     m_CommandLine.Tokenize();
+    m_bDedicated = m_CommandLine.HasSwitch("dedicated") && !m_CommandLine.GetValue("connect");
 }
 
 CTolvaren5App::~CTolvaren5App() = default;
@@ -42,10 +44,10 @@ int CTolvaren5App::ExitInstance()
         return EXIT_FAILURE;
 
     m_pHub->LeaveScreens();
-    SaveConfig(m_pHub->GetConfig(), kConfigFileName);
-    // A dedicated server borrows a hunter for its settings.
-    if (!m_bDedicated)
-        m_pHub->SaveHunterFile();
+    if (m_pHub->WritesPlayerFiles())
+        SaveConfig(m_pHub->GetConfig(), kConfigFileName);
+    // A dedicated server borrows a hunter for its settings, and does not keep it.
+    m_pHub->SaveHunterFile();
     m_pHub->Shutdown();
     return m_iExitStatus;
 }

@@ -12,6 +12,10 @@
 class CConfigData;
 class SGameObjects;
 
+namespace platform {
+class FolderLock;
+}
+
 class CTolvaren5App final : public SApplication {
 public:
     // The working folder is the game folder. The command line is without the program's name.
@@ -39,6 +43,7 @@ private:
     bool SplashInit();
     bool PostSplashInit();
     bool CreateMainFrame();
+    void ClaimGameFolder();
     bool CheckDataPath();
     void WriteDefaultConfig();
     void RunStartupScripts();
@@ -58,9 +63,12 @@ private:
     SCommandLine m_CommandLine;
     CMainFrame m_Frame;
     std::unique_ptr<SGameObjects> m_pHub;
+    // Held for the whole run, by every program but a dedicated server.
+    std::unique_ptr<platform::FolderLock> m_pFolderLock;
     bool m_bInitSucceeded = false;
     bool m_bRunning = true;
     bool m_bRendering = true;
+    // The command line asks for a server, and not for a join, which comes first.
     bool m_bDedicated = false;
     uint32_t m_nLastServerFrame = 0;
     State m_eState = State::Running;

@@ -18,7 +18,9 @@
 #include "input/input_object.h"
 #include "platform/files/file.h"
 #include "platform/files/folder.h"
+#include "platform/files/folder_lock.h"
 #include "platform/files/installation.h"
+#include "platform/files/path.h"
 #include "platform/system/clock.h"
 #include "platform/system/message_box.h"
 #include "platform/system/random.h"
@@ -38,6 +40,8 @@ namespace {
 constexpr const char* kTitle = "Tolvaren 5";
 constexpr int kSplashWithSound = 2;
 constexpr int kFastestProfile = 0;
+constexpr const char* kFolderInUse = "Tolvaren 5 is already running on this game folder.\n"
+                                     "This one will save no hunters, trophies or settings.";
 
 // Always false.
 bool Refuse(std::string_view reason)
@@ -88,6 +92,7 @@ bool CTolvaren5App::InitInstance()
     m_pHub = std::make_unique<SGameObjects>(*this);
     if (!CreateMainFrame())
         return false;
+    ClaimGameFolder();
     ShowSplashBitmap(*m_Frame.GetWindow(), kSplashWithSound);
 
     try {
@@ -98,6 +103,20 @@ bool CTolvaren5App::InitInstance()
         return Refuse("Out of memory loading TQ5");
     } catch (const platform::FileError& error) {
         return RefuseFile(error.GetPath());
+    }
+}
+
+// After the main window, so that the box is a window of the program's.
+void CTolvaren5App::ClaimGameFolder()
+{
+    // A server writes none of the player's files, so that it can run beside a player on one folder.
+    if (m_bDedicated)
+        return m_pHub->SetWritesPlayerFiles(false);
+    // The folder of the player's files, wherever it really lies.
+    m_pFolderLock = std::make_unique<platform::FolderLock>(platform::CurrentFolder());
+    if (m_pFolderLock->IsHeldElsewhere()) {
+        m_pHub->SetWritesPlayerFiles(false);
+        platform::ShowMessageBox(kFolderInUse);
     }
 }
 
@@ -170,8 +189,7 @@ bool CTolvaren5App::PostSplashInit()
 
     if (m_CommandLine.GetValue("connect")) {
         ConnectFromCommandLine(m_CommandLine);
-    } else if (m_CommandLine.HasSwitch("dedicated")) {
-        m_bDedicated = true;
+    } else if (m_bDedicated) {
         StartDedicatedServer(m_CommandLine);
     }
     return true;

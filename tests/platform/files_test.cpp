@@ -1,5 +1,6 @@
 #include "platform/files/file.h"
 #include "platform/files/folder.h"
+#include "platform/files/folder_lock.h"
 #include "platform/files/installation.h"
 #include "platform/files/path.h"
 #include "tests/support/temp_folder.h"
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 using testing::ElementsAre;
@@ -91,6 +93,40 @@ TEST(Files, ASaveThatFailsHalfWayLeavesTheOldFileWhole)
     EXPECT_THROW(SaveFile("hunter.cfg", "much too long"), FileError);
     EXPECT_EQ(folder.Read("hunter.cfg"), "old");
     EXPECT_THAT(Names("*"), ElementsAre("hunter.cfg"));
+}
+
+TEST(Files, ANewFileTakesOnlyAFreeName)
+{
+    TempFolder folder;
+    folder.Write("Shots/Shot01.bmp", "kept");
+    folder.Write("Shots/Shot02.bmp/inside", "");
+    ASSERT_EQ(symlink("nowhere", "Shots/Shot03.bmp"), 0);
+    for (const char* taken : {"shots\\shot01.BMP", "Shots\\Shot02.bmp", "Shots\\Shot03.bmp"})
+        EXPECT_FALSE(File::CreateNew(taken)) << taken;
+    EXPECT_EQ(folder.Read("Shots/Shot01.bmp"), "kept");
+
+    std::optional<File> made = File::CreateNew("shots\\Shot04.bmp");
+    ASSERT_TRUE(made);
+    made->Write("new");
+    made->Close();
+    EXPECT_EQ(folder.Read("Shots/Shot04.bmp"), "new");
+    EXPECT_THROW(File::CreateNew("missing\\Shot01.bmp"), FileError);
+}
+
+TEST(Folders, ALockKeepsOutEveryOtherUntilItGoes)
+{
+    TempFolder folder;
+    folder.Write("Game/Home/hunter.cfg", "");
+    const std::string game = folder.Path("Game");
+    {
+        const FolderLock first(game);
+        EXPECT_FALSE(first.IsHeldElsewhere());
+        EXPECT_TRUE(FolderLock(game).IsHeldElsewhere());
+        EXPECT_TRUE(FolderLock(folder.Path("game\\")).IsHeldElsewhere()) << "the same folder by another name";
+        EXPECT_FALSE(FolderLock(folder.Path("Game\\Home")).IsHeldElsewhere());
+    }
+    EXPECT_FALSE(FolderLock(game).IsHeldElsewhere());
+    EXPECT_FALSE(FolderLock(folder.Path("missing")).IsHeldElsewhere());
 }
 
 TEST(Folders, ListingsMatchAndSortWithoutCase)

@@ -101,6 +101,8 @@ bool CbAddTrophies(const SObjectDefList* trophies)
             ++hunter->m_HuntStats.m_iTrophyCountB;
         }
     }
+    // At once: a program that dies before the trophy room must not cost the player his trophy.
+    Hub().SaveHunterFile();
     return true;
 }
 

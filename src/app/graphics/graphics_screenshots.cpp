@@ -7,11 +7,13 @@
 
 namespace {
 
-std::string FindFreeName(const std::string& stem)
+// The name is claimed by making the file, in one step: two programs on one folder that take a picture at
+// the same moment would otherwise both find the same number free, and one picture would replace the other.
+std::string ClaimFreeName(const std::string& stem)
 {
     for (int number = 1;; ++number) {
         std::string name = FormatText("%s%s%d.bmp", stem.c_str(), number < 10 ? "0" : "", number);
-        if (!platform::Exists(name))
+        if (platform::File::CreateNew(name))
             return name;
     }
 }
@@ -30,11 +32,15 @@ void SGraphics::SaveSurfaceBitmap(SDXSurface* surface, const SRect& area, std::s
     if (!surface || !surface->IsCreated() || area.IsEmpty() || folder.empty())
         return;
     platform::MakeFolder(folder);
+    std::string name;
     try {
-        platform::SafeFile file(FindFreeName(std::string(folder).append("\\").append(prefix)));
+        name = ClaimFreeName(std::string(folder).append("\\").append(prefix));
+        platform::SafeFile file(name);
         WriteDCToBitmapFile(file, surface->GetPixels()->Read(), area);
         file.Commit();
     } catch (const platform::FileError&) {
-        // A lost picture is not worth a message box in the middle of a hunt.
+        // A lost picture is not worth a message box in the middle of a hunt. The claim goes with it.
+        if (!name.empty())
+            platform::RemoveFile(name);
     }
 }

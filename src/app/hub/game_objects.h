@@ -124,8 +124,13 @@ public:
     // Reads the file unless there is a list already, which `reset` first deletes. Without a current hunter,
     // the list's first becomes that. Never null.
     SHunterInfoList* LoadHunterFile(bool reset = false);
-    // Only when something has changed. False, after telling the player, when the file cannot be written.
+    // Only when something has changed, and never by a program that leaves the player's files alone. False,
+    // after telling the player, when the file cannot be written.
     bool SaveHunterFile();
+    // False in a program that must not write the player's hunters and settings: a dedicated server, which
+    // may run beside a player on one game folder, and a second program on a folder that another one holds.
+    bool WritesPlayerFiles() const { return m_bWritesPlayerFiles; }
+    void SetWritesPlayerFiles(bool writes) { m_bWritesPlayerFiles = writes; }
     // Null before the first load.
     SHunterInfoList* GetHunterList() const { return m_pHunterList.get(); }
     // Null, or one of the list.
@@ -198,6 +203,7 @@ private:
     CMainFrame* m_pMainFrame = nullptr;
     std::unique_ptr<SGameItems> m_pGameItems;
     SHunterInfo* m_pCurrentHunter = nullptr;
+    bool m_bWritesPlayerFiles = true;
     std::unique_ptr<SCommandInterpreter> m_pInterpreter;
     std::unique_ptr<SGameDLL> m_pGameLibrary;
     std::unique_ptr<SClientConnect> m_pClientConnect;

@@ -31,7 +31,7 @@ SHunterInfoList* SGameObjects::LoadHunterFile(bool reset)
 
 bool SGameObjects::SaveHunterFile()
 {
-    return ::SaveHunterFile();
+    return !m_bWritesPlayerFiles || ::SaveHunterFile();
 }
 
 void SGameObjects::SetCurrentHunter(SHunterInfo* hunter)

@@ -149,6 +149,17 @@ File::File(std::string_view path, Mode mode)
         throw FileError(Cause::AccessDenied, path);
 }
 
+std::optional<File> File::CreateNew(std::string_view path)
+{
+    const std::string hostPath = ToHostPath(path);
+    if (hostPath.empty())
+        throw FileError(Cause::BadPath, path);
+    const int descriptor = open(hostPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kSharedMode);
+    if (descriptor < 0 && errno == EEXIST)
+        return std::nullopt;
+    return File(Checked(descriptor, path), path);
+}
+
 File::File(File&& other) noexcept
     : m_iDescriptor(std::exchange(other.m_iDescriptor, -1)), m_sPath(std::move(other.m_sPath))
 {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -48,6 +49,9 @@ public:
     };
 
     explicit File(std::string_view path, Mode mode = Mode::Read);
+    // A new file under a name that nothing holds yet, made in one step, so that two programs can never
+    // both take the name. Empty when the name is taken, by a file, a folder or a link; other failures throw.
+    static std::optional<File> CreateNew(std::string_view path);
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;
     ~File();

@@ -65,12 +65,10 @@ void RestoreSeason(SGameDLL& library)
     }
 }
 
-void SaveSeason(SGameDLL& library)
+void SaveSeasonProgress(SGameDLL& library)
 {
-    if (SHunterInfo* hunter = Hub().GetCurrentHunter()) {
+    if (SHunterInfo* hunter = Hub().GetCurrentHunter())
         hunter->SaveSeasonProgress(library.GetPropertyInt("TimeHunted"));
-        Hub().SaveHunterFile();
-    }
 }
 
 SScreenId ChooseNextScreen()
@@ -167,9 +165,11 @@ void SGameScreen::EndGame()
     const SGameState state = library.GetState();
     if (m_eEndState == kNotEnding && (state == SGameState::Running || state == SGameState::Over)) {
         if (Hub().GetGameType() == SGameType::Season)
-            SaveSeason(library);
+            SaveSeasonProgress(library);
         if (library.TrySessionCommand(SSessionCommand::End))
             m_eEndState = SGameState::Idle;
+        // After the end, which hands over the hunt's results: every hunt is kept, whatever comes after it.
+        Hub().SaveHunterFile();
     } else if (std::ranges::count(kLeavableStates, static_cast<int32_t>(state)) != 0) {
         if (library.TrySessionCommand(SSessionCommand::Leave))
             m_eEndState = library.GetState();

@@ -1,5 +1,6 @@
 #include "app/graphics/graphics.h"
 #include "core/settings/config_data.h"
+#include "core/text/text.h"
 #include "display/device/draw_drivers.h"
 #include "display/fonts/font.h"
 #include "display/images/image_file.h"
@@ -10,6 +11,9 @@
 #include "world/renderer/parser.h"
 
 #include <gmock/gmock.h>
+
+#include <barrier>
+#include <thread>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -183,6 +187,29 @@ TEST_F(Graphics, ScreenshotsTakeTheFirstFreeNumber)
     const platform::ScopedFullDisk full(1000);
     Display().TakeScreenshot();
     EXPECT_FALSE(game.folder.Has("Home/ScreenShots/ScreenShot12.bmp"));
+}
+
+// As two programs on one folder do when their players press the key at the same moment.
+TEST_F(Graphics, ScreenshotsTakenAtOnceEachKeepANameOfTheirOwn)
+{
+    constexpr int kAtOnce = 4;
+    constexpr int kRounds = 3;
+    game.folder.Write("Home/ScreenShots/ScreenShot02.bmp", "kept");
+    for (int round = 0; round < kRounds; ++round) {
+        std::barrier start(kAtOnce);
+        std::vector<std::jthread> shooters;
+        for (int shooter = 0; shooter < kAtOnce; ++shooter)
+            shooters.emplace_back([&] {
+                start.arrive_and_wait();
+                Display().TakeScreenshot();
+            });
+    }
+    EXPECT_EQ(game.folder.Read("Home/ScreenShots/ScreenShot02.bmp"), "kept");
+    for (int number = 1; number <= kAtOnce * kRounds + 1; ++number) {
+        const bool picture = LoadImageFile(FormatText("ScreenShots\\ScreenShot%02d.bmp", number)) != nullptr;
+        EXPECT_EQ(picture, number != 2) << number;
+    }
+    EXPECT_FALSE(game.folder.Has(FormatText("Home/ScreenShots/ScreenShot%02d.bmp", kAtOnce * kRounds + 2)));
 }
 
 TEST_F(Graphics, TheTimingBoxStandsInTheChosenCorner)

@@ -1,8 +1,10 @@
 #include "actors/actor/view_model.h"
 #include "actors/scene/actor_world.h"
 #include "app/graphics/graphics.h"
+#include "app/library/game_library.h"
 #include "display/fonts/font.h"
 #include "hunter/records/hunter_info.h"
+#include "hunter/records/hunter_list.h"
 #include "input/input_object.h"
 #include "models/instance/model_handle.h"
 #include "tests/screens/hunt/hunt_fixture.h"
@@ -196,6 +198,24 @@ TEST_F(GameScreen, ASeasonIsSavedOnceAndTakenUpAgain)
     Enter();
     EXPECT_EQ(library.world, "autumn");
     EXPECT_EQ(library.Property("TimeHunted"), "77");
+}
+
+TEST_F(GameScreen, EveryHuntIsSavedWithWhatItsEndBrings)
+{
+    for (const SGameType type : {SGameType::Daily, SGameType::Tournament}) {
+        Hub().SetGameType(type);
+        Enter();
+        library.onSessionCommand = [&](SSessionCommand command, int) {
+            SClientConnect results;
+            results.m_Values.Set("NextIdentUnique", 41);
+            if (command == SSessionCommand::End)
+                callbacks.storeHuntResults(&results);
+        };
+        game.folder.Remove("Home/hunter.cfg");
+        game.Console("exit");
+        ASSERT_TRUE(game.folder.Has("Home/hunter.cfg")) << static_cast<int>(type);
+        EXPECT_EQ(Hub().LoadHunterFile(true)->GetAt(0)->m_iNextIdentUnique, 41);
+    }
 }
 
 TEST_F(GameScreen, ARefusedEndLeavesTheHuntRunningWithAFreeMouse)
