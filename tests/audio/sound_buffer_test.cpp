@@ -33,20 +33,20 @@ protected:
     SDXSound device;
 };
 
-// The same wave with an extensible format chunk, whose sub-format names the samples' tag: by
-// default the tag that the plain chunk had.
-void MakeExtensible(const TempFolder& folder, const std::string& name, std::optional<uint16_t> subFormatTag = {})
+// The same wave with an extensible format chunk, whose sub-format names the tag that the plain chunk
+// had, or a kind of samples that nobody knows.
+void MakeExtensible(const TempFolder& folder, const std::string& name, bool known = true)
 {
     std::string wave = folder.Read(name);
     ASSERT_EQ(wave.substr(12, 4), "fmt ");
     uint32_t size;
     std::memcpy(&size, &wave[16], sizeof size);
     std::string chunk = wave.substr(20, 16);
-    const uint16_t tag = subFormatTag.value_or(uint16_t(uint8_t(chunk[0]) | uint8_t(chunk[1]) << 8));
-    const std::string tail = "\0\0\0\0\x10\0\x80\0\0\xAA\0\x38\x9B\x71"s;
+    const std::string tag = chunk.substr(0, 2);
+    const std::string tail = known ? "\0\0\0\0\x10\0\x80\0\0\xAA\0\x38\x9B\x71"s : "unknown kind!!";
     chunk.replace(0, 2, "\xFE\xFF");
     // Extra size 22, the valid bits as the container's, the front centre speaker.
-    chunk += "\x16\0"s + chunk.substr(14, 2) + "\4\0\0\0"s + char(tag) + char(tag >> 8) + tail;
+    chunk += "\x16\0"s + chunk.substr(14, 2) + "\4\0\0\0"s + tag + tail;
     wave.replace(16, 4 + size + size % 2, "\x28\0\0\0"s + chunk);
     const uint32_t riffSize = uint32_t(wave.size() - 8);
     std::memcpy(&wave[4], &riffSize, sizeof riffSize);
@@ -114,6 +114,7 @@ TEST_F(SoundBufferTest, AWaveThatCannotBePlayedSaysWhyInTheLog)
         {"-e ms-adpcm", "ms_adpcm.wav", "compressed (format 0x0002)"},
         {"-e gsm-full-rate", "gsm.wav", "compressed (format 0x0031)"},
         {"-e mu-law", "extensible_mu_law.wav", "compressed (format 0x0007)"},
+        {"-b 16", "extensible_unknown.wav", "names samples of a kind"},
         {"-b 16 -c 3", "three.wav", "3 channels"},
     };
     for (const auto& c : cases) {
@@ -122,7 +123,7 @@ TEST_F(SoundBufferTest, AWaveThatCannotBePlayedSaysWhyInTheLog)
             "sox -n -r 22050 -c 1 " + std::string(c.samples) + " " + c.name + " synth 0.05 sine 441";
         ASSERT_EQ(std::system(command.c_str()), 0);
         if (std::string_view(c.name).starts_with("extensible"))
-            MakeExtensible(folder, c.name);
+            MakeExtensible(folder, c.name, !std::string_view(c.name).ends_with("unknown.wav"));
         const auto lines = LogLinesOf([&] {
             SDXSoundBuffer buffer(&device, folder.Path(c.name), true);
             EXPECT_FALSE(buffer.IsLoaded());

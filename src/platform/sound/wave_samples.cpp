@@ -31,6 +31,8 @@ std::string Describe(const char* format, Values... values)
 std::string WhyNotPlayable(const WaveFormat& stored)
 {
     const unsigned bits = stored.bitsPerSample;
+    if (stored.formatTag == WaveFormat::kExtensible)
+        return "its extensible format names samples of a kind that is not played";
     if (stored.formatTag != WaveFormat::kPcm && stored.formatTag != WaveFormat::kFloat)
         return Describe("its samples are compressed (format 0x%04X); only PCM and float samples are played",
                         stored.formatTag);
