@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -20,11 +21,13 @@ bool IsWide(const WaveFormat& stored)
            (real && (stored.bitsPerSample == 32 || stored.bitsPerSample == 64));
 }
 
-template <class... Values>
-std::string Describe(const char* format, Values... values)
+[[gnu::format(printf, 1, 2)]] std::string Describe(const char* format, ...)
 {
     std::array<char, 160> text = {};
-    std::snprintf(text.data(), text.size(), format, values...);
+    va_list values;
+    va_start(values, format);
+    std::vsnprintf(text.data(), text.size(), format, values);
+    va_end(values);
     return text.data();
 }
 
@@ -35,7 +38,7 @@ std::string WhyNotPlayable(const WaveFormat& stored)
         return "its extensible format names samples of a kind that is not played";
     if (stored.formatTag != WaveFormat::kPcm && stored.formatTag != WaveFormat::kFloat)
         return Describe("its samples are compressed (format 0x%04X); only PCM and float samples are played",
-                        stored.formatTag);
+                        unsigned(stored.formatTag));
     if (stored.formatTag == WaveFormat::kPcm && bits != 8 && bits != 16 && !IsWide(stored))
         return Describe("PCM samples of %u bits are not played, only of 8, 16, 24 and 32", bits);
     if (stored.formatTag == WaveFormat::kFloat && !IsWide(stored))
