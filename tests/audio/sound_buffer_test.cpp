@@ -3,13 +3,20 @@
 #include "audio/device/sound_3d_listener.h"
 #include "platform/sound/test_output.h"
 #include "sample/authoring/wave_writer.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 namespace {
 
+using namespace std::string_literals;
 using platform::Apply;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr uint32_t k3DInHardware = 0x200B6;
 
@@ -26,12 +33,50 @@ protected:
     SDXSound device;
 };
 
+// The same wave with an extensible format chunk, whose sub-format names the tag that the plain chunk
+// had, or a kind of samples that nobody knows.
+void MakeExtensible(const TempFolder& folder, const std::string& name, bool known = true)
+{
+    std::string wave = folder.Read(name);
+    ASSERT_EQ(wave.substr(12, 4), "fmt ");
+    uint32_t size;
+    std::memcpy(&size, &wave[16], sizeof size);
+    std::string chunk = wave.substr(20, 16);
+    const std::string tag = chunk.substr(0, 2);
+    const std::string tail = known ? "\0\0\0\0\x10\0\x80\0\0\xAA\0\x38\x9B\x71"s : "unknown kind!!";
+    chunk.replace(0, 2, "\xFE\xFF");
+    // Extra size 22, the valid bits as the container's, the front centre speaker.
+    chunk += "\x16\0"s + chunk.substr(14, 2) + "\4\0\0\0"s + tag + tail;
+    wave.replace(16, 4 + size + size % 2, "\x28\0\0\0"s + chunk);
+    const uint32_t riffSize = uint32_t(wave.size() - 8);
+    std::memcpy(&wave[4], &riffSize, sizeof riffSize);
+    folder.Write(name, wave);
+}
+
 TEST_F(SoundBufferTest, AWaveFromAnotherProgramPlaysWithItsOwnSamples)
 {
-    for (const std::string bits : {"8", "16"}) {
-        const std::string commands = "sox -n -r 22050 -c 1 -b " + bits + " tone.wav synth 0.05 sine 441 vol 0.8" +
-                                     " && sox tone.wav -t f32 tone.raw";
+    const struct {
+        const char* samples;
+        bool extensible;
+    } cases[] = {
+        {"-b 8", false},
+        {"-b 16", false},
+        {"-b 16", true},
+        // Written with an extensible chunk, as the program does for more than 16 bits.
+        {"-b 24", false},
+        {"-b 32", false},
+        {"-e floating-point -b 32", false},
+        {"-e floating-point -b 32", true},
+        {"-e floating-point -b 64", false},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.samples) + (c.extensible ? " extensible" : "");
+        SCOPED_TRACE(what);
+        const std::string commands = "sox -n -r 22050 -c 1 " + std::string(c.samples) +
+                                     " tone.wav synth 0.05 sine 441 vol 0.8 && sox tone.wav -t f32 tone.raw";
         ASSERT_EQ(std::system(commands.c_str()), 0);
+        if (c.extensible)
+            MakeExtensible(folder, "tone.wav");
         const std::string raw = folder.Read("tone.raw");
         const std::span expected(reinterpret_cast<const float*>(raw.data()), raw.size() / sizeof(float));
         ASSERT_GT(expected.size(), 1000u);
@@ -40,18 +85,51 @@ TEST_F(SoundBufferTest, AWaveFromAnotherProgramPlaysWithItsOwnSamples)
             ASSERT_TRUE(buffer.Play());
             const auto frames = output.Render(static_cast<int>(expected.size()) + 100);
             for (size_t i = 0; i < expected.size(); ++i) {
-                ASSERT_NEAR(frames[i].left, expected[i] * left, 0.001f) << bits << " bits, frame " << i;
-                ASSERT_NEAR(frames[i].right, expected[i] * right, 0.001f) << bits << " bits, frame " << i;
+                ASSERT_NEAR(frames[i].left, expected[i] * left, 0.001f) << "frame " << i;
+                ASSERT_NEAR(frames[i].right, expected[i] * right, 0.001f) << "frame " << i;
             }
             EXPECT_FALSE(buffer.IsPlaying());
         };
         SDXSoundBuffer plain(&device, "tone.wav", true);
         expectTone(plain, 1.0f, 1.0f);
+        EXPECT_EQ(plain.GetDuration(), 50);
 
         SDXSound3DBuffer placed(&device, "tone.wav", true, k3DInHardware);
         ASSERT_TRUE(placed.Setup3D());
         placed.SetPosition(2, 0, 0, Apply::Immediate);
         expectTone(placed, 0.0f, 0.5f);
+    }
+}
+
+TEST_F(SoundBufferTest, AWaveThatCannotBePlayedSaysWhyInTheLog)
+{
+    const struct {
+        const char* samples;
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"-e mu-law", "mu_law.wav", "compressed (format 0x0007)"},
+        {"-e a-law", "a_law.wav", "compressed (format 0x0006)"},
+        {"-e ima-adpcm", "ima_adpcm.wav", "compressed (format 0x0011)"},
+        {"-e ms-adpcm", "ms_adpcm.wav", "compressed (format 0x0002)"},
+        {"-e gsm-full-rate", "gsm.wav", "compressed (format 0x0031)"},
+        {"-e mu-law", "extensible_mu_law.wav", "compressed (format 0x0007)"},
+        {"-b 16", "extensible_unknown.wav", "names samples of a kind"},
+        {"-b 16 -c 3", "three.wav", "3 channels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string command =
+            "sox -n -r 22050 -c 1 " + std::string(c.samples) + " " + c.name + " synth 0.05 sine 441";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        if (std::string_view(c.name).starts_with("extensible"))
+            MakeExtensible(folder, c.name, !std::string_view(c.name).ends_with("unknown.wav"));
+        const auto lines = LogLinesOf([&] {
+            SDXSoundBuffer buffer(&device, folder.Path(c.name), true);
+            EXPECT_FALSE(buffer.IsLoaded());
+            EXPECT_FALSE(buffer.Play());
+        });
+        EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr(folder.Path(c.name)), HasSubstr(c.reason))));
     }
 }
 

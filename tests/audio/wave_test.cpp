@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace {
 
 using namespace std::string_literals;
@@ -61,6 +63,25 @@ TEST_F(WaveTest, FindsItsChunksAndTrustsNoSize)
         EXPECT_EQ(wave.GetFormat() ? wave.GetFormat()->samplesPerSecond : 0, c.dataSize ? 11025u : 0) << c.what;
     }
     EXPECT_FALSE(SWave().LoadFile("missing.wav", false));
+}
+
+TEST_F(WaveTest, WideSamplesReadAs16BitsWhetherOrNotTheyAreRead)
+{
+    // Float mono at 11025 Hz: beyond full scale, NaN, half scale.
+    const std::string format = Chunk("fmt ", "\3\0\1\0\x11\x2B\0\0\x44\xAC\0\0\4\0\x20\0\0\0"s);
+    const float samples[] = {2.0f, -3.0f, std::numeric_limits<float>::quiet_NaN(), 0.5f};
+    folder.Write("a.wav",
+                 Wave(format + Chunk("data", std::string(reinterpret_cast<const char*>(samples), sizeof samples))));
+    const SWave described("a.wav", false);
+    SWave read("a.wav", true);
+    for (const SWave* wave : {&described, static_cast<const SWave*>(&read)}) {
+        ASSERT_TRUE(wave->GetFormat());
+        EXPECT_EQ(*wave->GetFormat(), platform::WaveFormat::Pcm(11025, 16, 1));
+        EXPECT_EQ(wave->GetDataSize(), 8u);
+    }
+    std::array<int16_t, 4> played = {};
+    EXPECT_EQ(read.TakeData({reinterpret_cast<uint8_t*>(played.data()), sizeof played}), 8u);
+    EXPECT_THAT(played, ElementsAre(32767, -32767, 0, 16384));
 }
 
 TEST_F(WaveTest, TakingDataAgainReadsTheFileAsItNowIs)

@@ -50,6 +50,30 @@ TEST_F(TrophyFiles, AnExportIsScrambledAndReadsBackWhole)
     EXPECT_THAT(folder.ListFiles(), ElementsAre("plain.cfg", "Trophy01.cfg"));
 }
 
+TEST_F(TrophyFiles, ABrowserReadsThePageInTheCharacterSetThatItDeclares)
+{
+    ASSERT_TRUE(folder.Export(*MakeTrophy({{"HunterName", "J\xFCrgen"}, {"Location", "L\xE9man \x80"}})));
+    // Decodes the page by its own declaration, as a browser does, and writes it out in UTF-8.
+    host.folder.Write("decode.py", R"py(
+import codecs, html.parser, re, sys
+page = open(sys.argv[1], "rb").read()
+class Declaration(html.parser.HTMLParser):
+    charset = None
+    def handle_starttag(self, tag, attributes):
+        attributes = dict(attributes)
+        if tag == "meta" and attributes.get("http-equiv", "").lower() == "content-type":
+            self.charset = re.search(r"charset=([\w-]+)", attributes["content"]).group(1)
+declaration = Declaration()
+declaration.feed(page.decode("latin-1"))
+open(sys.argv[2], "w", encoding="utf-8").write(codecs.lookup(declaration.charset).name + "\n" + page.decode(declaration.charset))
+)py");
+    ASSERT_EQ(std::system("python3 decode.py trophy/Trophy01.html decoded.txt"), 0);
+    const std::string decoded = host.folder.Read("decoded.txt");
+    const std::string charset = decoded.substr(0, decoded.find('\n'));
+    EXPECT_NE(decoded.find(" J\xC3\xBCrgen \r\n"), std::string::npos) << charset;
+    EXPECT_NE(decoded.find(" L\xC3\xA9man \xE2\x82\xAC\r\n"), std::string::npos) << charset;
+}
+
 TEST_F(TrophyFiles, TakesTheFirstNumberWithoutADefinition)
 {
     host.folder.Write("trophy/Trophy01.html", "an old page");

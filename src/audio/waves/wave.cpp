@@ -4,7 +4,10 @@
 #include "audio/waves/wave_player.h"
 #include "core/archive/archive.h"
 #include "core/resources/resource_visitor.h"
+#include "core/text/text.h"
+#include "core/utilities/diagnostics.h"
 #include "platform/files/file.h"
+#include "platform/sound/wave_samples.h"
 
 #include <algorithm>
 
@@ -13,6 +16,11 @@ DEFINE_CLASS_RECORD(SWave, SResource, 1);
 namespace {
 
 constexpr uint32_t kShortestFormatChunk = 16;
+// The record, the valid bits, the speaker mask, then the sub-format.
+constexpr uint32_t kSubFormatOffset = 24;
+// A sub-format names a format tag by the tag in its first two bytes, followed by these.
+constexpr std::array<uint8_t, 14> kSubFormatTail = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                                    0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 
 // The record's last field lies beyond a plain PCM chunk, and then takes whatever follows that.
 std::optional<platform::WaveFormat> ParseFormat(const SRiffReader& riff)
@@ -27,6 +35,21 @@ std::optional<platform::WaveFormat> ParseFormat(const SRiffReader& riff)
     SArchive(record).Transfer(format.formatTag, format.channels, format.samplesPerSecond, format.averageBytesPerSecond,
                               format.blockAlign, format.bitsPerSample, format.extraSize);
     return format;
+}
+
+// The format with the tag that its samples really have: an extensible chunk's names it in its
+// sub-format, and one that names none of the tags stands as it is.
+platform::WaveFormat ReadStoredFormat(const SRiffReader& riff, const platform::WaveFormat& format)
+{
+    platform::WaveFormat stored = format;
+    const std::optional<SRiffReader::Chunk> chunk = riff.FindChunk("fmt ");
+    std::array<uint8_t, sizeof(uint16_t) + kSubFormatTail.size()> subFormat = {};
+    if (format.formatTag == platform::WaveFormat::kExtensible && chunk &&
+        chunk->size >= kSubFormatOffset + subFormat.size() &&
+        riff.Read(chunk->offset + kSubFormatOffset, subFormat) == subFormat.size() &&
+        std::ranges::equal(std::span(subFormat).subspan(sizeof(uint16_t)), kSubFormatTail))
+        stored.formatTag = static_cast<uint16_t>(subFormat[0] | subFormat[1] << 8);
+    return stored;
 }
 
 } // namespace
@@ -155,7 +178,7 @@ void SWave::SetData(const platform::WaveFormat& format, std::span<const uint8_t>
 
 bool SWave::Read(const SRiffReader& riff, bool readData)
 {
-    return ReadFormat(riff) && FindData(riff) && (!readData || ReadData(riff));
+    return ReadFormat(riff) && FindData(riff) && (!readData || ReadData(riff)) && ConvertFormat(riff);
 }
 
 bool SWave::ReadFormat(const SRiffReader& riff)
@@ -177,6 +200,24 @@ bool SWave::ReadData(const SRiffReader& riff)
     if (m_uDataSize == 0 || !chunk || chunk->size != m_uDataSize)
         return false;
     m_aData.resize(m_uDataSize);
-    return riff.Read(chunk->offset, m_aData) == m_uDataSize &&
-           (m_format->formatTag == platform::WaveFormat::kPcm || ConvertFormat());
+    return riff.Read(chunk->offset, m_aData) == m_uDataSize;
+}
+
+bool SWave::ConvertFormat(const SRiffReader& riff)
+{
+    const platform::WaveFormat stored = ReadStoredFormat(riff, *m_format);
+    std::string refusal;
+    const std::optional<platform::WaveFormat> played = platform::PlayableFormat(stored, &refusal);
+    if (!played) {
+        ReportRefusedFile(m_pModule ? FormatText("The wave resource %d", m_iResourceId) : m_sFileName.ToString(),
+                          refusal);
+        return true;
+    }
+    if (*played == *m_format)
+        return true;
+    if (HasData())
+        m_aData = platform::MakePlayable(stored, m_aData);
+    m_uDataSize = m_uDataSize / stored.blockAlign * played->blockAlign;
+    m_format = played;
+    return true;
 }

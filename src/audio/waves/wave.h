@@ -29,8 +29,10 @@ class SWave : public SResource {
     bool LoadFromFile(platform::File& file) override;
     int Accept(SResourceVisitor& visitor) override;
 
-    // A failure leaves an empty wave, without even a file name. The format is not judged here, and a
-    // data chunk that claims more than the file holds is cut to what is there.
+    // A failure leaves an empty wave, without even a file name. A format that the device does not play
+    // is no failure, and a data chunk that claims more than the file holds is cut to what is there.
+    // Samples of 24 and 32 bits and floats read as 16-bit PCM, with the format and size to match, also
+    // when the samples themselves are not read.
     virtual bool LoadFromResource(int resourceId, const SWaveResources& module, bool readData);
     virtual bool LoadFile(std::string_view path, bool readData);
     void Clear();
@@ -65,8 +67,9 @@ private:
     bool ReadFormat(const SRiffReader& riff);
     bool FindData(const SRiffReader& riff);
     bool ReadData(const SRiffReader& riff);
-    // Samples in other formats than PCM are used as they were read.
-    bool ConvertFormat() { return true; }
+    // Samples that the device plays only in another format are made so; those that it does not play
+    // at all are kept as they were read, and the log says why.
+    bool ConvertFormat(const SRiffReader& riff);
 
     int32_t m_iFormatSize = kFormatRecordSize;
     std::optional<platform::WaveFormat> m_format;

@@ -4,6 +4,7 @@
 #include "platform/system/message_box.h"
 
 #include <cerrno>
+#include <set>
 #include <system_error>
 
 bool DebugLog(std::string_view text, bool restart, std::string_view fileName)
@@ -14,6 +15,14 @@ bool DebugLog(std::string_view text, bool restart, std::string_view fileName)
         platform::File(fileName, restart ? Mode::Create : Mode::Append).Write(std::string(text) + "\r\n");
     });
     return true;
+}
+
+void ReportRefusedFile(std::string_view path, std::string_view reason)
+{
+    static std::set<std::string, std::less<>> told;
+    std::string line = std::string(path).append(" is not used: ").append(reason);
+    if (told.insert(line).second)
+        platform::Trace(line);
 }
 
 std::string GetLastErrorMessage()

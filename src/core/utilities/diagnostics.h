@@ -8,6 +8,11 @@
 // that cannot be written is skipped, so the answer is always true.
 bool DebugLog(std::string_view text, bool restart, std::string_view fileName);
 
+// One line on standard error, where the other load failures and every message box go, naming a file
+// that was read but not taken and why. Each file's refusal is told once a run: a refused sound may be
+// asked for at every shot.
+void ReportRefusedFile(std::string_view path, std::string_view reason);
+
 // The host's words for this thread's last error.
 std::string GetLastErrorMessage();
 

@@ -1,6 +1,7 @@
 #include "display/images/image_decoding.h"
 
 #include "core/archive/archive.h"
+#include "core/text/text.h"
 
 #include <algorithm>
 
@@ -10,6 +11,8 @@ constexpr uint16_t kSignature = 'B' | 'M' << 8;
 constexpr size_t kFileHeaderSize = 14;
 constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kUncompressed = 0;
+constexpr uint32_t kRunLength8 = 1;
+constexpr uint32_t kRunLength4 = 2;
 constexpr uint32_t kBitFields = 3;
 
 struct BmpHeader {
@@ -25,11 +28,23 @@ struct BmpHeader {
     size_t RowBytes() const { return size_t(width) * (bitCount / 8); }
     size_t Pitch() const { return PaddedPitch(width, bitCount / 8); }
 
-    bool IsReadable() const
+    // Throws SImageRefusal for a file of a kind that is not read.
+    void CheckReadable() const
     {
-        return signature == kSignature && infoSize >= kInfoHeaderSize && width > 0 && height > 0 &&
-               (bitCount == 8 || bitCount == 24 || bitCount == 32) &&
-               (compression == kUncompressed || (compression == kBitFields && bitCount == 32));
+        if (signature != kSignature)
+            throw SImageRefusal("it is not a BMP file");
+        if (infoSize < kInfoHeaderSize)
+            throw SImageRefusal(FormatText("a BMP with a header of %u bytes is not read", infoSize));
+        if (height < 0)
+            throw SImageRefusal("a top-down BMP is not read, only one whose rows run from the bottom");
+        if (width <= 0 || height == 0)
+            throw SImageRefusal(FormatText("a BMP of %d x %d pixels has no picture", width, height));
+        if (bitCount != 8 && bitCount != 24 && bitCount != 32)
+            throw SImageRefusal(FormatText("a BMP of %u-bit pixels is not read, only of 8, 24 and 32 bits", bitCount));
+        if (compression == kRunLength8 || compression == kRunLength4)
+            throw SImageRefusal("a run-length compressed BMP is not read");
+        if (compression != kUncompressed && (compression != kBitFields || bitCount != 32))
+            throw SImageRefusal(FormatText("a BMP compressed by method %u is not read", compression));
     }
 };
 
@@ -78,8 +93,7 @@ std::unique_ptr<SImageRecord> DecodeBMP(SArchive& archive, unsigned request)
 {
     const size_t start = archive.GetPosition();
     const BmpHeader header = ReadHeader(archive);
-    if (!header.IsReadable())
-        return nullptr;
+    header.CheckReadable();
 
     auto image = std::make_unique<SImageRecord>();
     image->source = ImageSource::Bmp;

@@ -2,21 +2,26 @@
 
 #include "core/archive/archive.h"
 #include "core/text/text.h"
+#include "core/utilities/diagnostics.h"
 #include "display/images/image_decoding.h"
 #include "platform/files/file.h"
 
 std::unique_ptr<SImageRecord> DecodeImage(platform::File& file, unsigned request, ImageDecoder decoder)
 {
+    const std::string& path = file.Path();
     try {
         SArchive archive(file, SArchive::Mode::Load);
         return decoder(archive, request);
+    } catch (const SImageRefusal& refusal) {
+        ReportRefusedFile(path, refusal.what());
     } catch (const SArchiveException&) {
-        return nullptr;
+        ReportRefusedFile(path, "the picture is cut short or damaged");
     } catch (const platform::FileError&) {
-        return nullptr;
+        ReportRefusedFile(path, "the file cannot be read");
     } catch (const SMemoryException&) {
-        return nullptr;
+        ReportRefusedFile(path, "the picture is too large");
     }
+    return nullptr;
 }
 
 std::unique_ptr<SImageRecord> ReadImage(platform::File& file, unsigned request)
@@ -31,6 +36,7 @@ std::unique_ptr<SImageRecord> ReadImage(platform::File& file, unsigned request)
         if (EndsWithNoCase(file.Path(), reader.ending))
             return reader.read(file, request);
     }
+    ReportRefusedFile(file.Path(), "pictures are read only from files ending in .bmp, .tga, .jpg, .jif or jpeg");
     return nullptr;
 }
 

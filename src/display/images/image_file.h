@@ -51,7 +51,8 @@ struct SImageRecord {
 constexpr unsigned kImageBottomUp = 2;
 constexpr unsigned kImageKeep24Bits = 4;
 
-// Every reader gives null for a file that it cannot read, whatever the reason; none throws.
+// Every reader gives null for a file that it cannot read, whatever the reason, and none throws. The log
+// says why, unless the file does not open.
 std::unique_ptr<SImageRecord> LoadImageFile(std::string_view path, unsigned request = 0);
 // Picks the reader by the end of the file's name: ".bmp", ".tga", ".jpg", ".jif" or "jpeg".
 std::unique_ptr<SImageRecord> ReadImage(platform::File& file, unsigned request = 0);

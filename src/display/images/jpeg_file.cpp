@@ -1,7 +1,9 @@
 #include "display/images/image_decoding.h"
 
 #include "core/archive/archive.h"
+#include "core/text/text.h"
 
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 
@@ -26,6 +28,7 @@ public:
     JpegDecoder(const JpegDecoder&) = delete;
     JpegDecoder& operator=(const JpegDecoder&) = delete;
 
+    // False with the reason in GetFailure.
     bool Decode(std::span<const uint8_t> bytes, bool keep24Bits, SImageRecord& image)
     {
         if (setjmp(m_oFailure))
@@ -34,21 +37,35 @@ public:
         jpeg_mem_src(&m_oInfo, bytes.data(), bytes.size());
         jpeg_read_header(&m_oInfo, TRUE);
         if (size_t(m_oInfo.image_width) * m_oInfo.image_height > kMostImagePixels)
-            return false;
+            return Fail(FormatText("a JPEG of %u x %u pixels is too large", m_oInfo.image_width, m_oInfo.image_height));
         jpeg_start_decompress(&m_oInfo);
         const int components = m_oInfo.output_components;
         if (components != 1 && components != 3 && components != 4)
-            return false;
+            return Fail(FormatText("a JPEG of %d colour components is not read", components));
+        // Programs that write the Adobe marker store the inks inverted, 255 for none.
+        m_bInvertedInks = m_oInfo.saw_Adobe_marker;
         image.Allocate(int(m_oInfo.output_width), int(m_oInfo.output_height), components == 3 && keep24Bits ? 24 : 32);
         ReadLines(image);
         jpeg_finish_decompress(&m_oInfo);
         return true;
     }
 
+    const std::string& GetFailure() const { return m_sFailure; }
+
 private:
+    bool Fail(std::string reason)
+    {
+        m_sFailure = std::move(reason);
+        return false;
+    }
+
     [[noreturn]] static void Abandon(j_common_ptr info)
     {
-        std::longjmp(static_cast<JpegDecoder*>(info->client_data)->m_oFailure, 1);
+        auto* decoder = static_cast<JpegDecoder*>(info->client_data);
+        std::array<char, JMSG_LENGTH_MAX> message = {};
+        info->err->format_message(info, message.data());
+        decoder->m_sFailure = std::string("the JPEG data is damaged: ") + message.data();
+        std::longjmp(decoder->m_oFailure, 1);
     }
 
     // The library only warns of lost picture data, and would paint the rest grey.
@@ -72,6 +89,8 @@ private:
     void ConvertLine(uint8_t* out, bool withAlpha) const
     {
         const size_t components = size_t(m_oInfo.output_components);
+        if (components == 4)
+            return ConvertInks(out);
         const bool grey = components == 1;
         for (size_t i = 0; i < m_aLine.size(); i += components) {
             const uint8_t* in = &m_aLine[i];
@@ -79,7 +98,21 @@ private:
             *out++ = in[grey ? 0 : 1];
             *out++ = in[0];
             if (withAlpha)
-                *out++ = components == 3 ? 0xFF : in[components - 1];
+                *out++ = grey ? in[0] : 0xFF;
+        }
+    }
+
+    // Cyan, magenta, yellow and black become opaque blue, green, red: each ink takes away its share
+    // of the light that black leaves.
+    void ConvertInks(uint8_t* out) const
+    {
+        const auto light = [this](uint8_t ink) { return m_bInvertedInks ? ink : uint8_t(255 - ink); };
+        for (size_t i = 0; i < m_aLine.size(); i += 4) {
+            const uint8_t* in = &m_aLine[i];
+            const unsigned left = light(in[3]);
+            for (const int ink : {2, 1, 0})
+                *out++ = uint8_t((light(in[ink]) * left + 127) / 255);
+            *out++ = 0xFF;
         }
     }
 
@@ -87,6 +120,8 @@ private:
     jpeg_error_mgr m_oErrors{};
     std::jmp_buf m_oFailure{};
     std::vector<uint8_t> m_aLine;
+    bool m_bInvertedInks = false;
+    std::string m_sFailure;
 };
 
 std::unique_ptr<SImageRecord> DecodeJPEG(SArchive& archive, unsigned request)
@@ -96,8 +131,9 @@ std::unique_ptr<SImageRecord> DecodeJPEG(SArchive& archive, unsigned request)
 
     auto image = std::make_unique<SImageRecord>();
     image->source = ImageSource::Jpeg;
-    if (!JpegDecoder().Decode(bytes, request & kImageKeep24Bits, *image))
-        return nullptr;
+    JpegDecoder decoder;
+    if (!decoder.Decode(bytes, request & kImageKeep24Bits, *image))
+        throw SImageRefusal(decoder.GetFailure());
     if (request & kImageBottomUp)
         FlipImageRows(*image);
     return image;

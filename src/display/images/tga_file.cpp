@@ -1,6 +1,7 @@
 #include "display/images/image_decoding.h"
 
 #include "core/archive/archive.h"
+#include "core/text/text.h"
 #include "platform/files/file.h"
 #include "platform/surface/pixel_format.h"
 
@@ -10,8 +11,12 @@
 
 namespace {
 
+constexpr uint8_t kColourMapped = 1;
 constexpr uint8_t kTrueColour = 2;
+constexpr uint8_t kGrey = 3;
+constexpr uint8_t kRunLengthColourMapped = 9;
 constexpr uint8_t kRunLengthTrueColour = 10;
+constexpr uint8_t kRunLengthGrey = 11;
 constexpr uint8_t kTopRowFirst = 0x20;
 constexpr uint8_t kRepeatPacket = 0x80;
 constexpr size_t kLongestPacket = 128;
@@ -36,11 +41,21 @@ struct TgaHeader {
                          colourMapEntryBits, originX, originY, width, height, depth, descriptor);
     }
 
-    bool IsReadable() const
+    // Throws SImageRefusal for a file of a kind that is not read.
+    void CheckReadable() const
     {
-        return (imageType == kTrueColour || imageType == kRunLengthTrueColour) &&
-               (depth == 16 || depth == 24 || depth == 32) && width > 0 && height > 0 &&
-               size_t(width) * height <= kMostImagePixels;
+        if (imageType == kColourMapped || imageType == kRunLengthColourMapped)
+            throw SImageRefusal("a colour-mapped TGA is not read, only true colour");
+        if (imageType == kGrey || imageType == kRunLengthGrey)
+            throw SImageRefusal("a greyscale TGA is not read, only true colour");
+        if (imageType != kTrueColour && imageType != kRunLengthTrueColour)
+            throw SImageRefusal(FormatText("a TGA of image type %u is not read, only true colour", imageType));
+        if (depth != 16 && depth != 24 && depth != 32)
+            throw SImageRefusal(FormatText("a TGA of %u-bit pixels is not read, only of 16, 24 and 32 bits", depth));
+        if (width == 0 || height == 0)
+            throw SImageRefusal(FormatText("a TGA of %u x %u pixels has no picture", width, height));
+        if (size_t(width) * height > kMostImagePixels)
+            throw SImageRefusal(FormatText("a TGA of %u x %u pixels is too large", width, height));
     }
 };
 
@@ -76,8 +91,7 @@ void ReadPixels(SArchive& archive, const TgaHeader& header, uint8_t* out, size_t
 std::unique_ptr<SImageRecord> DecodeTGA(SArchive& archive, unsigned request)
 {
     const auto header = archive.Read<TgaHeader>();
-    if (!header.IsReadable())
-        return nullptr;
+    header.CheckReadable();
     archive.Skip(header.identifierLength);
     if (header.colourMapType != 0)
         archive.Skip(size_t(header.colourMapLength) * (header.colourMapEntryBits / 8));
@@ -113,6 +127,8 @@ std::unique_ptr<SImageRecord> ReadTGA(std::span<const uint8_t> bytes, unsigned r
         SArchive archive(bytes);
         return DecodeTGA(archive, request);
     } catch (const SArchiveException&) {
+        return nullptr;
+    } catch (const SImageRefusal&) {
         return nullptr;
     }
 }

@@ -11,7 +11,7 @@ constexpr int kIrregularPoints = 14;
 constexpr const char* kHead =
     "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n\n"
     "<!--web512--><HTML><HEAD><TITLE>Tolvaren 5 Export Trophy</TITLE>\n"
-    "<META http-equiv=Content-Type content=\"text/html; charset=windows-1251\">\n"
+    "<META http-equiv=Content-Type content=\"text/html; charset=windows-1252\">\n"
     "<META content=\"MSHTML 5.50.4134.600\" name=GENERATOR></HEAD>\n"
     "<BODY vLink=#0000ff aLink=#0000ff bgColor=#ffffff>\n"
     "<SCRIPT language=JavaScript>\n"

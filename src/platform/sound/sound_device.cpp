@@ -2,6 +2,7 @@
 
 #include "platform/sound/mixer.h"
 #include "platform/sound/voice.h"
+#include "platform/sound/wave_samples.h"
 #include "platform/system/code_page.h"
 
 #include <AL/alc.h>
@@ -14,14 +15,6 @@ namespace {
 
 constexpr uint32_t kHardware3DBuffers = 32;
 constexpr size_t kLargestBuffer = 0x0FFFFFFF;
-
-bool IsPlayable(const WaveFormat& format)
-{
-    return format.formatTag == WaveFormat::kPcm && (format.channels == 1 || format.channels == 2) &&
-           (format.bitsPerSample == 8 || format.bitsPerSample == 16) &&
-           format.blockAlign == format.channels * format.bitsPerSample / 8 &&
-           format.samplesPerSecond >= kLowestFrequency && format.samplesPerSecond <= kHighestFrequency;
-}
 
 } // namespace
 

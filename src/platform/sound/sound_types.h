@@ -28,6 +28,9 @@ enum class SoundResult {
 // The fields of a wave file's format chunk.
 struct WaveFormat {
     static constexpr uint16_t kPcm = 1;
+    static constexpr uint16_t kFloat = 3;
+    // The samples' own tag is the first two bytes of the sub-format that follows the record.
+    static constexpr uint16_t kExtensible = 0xFFFE;
 
     uint16_t formatTag = 0;
     uint16_t channels = 0;

@@ -1,20 +1,58 @@
 #include "display/images/image_file.h"
 
 #include "sample/authoring/image_writer.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/temp_folder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstdlib>
+
+#include <jpeglib.h>
 
 using namespace authoring;
 using namespace std::string_literals;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
 constexpr uint32_t kRed = 0xFFF80000;
 constexpr uint32_t kGreen = 0xFF00F800;
 constexpr uint32_t kBlue = 0xFF0000F8;
+
+// An 8 x 8 JPEG of one ink. Programs that write the Adobe marker store the inks inverted.
+void WriteCmykJpeg(const char* name, std::array<uint8_t, 4> ink, bool adobe)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    FILE* file = std::fopen(name, "wb");
+    ASSERT_TRUE(file);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = info.image_height = 8;
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    info.write_Adobe_marker = adobe;
+    jpeg_start_compress(&info, TRUE);
+    if (adobe) {
+        for (uint8_t& value : ink)
+            value = uint8_t(255 - value);
+    }
+    std::vector<JSAMPLE> row;
+    for (int x = 0; x < 8; ++x)
+        row.insert(row.end(), ink.begin(), ink.end());
+    for (JSAMPROW line = row.data(); info.next_scanline < info.image_height;)
+        jpeg_write_scanlines(&info, &line, 1);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::fclose(file);
+}
 
 class ImageFile : public testing::Test {
 protected:
@@ -92,6 +130,24 @@ TEST_F(ImageFile, AGreyJpegIsItsOwnAlpha)
     EXPECT_FALSE(LoadImageFile("grey.jpe"));
 }
 
+TEST_F(ImageFile, ACmykJpegShowsItsColoursOpaque)
+{
+    Convert("-colorspace CMYK -quality 100 JPEG:inks.jpg");
+    const auto inks = LoadImageFile("inks.jpg", kImageKeep24Bits);
+    ASSERT_TRUE(inks);
+    ExpectColour(inks->ColourAt(0, 0), kRed, 4);
+    ExpectColour(inks->ColourAt(32, 1), kBlue, 4);
+    ExpectColour(inks->ColourAt(32, 31), kGreen, 4);
+
+    // Cyan 0, magenta and yellow 200, black 100 of 255 is dark red.
+    for (const bool adobe : {false, true}) {
+        WriteCmykJpeg("ink.jpg", {0, 200, 200, 100}, adobe);
+        const auto ink = LoadImageFile("ink.jpg");
+        ASSERT_TRUE(ink) << adobe;
+        ExpectColour(ink->ColourAt(3, 3), 0xFF9B2121, 3);
+    }
+}
+
 TEST_F(ImageFile, ReadsTgaPacketsOf16BitsBehindAnIdentifierAndAColourMap)
 {
     const std::string header = "\2\1\12\0\0\2\0\20\0\0\0\0\3\0\2\0\20\40"s + "id" + "map!";
@@ -132,6 +188,39 @@ TEST_F(ImageFile, RefusesHeadersThatItCannotHonour)
     // Whole and well-formed: 16384 x 8192 pixels in runs of 128.
     const std::string vast = "\0\0\12\0\0\0\0\0\0\0\0\0\0\x40\0\x20\20\40"s + std::string(3 << 20, '\xFF');
     EXPECT_FALSE(LoadBytes("vast.tga", vast));
+}
+
+TEST_F(ImageFile, AnotherProgramsFileOfAKindNotReadIsRefusedWithALine)
+{
+    Convert("-type TrueColor BMP3:bottom_up.bmp");
+    // The same rows, declared as running from the top.
+    std::string topDown = folder.Read("bottom_up.bmp");
+    topDown.replace(22, 4, "\xE0\xFF\xFF\xFF");
+    folder.Write("top_down.bmp", topDown);
+    const struct {
+        const char* options;
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"-type Palette -compress RLE BMP3:", "runs.bmp", "run-length"},
+        {"-monochrome BMP3:", "one.bmp", "1-bit"},
+        {"-colors 16 -type Palette BMP3:", "four.bmp", "4-bit"},
+        {"-type TrueColor -define bmp:subtype=RGB565 BMP:", "sixteen.bmp", "16-bit"},
+        {nullptr, "top_down.bmp", "top"},
+        {"-type Palette TGA:", "mapped.tga", "colour-mapped"},
+        {"-type Palette -compress RLE TGA:", "mapped_runs.tga", "colour-mapped"},
+        {"-type Grayscale TGA:", "grey.tga", "greyscale"},
+        {"-type Grayscale -compress RLE TGA:", "grey_runs.tga", "greyscale"},
+        {nullptr, "photo.png", "files ending in"},
+    };
+    folder.Write("photo.png", "not read");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.options)
+            Convert(c.options + std::string(c.name));
+        const auto lines = LogLinesOf([&] { EXPECT_FALSE(LoadImageFile(folder.Path(c.name))); });
+        EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr(folder.Path(c.name)), HasSubstr(c.reason))));
+    }
 }
 
 TEST_F(ImageFile, ShortFilesAreRefusedAndDamagedOnesDoNoHarm)
