@@ -1,5 +1,5 @@
+#include "platform/programs/signed_program.h"
 #include "platform/system/clock.h"
-#include "platform/system/signed_program.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/update_site.h"
 

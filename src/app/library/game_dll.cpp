@@ -1,8 +1,8 @@
 #include "app/library/game_dll.h"
 
 #include "core/archive/exceptions.h"
+#include "platform/programs/module.h"
 #include "platform/system/message_box.h"
-#include "platform/system/module.h"
 
 namespace {
 

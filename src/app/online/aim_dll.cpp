@@ -1,6 +1,6 @@
 #include "app/online/aim_dll.h"
 
-#include "platform/system/module.h"
+#include "platform/programs/module.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // What an update is looked for with. docs/updates.md tells which values of install.ini go into it.
 #pragma once
 
-#include "platform/system/signed_program.h"
+#include "platform/programs/signed_program.h"
 
 #include <cstdint>
 #include <string>

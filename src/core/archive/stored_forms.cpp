@@ -1,5 +1,8 @@
-// How the archive stores counts, the two kinds of string and the geometry types.
+// How the archive stores counts, the two kinds of string and the geometry types, vectors and matrices
+// included.
 #include "core/archive/archive.h"
+#include "core/math/matrix.h"
+#include "core/math/vector.h"
 
 #include "platform/system/code_page.h"
 
@@ -115,4 +118,14 @@ void SArchive::TransferOne(SSize& size)
 void SArchive::TransferOne(SRect& rect)
 {
     Transfer(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+void SVector::Serialize(SArchive& archive)
+{
+    archive.Transfer(x, y, z);
+}
+
+void SMatrix::Serialize(SArchive& archive)
+{
+    archive.Transfer(m);
 }

@@ -3,7 +3,7 @@
 
 #include "core/archive/archive.h"
 #include "core/files/text_file.h"
-#include "core/settings/setting_table.h"
+#include "core/values/setting_table.h"
 
 #include <optional>
 

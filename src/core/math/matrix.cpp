@@ -1,7 +1,5 @@
 #include "core/math/matrix.h"
 
-#include "core/archive/archive.h"
-
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/matrix.hpp>
@@ -85,9 +83,4 @@ SMatrix SMatrix::Transposed() const
 SMatrix SMatrix::Inverted() const
 {
     return FromGlm(glm::inverse(ToGlm(*this)));
-}
-
-void SMatrix::Serialize(SArchive& archive)
-{
-    archive.Transfer(m);
 }

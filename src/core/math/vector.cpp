@@ -1,7 +1,7 @@
 #include "core/math/vector.h"
 
-#include "core/archive/archive.h"
 #include "core/math/matrix.h"
+#include "core/text/text.h"
 
 #include <numbers>
 
@@ -63,9 +63,4 @@ void SVector::RotateLocal(const SVector& angles)
 std::string SVector::Format() const
 {
     return FormatText("[%10.05f, %10.05f, %10.05f]", x, y, z);
-}
-
-void SVector::Serialize(SArchive& archive)
-{
-    archive.Transfer(x, y, z);
 }

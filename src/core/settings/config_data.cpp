@@ -2,7 +2,7 @@
 
 #include "core/archive/archive.h"
 #include "core/bindings/input_settings.h"
-#include "core/settings/setting_table.h"
+#include "core/values/setting_table.h"
 #include "platform/files/file.h"
 
 DEFINE_CLASS_RECORD(CConfigHeader, SObject, 1);

@@ -1,9 +1,9 @@
 #include "core/settings/graphics_data.h"
 
 #include "core/archive/archive.h"
-#include "core/settings/setting_table.h"
 #include "core/text/tokens.h"
 #include "core/utilities/bits.h"
+#include "core/values/setting_table.h"
 
 DEFINE_CLASS_RECORD(CGraphicsData, SObject, 1);
 

@@ -1,7 +1,7 @@
 #include "core/settings/sound_data.h"
 
 #include "core/archive/archive.h"
-#include "core/settings/setting_table.h"
+#include "core/values/setting_table.h"
 
 DEFINE_CLASS_RECORD(CSoundData, SObject, 1);
 

@@ -1,7 +1,7 @@
 #include "core/settings/system_data.h"
 
 #include "core/archive/archive.h"
-#include "core/settings/setting_table.h"
+#include "core/values/setting_table.h"
 
 DEFINE_CLASS_RECORD(CSystemData, SObject, 1);
 

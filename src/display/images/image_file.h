@@ -75,7 +75,7 @@ void FlipImageRows(SImageRecord& image);
 // The whole picture as colours without row padding, rows in the image's own order.
 std::vector<uint32_t> GetImageColours(const SImageRecord& image);
 
-// Resamples with the named filters of display/textures/resample.h. The image keeps its depth; an
+// Resamples with the named filters of display/images/resample.h. The image keeps its depth; an
 // 8-bit one is matched to its palette entries from firstIndex to lastIndex.
 bool ResizeImage(SImageRecord& image, int width, int height, std::string_view horizontalFilter,
                  std::string_view verticalFilter, int firstIndex = 0, int lastIndex = 255);

@@ -1,6 +1,6 @@
 #include "display/images/image_file.h"
 
-#include "display/textures/resample.h"
+#include "display/images/resample.h"
 #include "platform/surface/pixel_format.h"
 
 #include <algorithm>

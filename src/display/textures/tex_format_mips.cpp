@@ -1,7 +1,7 @@
 // Making a format's levels from one another.
 #include "display/textures/tex_format.h"
 
-#include "display/textures/resample.h"
+#include "display/images/resample.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "input/devices/joystick.h"
-#include "platform/system/module.h"
+#include "platform/programs/module.h"
 
 class SDXActLabsGS : public SDXJoystick {
 public:

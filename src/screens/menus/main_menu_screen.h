@@ -3,7 +3,7 @@
 #pragma once
 
 #include "hunter/choices/map_list.h"
-#include "platform/system/signed_program.h"
+#include "platform/programs/signed_program.h"
 #include "screens/menus/hunter_bodies.h"
 #include "screens/menus/hunter_view_screen.h"
 

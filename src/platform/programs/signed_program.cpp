@@ -1,4 +1,4 @@
-#include "platform/system/signed_program.h"
+#include "platform/programs/signed_program.h"
 
 #include "platform/files/file.h"
 #include "platform/files/path.h"

@@ -1,4 +1,4 @@
-#include "core/settings/setting_table.h"
+#include "core/values/setting_table.h"
 
 #include "core/files/text_file.h"
 #include "platform/files/file.h"

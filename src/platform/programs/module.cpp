@@ -1,4 +1,4 @@
-#include "platform/system/module.h"
+#include "platform/programs/module.h"
 
 #include "platform/files/path.h"
 

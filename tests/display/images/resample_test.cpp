@@ -1,4 +1,4 @@
-#include "display/textures/resample.h"
+#include "display/images/resample.h"
 
 #include <gmock/gmock.h>
 
