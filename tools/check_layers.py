@@ -1,11 +1,18 @@
 #!/usr/bin/env python3
-"""Checks that each folder of src/ includes only those before it in layers.txt, and the host only through platform/."""
+"""Checks the order of the code's folders.
+
+- Each folder of src/ includes only those before it in src/layers.txt, and the host only through platform/.
+- Inside a folder that has a layers.txt of its own, each sub-folder includes only those before it there.
+- Nowhere do two sub-folders of one folder include each other, even by way of others.
+- The game library in sample/game/ reaches the program only through the headers of LIBRARY_HEADERS.
+"""
 import re
 import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-LAYERS = (ROOT / "src" / "layers.txt").read_text().split()
+SRC = ROOT / "src"
+LAYERS = (SRC / "layers.txt").read_text().split()
 
 # Headers from outside the project, by the one folder that may include them.
 OUTSIDE = {
@@ -15,8 +22,40 @@ OUTSIDE = {
     "display": r"jpeglib|jerror",
 }
 
+# What docs/game-library.md offers a game library, as globs under src/.
+LIBRARY_HEADERS = [
+    "app/library/game_library.h",
+    "actors/*/*.h",
+    "world/renderer/parser.h",
+    "models/instance/model_handle.h",
+    "input/input_object.h",
+    "audio/manager/sound.h",
+    "display/drawing/dc.h",
+    "display/device/draw_surface.h",
+    "core/*/*.h",
+    "platform/files/file.h",
+    "platform/system/clock.h",
+]
 
-def objection(layer, quote, header):
+# Folders whose sub-folders still include each other, while their order is being made. Each leaves the
+# list when it is in order, and the list is then removed.
+PENDING = {"world", "app", "models", "actors", "hunter", "screens"}
+
+INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
+
+
+def includes(path):
+    for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+        match = INCLUDE.match(line)
+        if match:
+            yield number, match.group(1), match.group(2)
+
+
+def sources(folder):
+    return sorted(path for path in folder.rglob("*") if path.suffix in (".h", ".cpp"))
+
+
+def top_objection(layer, quote, header):
     if quote == "<":
         owner = next((name for name, pattern in OUTSIDE.items() if re.match(pattern, header)), layer)
         return None if owner == layer else f"only {owner}/ may include <{header}>"
@@ -28,17 +67,89 @@ def objection(layer, quote, header):
     return None
 
 
+def sub_folder(parts):
+    """The sub-folder of a path's top folder, or None for a file at the top folder's root."""
+    return parts[1] if len(parts) > 2 else None
+
+
+def sub_folder_edges():
+    """For each top folder: {(from, to): first place} between its sub-folders."""
+    edges = {}
+    for layer in LAYERS:
+        for path in sources(SRC / layer):
+            source = sub_folder(path.relative_to(SRC).parts)
+            for number, quote, header in includes(path):
+                target_parts = header.split("/")
+                if quote != '"' or target_parts[0] != layer:
+                    continue
+                target = sub_folder(target_parts)
+                if source and target and source != target:
+                    edges.setdefault(layer, {}).setdefault((source, target), f"{path.relative_to(ROOT)}:{number}")
+    return edges
+
+
+def order_problems(layer, edges):
+    order_file = SRC / layer / "layers.txt"
+    if not order_file.exists():
+        return []
+    order = order_file.read_text().split()
+    problems = []
+    present = {p.name for p in (SRC / layer).iterdir() if p.is_dir()}
+    for missing in sorted(present - set(order)):
+        problems.append(f"{order_file.relative_to(ROOT)}: {layer}/{missing}/ has no place in the order")
+    for (source, target), place in sorted(edges.items()):
+        if source in order and target in order and order.index(target) > order.index(source):
+            problems.append(f'{place}: {layer}/{source}/ may not include from {layer}/{target}/')
+    return problems
+
+
+def cycle_problems(layer, edges):
+    """Every cycle among the sub-folders, named once by its members."""
+    graph = {}
+    for source, target in edges:
+        graph.setdefault(source, set()).add(target)
+
+    def reaches(start, goal):
+        seen, stack = set(), [start]
+        while stack:
+            node = stack.pop()
+            for following in graph.get(node, ()):
+                if following == goal:
+                    return True
+                if following not in seen:
+                    seen.add(following)
+                    stack.append(following)
+        return False
+
+    problems = []
+    for (source, target), place in sorted(edges.items()):
+        if reaches(target, source):
+            problems.append(f"{place}: {layer}/{source}/ and {layer}/{target}/ include each other")
+    return problems
+
+
+def library_problems():
+    allowed = {str(p.relative_to(SRC)) for glob in LIBRARY_HEADERS for p in SRC.glob(glob)}
+    problems = []
+    for path in sources(ROOT / "sample" / "game"):
+        for number, quote, header in includes(path):
+            if quote == '"' and not header.startswith("sample/") and header not in allowed:
+                problems.append(f'{path.relative_to(ROOT)}:{number}: the game library may not include "{header}"')
+    return problems
+
+
 def main():
     problems = []
     for layer in LAYERS:
-        for path in sorted((ROOT / "src" / layer).rglob("*")):
-            if path.suffix not in (".h", ".cpp"):
-                continue
-            for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
-                include = re.match(r'\s*#\s*include\s*([<"])([^>"]+)', line)
-                problem = include and objection(layer, *include.groups())
+        for path in sources(SRC / layer):
+            for number, quote, header in includes(path):
+                problem = top_objection(layer, quote, header)
                 if problem:
                     problems.append(f"{path.relative_to(ROOT)}:{number}: {problem}")
+    for layer, edges in sub_folder_edges().items():
+        if layer not in PENDING:
+            problems += order_problems(layer, edges) or cycle_problems(layer, edges)
+    problems += library_problems()
     return "\n".join(problems) or 0
 
 
