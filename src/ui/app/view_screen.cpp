@@ -9,7 +9,7 @@
 #include "ui/app/render_callbacks.h"
 #include "ui/host.h"
 #include "world/renderer/parser.h"
-#include "world/renderer/session_settings.h"
+#include "world/session/session_settings.h"
 
 namespace {
 

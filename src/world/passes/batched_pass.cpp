@@ -4,7 +4,7 @@
 #include "world/passes/terrain_shading.h"
 #include "world/passes/texture_runs.h"
 #include "world/renderer/renderer_parts.h"
-#include "world/renderer/state_presets.h"
+#include "world/device/state_presets.h"
 #include "world/textures/normal_maths.h"
 #include "world/textures/texture_object.h"
 

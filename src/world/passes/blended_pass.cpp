@@ -3,7 +3,7 @@
 #include "world/passes/colors.h"
 #include "world/passes/texture_runs.h"
 #include "world/renderer/renderer_parts.h"
-#include "world/renderer/state_presets.h"
+#include "world/device/state_presets.h"
 #include "world/textures/texture_object.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "world/device/vertices.h"
 #include "world/passes/colors.h"
-#include "world/passes/frame_buffer.h"
-#include "world/passes/transformed_vertex.h"
+#include "world/session/frame_buffer.h"
+#include "world/geometry/transformed_vertex.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 
 #include "world/passes/draw_context.h"
 #include "world/passes/draw_lists.h"
-#include "world/renderer/actor_desc.h"
+#include "world/records/actor_desc.h"
 
 struct SRendererParts;
 

@@ -1,6 +1,6 @@
 #include "world/passes/object_pass.h"
 
-#include "world/passes/group_choice.h"
+#include "world/geometry/group_choice.h"
 #include "world/passes/model_items.h"
 #include "world/passes/particle_items.h"
 #include "world/renderer/renderer_parts.h"

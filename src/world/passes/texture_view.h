@@ -2,7 +2,7 @@
 // While a texture view lives, the camera's viewport and fields of view are those of that part.
 #pragma once
 
-#include "world/renderer/camera.h"
+#include "world/scene/camera.h"
 
 class SD3D6Lock;
 struct SRendererParts;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "world/passes/draw_context.h"
-#include "world/renderer/renderer_context.h"
+#include "world/session/renderer_context.h"
 
 #include <cstdint>
 #include <span>

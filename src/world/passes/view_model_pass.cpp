@@ -1,9 +1,9 @@
 #include "world/passes/view_model_pass.h"
 
-#include "world/passes/group_choice.h"
+#include "world/geometry/group_choice.h"
 #include "world/passes/scene_drawer.h"
 #include "world/renderer/renderer_parts.h"
-#include "world/renderer/tag_transform.h"
+#include "world/geometry/tag_transform.h"
 
 namespace {
 

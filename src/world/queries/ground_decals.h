@@ -3,8 +3,8 @@
 #pragma once
 
 #include "world/device/vertices.h"
-#include "world/renderer/actor_desc.h"
-#include "world/renderer/particles.h"
+#include "world/records/actor_desc.h"
+#include "world/records/particles.h"
 
 #include <array>
 #include <vector>

@@ -2,8 +2,8 @@
 // hit that is strictly nearer.
 #pragma once
 
-#include "world/renderer/placement.h"
-#include "world/renderer/trace_result.h"
+#include "world/geometry/placement.h"
+#include "world/records/trace_result.h"
 
 struct SRendererParts;
 

@@ -1,8 +1,8 @@
 #include "world/renderer/d3d6_parser.h"
 
 #include "platform/gpu/device.h"
-#include "world/passes/frame_passes.h"
-#include "world/queries/world_queries.h"
+#include "world/renderer/frame_passes.h"
+#include "world/renderer/world_queries.h"
 #include "world/renderer/renderer_parts.h"
 
 DEFINE_CLASS_RECORD(SD3D6Parser, SParser, kNoSchema);

@@ -9,7 +9,7 @@
 #include "core/archive/object.h"
 #include "core/math/geometry.h"
 #include "core/math/matrix.h"
-#include "world/renderer/parser_state.h"
+#include "world/session/parser_state.h"
 #include "world/zone/map_records.h"
 
 #include <cstdint>

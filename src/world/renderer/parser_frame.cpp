@@ -1,4 +1,4 @@
-#include "world/passes/frame_passes.h"
+#include "world/renderer/frame_passes.h"
 #include "world/renderer/d3d6_parser.h"
 
 void SD3D6Parser::BeginFrame()

@@ -1,6 +1,6 @@
 #include "platform/system/message_box.h"
-#include "world/passes/frame_passes.h"
-#include "world/queries/world_queries.h"
+#include "world/renderer/frame_passes.h"
+#include "world/renderer/world_queries.h"
 #include "world/renderer/d3d6_parser.h"
 #include "world/renderer/renderer_parts.h"
 #include "world/zone/sky_setup.h"

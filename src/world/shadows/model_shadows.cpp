@@ -5,7 +5,7 @@
 #include "world/shadows/shadow_ground.h"
 #include "world/shadows/shadow_projection.h"
 #include "world/textures/texture_object.h"
-#include "world/zone/search_paths.h"
+#include "world/session/search_paths.h"
 
 namespace {
 

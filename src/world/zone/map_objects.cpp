@@ -1,8 +1,8 @@
 #include "world/zone/map_objects.h"
 
 #include "world/renderer/parser.h"
-#include "world/zone/model_store.h"
-#include "world/zone/search_paths.h"
+#include "world/models/model_store.h"
+#include "world/session/search_paths.h"
 #include "world/zone/zone_contents.h"
 
 #include <set>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "models/instance/model_handle.h"
-#include "world/renderer/actor_desc.h"
+#include "world/records/actor_desc.h"
 #include "world/zone/map_records.h"
 
 #include <deque>

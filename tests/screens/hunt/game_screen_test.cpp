@@ -9,7 +9,7 @@
 #include "models/instance/model_handle.h"
 #include "tests/screens/hunt/hunt_fixture.h"
 #include "world/renderer/parser.h"
-#include "world/renderer/renderer_context.h"
+#include "world/session/renderer_context.h"
 
 using testing::Contains;
 using testing::ElementsAre;

@@ -14,7 +14,7 @@
 #include "ui/layout/game/session_view.h"
 #include "ui/layout/keywords.h"
 #include "world/renderer/parser.h"
-#include "world/renderer/trace_result.h"
+#include "world/records/trace_result.h"
 
 #include <array>
 

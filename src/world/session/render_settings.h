@@ -1,7 +1,7 @@
 // The renderer's copies of the session settings, and the values that the passes derive from them.
 #pragma once
 
-#include "world/renderer/session_settings.h"
+#include "world/session/session_settings.h"
 
 #include <cstdint>
 

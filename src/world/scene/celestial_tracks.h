@@ -2,7 +2,7 @@
 // the zone, the game library may edit them, and every frame evaluates them at the game's time.
 #pragma once
 
-#include "world/renderer/sky_records.h"
+#include "world/records/sky_records.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "world/renderer/celestial_tracks.h"
+#include "world/scene/celestial_tracks.h"
 
-#include "world/renderer/renderer_context.h"
+#include "world/session/renderer_context.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "world/queries/world_queries.h"
+#include "world/renderer/world_queries.h"
 
 #include "world/renderer/renderer_parts.h"
 

@@ -1,4 +1,4 @@
-#include "world/renderer/render_settings.h"
+#include "world/session/render_settings.h"
 
 #include <algorithm>
 

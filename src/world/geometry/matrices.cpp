@@ -1,4 +1,4 @@
-#include "world/renderer/matrices.h"
+#include "world/geometry/matrices.h"
 
 SPlane PlaneThrough(const SVector& p0, const SVector& p1, const SVector& p2)
 {

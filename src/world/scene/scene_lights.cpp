@@ -1,9 +1,9 @@
-#include "world/renderer/scene_lights.h"
+#include "world/scene/scene_lights.h"
 
 #include "platform/gpu/device.h"
-#include "world/renderer/celestial_tracks.h"
-#include "world/renderer/render_device.h"
-#include "world/renderer/renderer_context.h"
+#include "world/scene/celestial_tracks.h"
+#include "world/device/render_device.h"
+#include "world/session/renderer_context.h"
 #include "world/zone/world_grid.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "world/passes/group_choice.h"
+#include "world/geometry/group_choice.h"
 
 #include "models/instance/model_handle.h"
 #include "models/model/model.h"

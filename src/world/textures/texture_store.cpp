@@ -1,15 +1,15 @@
-#include "world/zone/texture_store.h"
+#include "world/textures/texture_store.h"
 
 #include "core/files/try_file.h"
 #include "display/textures/texture_handler.h"
 #include "platform/files/file.h"
 #include "platform/files/folder.h"
 #include "platform/system/random.h"
-#include "world/renderer/parser_state.h"
-#include "world/renderer/render_device.h"
-#include "world/renderer/renderer_context.h"
+#include "world/session/parser_state.h"
+#include "world/device/render_device.h"
+#include "world/session/renderer_context.h"
 #include "world/textures/texture_object.h"
-#include "world/zone/search_paths.h"
+#include "world/session/search_paths.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "world/renderer/placement.h"
+#include "world/geometry/placement.h"
 
 #include "models/instance/model_handle.h"
 #include "models/model/model.h"
-#include "world/renderer/actor_desc.h"
-#include "world/renderer/tag_transform.h"
+#include "world/records/actor_desc.h"
+#include "world/geometry/tag_transform.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "world/passes/hunt_frame.h"
 #include "world/passes/scene_drawer.h"
 #include "world/passes/shot_view.h"
-#include "world/renderer/session_settings.h"
+#include "world/session/session_settings.h"
 
 struct STextureArea;
 

@@ -2,7 +2,7 @@
 // the catalog's model resources that the map's objects name.
 #pragma once
 
-#include "world/zone/hashed_name.h"
+#include "world/session/hashed_name.h"
 
 #include <cstdint>
 #include <functional>

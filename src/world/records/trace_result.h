@@ -2,7 +2,7 @@
 // record; a field that a kind of hit does not write keeps its value from an earlier trace.
 #pragma once
 
-#include "world/renderer/actor_desc.h"
+#include "world/records/actor_desc.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "world/renderer/render_device.h"
+#include "world/device/render_device.h"
 
 #include "platform/gpu/device.h"
 #include "platform/gpu/texture.h"

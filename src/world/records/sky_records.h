@@ -1,7 +1,7 @@
 // The records through which the game library reads and changes the sky's light.
 #pragma once
 
-#include "world/renderer/light_desc.h"
+#include "world/records/light_desc.h"
 
 #include <cstdint>
 

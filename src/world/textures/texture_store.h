@@ -5,7 +5,7 @@
 #pragma once
 
 #include "world/textures/texture_keys.h"
-#include "world/zone/hashed_name.h"
+#include "world/session/hashed_name.h"
 
 #include <cstdint>
 #include <memory>

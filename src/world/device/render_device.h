@@ -4,7 +4,7 @@
 
 #include "platform/surface/pixel_format.h"
 #include "world/device/d3d6_raster.h"
-#include "world/renderer/render_settings.h"
+#include "world/session/render_settings.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // one for each celestial track that casts light. Without a back-end there are none.
 #pragma once
 
-#include "world/renderer/light_desc.h"
+#include "world/records/light_desc.h"
 
 class SCelestialTracks;
 class SRenderDevice;

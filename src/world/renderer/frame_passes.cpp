@@ -1,4 +1,4 @@
-#include "world/passes/frame_passes.h"
+#include "world/renderer/frame_passes.h"
 
 #include "world/passes/model_view.h"
 #include "world/passes/texture_view.h"

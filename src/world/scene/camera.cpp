@@ -1,6 +1,6 @@
-#include "world/renderer/camera.h"
+#include "world/scene/camera.h"
 
-#include "world/renderer/render_device.h"
+#include "world/device/render_device.h"
 
 void SCamera::SetPosition(const SVector& position)
 {

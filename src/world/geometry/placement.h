@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/math/matrix.h"
-#include "world/passes/transformed_vertex.h"
+#include "world/geometry/transformed_vertex.h"
 
 struct ActorDesc;
 struct QFMRenderState;

@@ -1,4 +1,4 @@
-#include "world/zone/model_store.h"
+#include "world/models/model_store.h"
 
 #include "core/files/file_system.h"
 #include "core/resources/catalog.h"
@@ -6,10 +6,10 @@
 #include "models/instance/model_handle.h"
 #include "models/model/model.h"
 #include "models/resources/frame_model.h"
-#include "world/renderer/actor_desc.h"
-#include "world/renderer/render_settings.h"
-#include "world/renderer/renderer_context.h"
-#include "world/zone/texture_store.h"
+#include "world/records/actor_desc.h"
+#include "world/session/render_settings.h"
+#include "world/session/renderer_context.h"
+#include "world/textures/texture_store.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "world/renderer/state_presets.h"
+#include "world/device/state_presets.h"
 
 #include "world/device/state_block.h"
 

@@ -1,4 +1,4 @@
-#include "world/renderer/parser_state.h"
+#include "world/session/parser_state.h"
 
 #include "core/utilities/diagnostics.h"
 
