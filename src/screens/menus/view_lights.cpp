@@ -2,8 +2,8 @@
 
 #include "app/hub/game_objects.h"
 #include "world/records/light_desc.h"
-#include "world/renderer/parser.h"
 #include "world/records/sky_records.h"
+#include "world/renderer/parser.h"
 
 namespace {
 

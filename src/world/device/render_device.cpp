@@ -2,7 +2,7 @@
 
 #include "platform/gpu/device.h"
 #include "platform/gpu/texture.h"
-#include "world/textures/texture_object.h"
+#include "world/device/texture_setup.h"
 
 #include <algorithm>
 
@@ -76,10 +76,10 @@ void SRenderDevice::ChooseFilters(STextureFilter filter)
     }
 }
 
-void SRenderDevice::ApplyTextureStateBlock(const SD3D6Lock& texture)
+void SRenderDevice::ApplyTextureStateBlock(const SD3DStateBlock& block)
 {
     if (m_pRaster)
-        m_pRaster->GetStateCache().ApplyStateBlock(texture.GetStateBlock());
+        m_pRaster->GetStateCache().ApplyStateBlock(block);
 }
 
 bool SRenderDevice::IsTextureFormatSupported(const platform::PixelLayout& layout) const

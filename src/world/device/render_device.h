@@ -24,7 +24,8 @@ public:
     SD3D6Raster* GetRaster() const { return m_pRaster.get(); }
     platform::Device* GetDevice() const { return m_pRaster ? m_pRaster->GetDevice() : nullptr; }
     bool HasStencil() const { return m_pRaster && m_pRaster->GetDepthFormat().stencilBits > 0; }
-    void ApplyTextureStateBlock(const SD3D6Lock& texture);
+    // A texture's, as SD3D6Lock::GetStateBlock gives it.
+    void ApplyTextureStateBlock(const SD3DStateBlock& block);
 
     // Masks that are zero are not compared.
     bool IsTextureFormatSupported(const platform::PixelLayout& layout) const;

@@ -2,8 +2,8 @@
 
 #include "models/instance/model_handle.h"
 #include "models/model/model.h"
-#include "world/records/actor_desc.h"
 #include "world/geometry/tag_transform.h"
+#include "world/records/actor_desc.h"
 
 namespace {
 

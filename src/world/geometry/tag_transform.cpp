@@ -1,8 +1,8 @@
 #include "world/geometry/tag_transform.h"
 
 #include "models/instance/model_handle.h"
-#include "world/records/actor_desc.h"
 #include "world/geometry/placement.h"
+#include "world/records/actor_desc.h"
 
 namespace {
 

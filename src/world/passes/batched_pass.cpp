@@ -1,12 +1,21 @@
 #include "world/passes/batched_pass.h"
 
+#include "world/device/render_device.h"
+#include "world/device/state_presets.h"
 #include "world/passes/colors.h"
 #include "world/passes/terrain_shading.h"
 #include "world/passes/texture_runs.h"
-#include "world/renderer/renderer_parts.h"
-#include "world/device/state_presets.h"
+#include "world/scene/camera.h"
+#include "world/scene/scene_lights.h"
+#include "world/session/render_settings.h"
+#include "world/session/renderer_context.h"
 #include "world/textures/normal_maths.h"
 #include "world/textures/texture_object.h"
+#include "world/textures/texture_store.h"
+#include "world/zone/ground_textures.h"
+#include "world/zone/near_trees.h"
+#include "world/zone/sky.h"
+#include "world/zone/world_grid.h"
 
 using Kind = SD3D6DrawItem::Kind;
 
@@ -14,14 +23,14 @@ void SBatchedPass::Hunt_DrawBatches(std::span<const SD3D6DrawItem> items, const 
 {
     if (items.empty())
         return;
-    const SStageTimer timer(m_rParts.context, SRenderStage::DrawOpaque);
-    SFrameStatistics& statistics = m_rParts.context.GetFrameStatistics();
-    m_Stream.SetTarget({m_rParts.device.GetDevice(), &statistics.opaqueVertices, &statistics.opaqueTriangles,
-                        m_rParts.lights.GetLightVector()});
+    const SStageTimer timer(m_Parts.context, SRenderStage::DrawOpaque);
+    SFrameStatistics& statistics = m_Parts.context.GetFrameStatistics();
+    m_Stream.SetTarget({m_Parts.device.GetDevice(), &statistics.opaqueVertices, &statistics.opaqueTriangles,
+                        m_Parts.lights.GetLightVector()});
     m_Setting = setting;
     m_pNormalMap = FindNormalMap();
 
-    ForEachTextureRun(items, m_rParts,
+    ForEachTextureRun(items, m_Parts.textures, m_Parts.device,
                       [this](std::span<const SD3D6DrawItem> run, const SD3D6Lock& texture) { DrawRun(run, texture); });
 }
 
@@ -31,13 +40,13 @@ void SBatchedPass::DrawRun(std::span<const SD3D6DrawItem> run, const SD3D6Lock& 
     if (normalMapped)
         ApplyNormalMap(*m_pNormalMap, texture);
     else
-        m_rParts.device.ApplyTextureStateBlock(texture);
+        m_Parts.device.ApplyTextureStateBlock(texture.GetStateBlock());
     m_Stream.SetRepeat(texture);
 
     // A shadow multiplies the ground, which has its fog already.
-    const bool withoutFog = m_rParts.sky.fogActive && run.front().kind == Kind::ShadowTriangle;
+    const bool withoutFog = m_Parts.sky.fogActive && run.front().kind == Kind::ShadowTriangle;
     if (withoutFog)
-        m_rParts.device.EnableFog(false);
+        m_Parts.device.EnableFog(false);
 
     StartDraw();
     for (const SD3D6DrawItem& item : run) {
@@ -50,15 +59,15 @@ void SBatchedPass::DrawRun(std::span<const SD3D6DrawItem> run, const SD3D6Lock& 
     m_Stream.Flush();
 
     if (withoutFog)
-        m_rParts.device.EnableFog(true);
+        m_Parts.device.EnableFog(true);
 }
 
 // Null when the ground is drawn without one.
 const SD3D6Lock* SBatchedPass::FindNormalMap() const
 {
-    if (!m_rParts.settings.terrainBump || m_Setting.mirrored)
+    if (!m_Parts.settings.terrainBump || m_Setting.mirrored)
         return nullptr;
-    return m_rParts.textures.Find(m_rParts.groundTextures.GetNormalMap(IsWinter(m_rParts.context.GetGameTime())));
+    return m_Parts.textures.Find(m_Parts.groundTextures.GetNormalMap(IsWinter(m_Parts.context.GetGameTime())));
 }
 
 void SBatchedPass::ApplyNormalMap(const SD3D6Lock& normalMap, const SD3D6Lock& ground)
@@ -67,14 +76,14 @@ void SBatchedPass::ApplyNormalMap(const SD3D6Lock& normalMap, const SD3D6Lock& g
     block.TakeFirstStage(0, normalMap.GetStateBlock());
     block.TakeFirstStage(1, ground.GetStateBlock());
     ApplyNormalMapPreset(block);
-    m_rParts.device.GetRaster()->GetStateCache().ApplyStateBlock(block);
+    m_Parts.device.GetRaster()->GetStateCache().ApplyStateBlock(block);
 }
 
 void SBatchedPass::StartDraw()
 {
     m_Stream.Flush();
     m_iBuffer = (m_iBuffer + 1) % SD3D6Raster::kVertexBufferCount;
-    m_Stream.SetBuffer(m_rParts.device.GetRaster()->GetVertexBuffer(m_iBuffer));
+    m_Stream.SetBuffer(m_Parts.device.GetRaster()->GetVertexBuffer(m_iBuffer));
 }
 
 void SBatchedPass::Add(const SD3D6DrawItem& item, bool normalMapped)
@@ -83,7 +92,7 @@ void SBatchedPass::Add(const SD3D6DrawItem& item, bool normalMapped)
     case Kind::GroundPolygon: AddGround(*item.Get<SD3D6CellPolygon>(), normalMapped); break;
     case Kind::ModelGroup:
         m_Stream.AddModel(*item.Get<SD3D6ModelBatch>(),
-                          m_Setting.mirrored ? m_rParts.settings.GetOpaqueMirrorAlpha() | ~kOpaqueAlpha : kWhiteVertex);
+                          m_Setting.mirrored ? m_Parts.settings.GetOpaqueMirrorAlpha() | ~kOpaqueAlpha : kWhiteVertex);
         break;
     case Kind::ParticleMesh: m_Stream.AddParticleMesh(*item.Get<SParticleMesh>()); break;
     case Kind::SpriteUpper: m_Stream.AddSpriteUpper(*item.Get<SD3D6Sprite>(), kWhiteVertex); break;
@@ -99,12 +108,12 @@ void SBatchedPass::Add(const SD3D6DrawItem& item, bool normalMapped)
 
 void SBatchedPass::AddGround(const SD3D6CellPolygon& polygon, bool normalMapped)
 {
-    const uint32_t alpha = m_Setting.mirrored ? m_rParts.settings.GetTerrainMirrorAlpha() : kOpaqueAlpha;
+    const uint32_t alpha = m_Setting.mirrored ? m_Parts.settings.GetTerrainMirrorAlpha() : kOpaqueAlpha;
     SD3D6LitVertex triangle[SDrawLists::kTriangleVertices];
     for (int i = 0; i < SDrawLists::kTriangleVertices; ++i) {
         const SD3D6Corner& corner = polygon.corners[i];
-        const auto& [position, normal] = m_rParts.grid.GetVertices()[corner.vertex];
-        const uint8_t shade = m_rParts.nearTrees.GetVertices()[corner.vertex].shade;
+        const auto& [position, normal] = m_Parts.grid.GetVertices()[corner.vertex];
+        const uint8_t shade = m_Parts.nearTrees.GetVertices()[corner.vertex].shade;
         if (normalMapped) {
             triangle[i] = MakeLitVertex(position, normal, corner.u, corner.v);
             triangle[i].color = WithAlpha(GetBumpColor(corner.vertex), shade);
@@ -118,15 +127,15 @@ void SBatchedPass::AddGround(const SD3D6CellPolygon& polygon, bool normalMapped)
 // The way to the light in the vertex's texture space, packed as the normal map's normals are.
 uint32_t SBatchedPass::GetBumpColor(int vertex) const
 {
-    const SVector& position = m_rParts.grid.GetVertices()[vertex].position;
+    const SVector& position = m_Parts.grid.GetVertices()[vertex].position;
     SVector light;
-    switch (m_rParts.settings.GetBumpLight()) {
+    switch (m_Parts.settings.GetBumpLight()) {
     case SBumpLight::Direction: light = m_Setting.sunDirection; break;
     case SBumpLight::Position: light = (m_Setting.sunPosition - position).Normalized(); break;
     case SBumpLight::HalfVector:
-        light = ((m_Setting.sunPosition - position) + (m_rParts.camera.GetPosition() - position)).Normalized();
+        light = ((m_Setting.sunPosition - position) + (m_Parts.camera.GetPosition() - position)).Normalized();
         break;
     }
-    const SD3D6VertexBasis& basis = m_rParts.grid.GetBases()[vertex];
+    const SD3D6VertexBasis& basis = m_Parts.grid.GetBases()[vertex];
     return PackNormal({light.Dot(basis.tangent), light.Dot(basis.binormal), light.Dot(basis.normal)}, 0.0f);
 }

@@ -6,11 +6,34 @@
 #include "world/passes/triangle_stream.h"
 
 struct SD3D6Corner;
-struct SRendererParts;
+class SCamera;
+class SGroundTextures;
+class SNearTreeLists;
+class SRenderDevice;
+struct SRenderSettings;
+class SRendererContext;
+class SSceneLights;
+struct SSky;
+class STextureStore;
+class SWorldGrid;
 
 class SBatchedPass {
 public:
-    explicit SBatchedPass(SRendererParts& parts) : m_rParts(parts) {}
+    // What the pass reads, and what it changes.
+    struct Parts {
+        SRendererContext& context;
+        SRenderDevice& device;
+        const SRenderSettings& settings;
+        const SCamera& camera;
+        const SSceneLights& lights;
+        const STextureStore& textures;
+        const SWorldGrid& grid;
+        const SGroundTextures& groundTextures;
+        const SNearTreeLists& nearTrees;
+        const SSky& sky;
+    };
+
+    explicit SBatchedPass(const Parts& parts) : m_Parts(parts) {}
 
     // The items are sorted by texture. One that is larger than a vertex buffer is left out.
     void Hunt_DrawBatches(std::span<const SD3D6DrawItem> items, const SDrawSetting& setting);
@@ -24,7 +47,7 @@ private:
     void AddGround(const SD3D6CellPolygon& polygon, bool normalMapped);
     uint32_t GetBumpColor(int vertex) const;
 
-    SRendererParts& m_rParts;
+    Parts m_Parts;
     STriangleStream m_Stream;
     int m_iBuffer = 0;
     // Of the running pass.

@@ -3,7 +3,20 @@
 #pragma once
 
 class SSceneDrawer;
-struct SRendererParts;
+class SCamera;
+struct SParserState;
+class SRenderDevice;
+class SRendererContext;
+struct SSky;
+
+// What the pass reads, and the device and the camera that it changes for a while.
+struct SViewModelParts {
+    const SRendererContext& context;
+    const SParserState& state;
+    SRenderDevice& device;
+    SCamera& camera;
+    const SSky& sky;
+};
 
 // Does nothing unless the camera sits at the hunter's eye. The depth buffer should be clear.
-void Hunt_DrawViewModels(SRendererParts& parts, SSceneDrawer& scene);
+void Hunt_DrawViewModels(const SViewModelParts& parts, SSceneDrawer& scene);

@@ -3,10 +3,43 @@
 #include "world/passes/model_view.h"
 #include "world/passes/texture_view.h"
 #include "world/renderer/renderer_parts.h"
+#include "world/renderer/world_queries.h"
 #include "world/textures/texture_object.h"
 
-SFramePasses::SFramePasses(SRendererParts& parts, SD3D6Parser& renderer)
-    : m_rParts(parts), m_Scene(parts), m_Hunt(parts, m_Scene, renderer), m_ShotView(parts)
+namespace {
+
+SSceneDrawer::Parts SceneParts(SRendererParts& p)
+{
+    return {.objects = {p.context, p.state, p.settings, p.camera, p.textures, p.lights, p.grid, p.shadows},
+            .batched = {p.context, p.device, p.settings, p.camera, p.lights, p.textures, p.grid, p.groundTextures,
+                        p.nearTrees, p.sky},
+            .blended = {p.context, p.device, p.settings, p.lights, p.textures}};
+}
+
+SHuntFrame::Parts HuntParts(SRendererParts& p, SWorldQueries& queries)
+{
+    return {.context = p.context,
+            .state = p.state,
+            .settings = p.settings,
+            .device = p.device,
+            .camera = p.camera,
+            .lights = p.lights,
+            .tracks = p.tracks,
+            .grid = p.grid,
+            .sky = {p.context, p.device, p.settings, p.camera, p.textures, p.tracks, p.sky},
+            .shading = {p.context, p.settings, p.tracks, p.treeKinds, p.grid, queries.ground, p.nearTrees},
+            .ground = {p.context, p.state, p.settings, p.grid, p.nearTrees},
+            .trees = {p.context, p.state, p.settings, p.textures, p.treeKinds, p.grid},
+            .shadows = {p.context, p.tracks, queries.shadows, p.shadows},
+            .flares = {p.device, p.state, p.textures, p.groundTextures, p.tracks, p.grid, queries.tracer},
+            .viewModels = {p.context, p.state, p.device, p.camera, p.sky}};
+}
+
+} // namespace
+
+SFramePasses::SFramePasses(SRendererParts& parts, SWorldQueries& queries)
+    : m_rParts(parts), m_Scene(SceneParts(parts)), m_Hunt(HuntParts(parts, queries), m_Scene),
+      m_ShotView({parts.device, parts.settings, parts.camera, parts.sky})
 {
 }
 
@@ -44,7 +77,9 @@ void SFramePasses::RenderFrame()
     if (CanDraw(SSessionType::Hunt))
         m_Hunt.Hunt_RenderFrame();
     else if (CanDraw(SSessionType::ModelView))
-        QFMV_RenderFrame(m_rParts, m_Scene);
+        QFMV_RenderFrame({m_rParts.context, m_rParts.state, m_rParts.settings, m_rParts.device, m_rParts.lights,
+                          m_rParts.sceneItems},
+                         m_Scene);
 }
 
 void SFramePasses::EndFrame()
@@ -59,7 +94,7 @@ int SFramePasses::RenderToTexture(int16_t textureIndex, float fov, float secondF
     if (!(CanDraw(SSessionType::Hunt) || CanDraw(SSessionType::ModelView)) || !texture || !texture->GetSurface())
         return 0;
 
-    STextureView view(m_rParts, *texture, fov, secondFov, area);
+    STextureView view({m_rParts.state, m_rParts.device, m_rParts.camera}, *texture, fov, secondFov, area);
     if (!view.IsOpen())
         return 0;
     RenderFrame();

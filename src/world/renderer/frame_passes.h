@@ -1,5 +1,6 @@
 // The passes that draw a frame, with their lists and buffers. SD3D6Parser owns the one instance, and
-// the frame operations here answer as their namesakes in SParser do.
+// the frame operations here answer as their namesakes in SParser do. Here each pass is handed the parts
+// of the renderer that it reads and changes.
 #pragma once
 
 #include "world/passes/hunt_frame.h"
@@ -7,11 +8,13 @@
 #include "world/passes/shot_view.h"
 #include "world/session/session_settings.h"
 
+class SWorldQueries;
+struct SRendererParts;
 struct STextureArea;
 
 class SFramePasses {
 public:
-    SFramePasses(SRendererParts& parts, SD3D6Parser& renderer);
+    SFramePasses(SRendererParts& parts, SWorldQueries& queries);
 
     // A hunt's first step: its settings and view range are in place, its zone is not.
     void BeginHunt();

@@ -3,8 +3,10 @@
 #include "world/renderer/renderer_parts.h"
 
 SWorldQueries::SWorldQueries(SRendererParts& parts)
-    : ground(parts.grid), trees(parts.grid, parts.treeKinds), links(parts), tracer(parts), decals(parts, ground, links),
-      shadows(parts), m_rParts(parts)
+    : ground(parts.grid), trees(parts.grid, parts.treeKinds), links({parts.grid, parts.sceneItems, parts.state}),
+      tracer({parts.context, parts.state, parts.settings, parts.camera, parts.grid, parts.treeKinds, parts.textures}),
+      decals({parts.textures, parts.grid}, ground, links),
+      shadows({parts.context, parts.settings, parts.state, parts.grid, parts.textures, parts.shadows}), m_rParts(parts)
 {
 }
 

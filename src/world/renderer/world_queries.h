@@ -1,5 +1,5 @@
 // The classes that answer questions about the world and lay decals and shadows on it. SD3D6Parser owns
-// the one instance.
+// the one instance, and hands each query the parts of the renderer that it reads and changes.
 #pragma once
 
 #include "world/queries/ground_decals.h"

@@ -1,8 +1,8 @@
 #include "world/scene/scene_lights.h"
 
 #include "platform/gpu/device.h"
-#include "world/scene/celestial_tracks.h"
 #include "world/device/render_device.h"
+#include "world/scene/celestial_tracks.h"
 #include "world/session/renderer_context.h"
 #include "world/zone/world_grid.h"
 

@@ -2,9 +2,9 @@
 // renderer borrow it.
 #pragma once
 
-#include "world/session/session_settings.h"
 #include "world/records/sky_records.h"
 #include "world/records/trace_result.h"
+#include "world/session/session_settings.h"
 
 #include <array>
 #include <cstdint>

@@ -5,11 +5,11 @@
 #include "platform/files/file.h"
 #include "platform/files/folder.h"
 #include "platform/system/random.h"
-#include "world/session/parser_state.h"
 #include "world/device/render_device.h"
+#include "world/session/parser_state.h"
 #include "world/session/renderer_context.h"
-#include "world/textures/texture_object.h"
 #include "world/session/search_paths.h"
+#include "world/textures/texture_object.h"
 
 #include <algorithm>
 #include <optional>

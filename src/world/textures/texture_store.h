@@ -4,8 +4,8 @@
 // or the key of a texture list in the catalog, which offers variants by the day of the year.
 #pragma once
 
-#include "world/textures/texture_keys.h"
 #include "world/session/hashed_name.h"
+#include "world/textures/texture_keys.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,9 +1,9 @@
 #include "world/zone/tree_kinds.h"
 
 #include "models/model/model.h"
-#include "world/textures/texture_object.h"
 #include "world/models/model_store.h"
 #include "world/session/search_paths.h"
+#include "world/textures/texture_object.h"
 #include "world/textures/texture_store.h"
 #include "world/zone/zone_contents.h"
 

@@ -1,5 +1,10 @@
-#include "world/renderer/renderer_parts.h"
-#include "world/zone/sky_setup.h"
+#include "world/scene/sky_setup.h"
+
+#include "world/scene/celestial_tracks.h"
+#include "world/scene/scene_lights.h"
+#include "world/textures/texture_store.h"
+#include "world/zone/sky.h"
+#include "world/zone/zone_contents.h"
 
 namespace {
 
@@ -27,9 +32,9 @@ SParserTrackKey MakeKey(const CelestialObject& object)
 
 } // namespace
 
-void SetUpCelestialBodies(const SZoneContents& zone, SRendererParts& parts)
+void SetUpCelestialBodies(const SZoneContents& zone, SCelestialTracks& tracks, SSceneLights& lights,
+                          STextureStore& textures)
 {
-    SCelestialTracks& tracks = parts.tracks;
     for (const CelestialObject& object : zone.celestialObjects) {
         const SParserTrackKey key = MakeKey(object);
         const int track = tracks.FindNumber(key.trackNumber);
@@ -37,7 +42,7 @@ void SetUpCelestialBodies(const SZoneContents& zone, SRendererParts& parts)
         if (track != SCelestialTracks::kNewTrack)
             continue;
         for (const std::string& name : object.textureNames)
-            tracks.Find(tracks.GetCount() - 1)->frameTextures.push_back(parts.textures.LoadFromSearchPaths(name));
+            tracks.Find(tracks.GetCount() - 1)->frameTextures.push_back(textures.LoadFromSearchPaths(name));
     }
 
     int lightCount = 0;
@@ -45,14 +50,14 @@ void SetUpCelestialBodies(const SZoneContents& zone, SRendererParts& parts)
         SParserTrack& track = *tracks.Find(i);
         track.lightNumber = track.flags & SParserTrackKey::CastsLight ? lightCount++ : -1;
     }
-    parts.lights.SetTrackLightCount(lightCount);
+    lights.SetTrackLightCount(lightCount);
 }
 
-void SetUpCloudPlanes(const SZoneContents& zone, SRendererParts& parts)
+void SetUpCloudPlanes(const SZoneContents& zone, STextureStore& textures, SSky& sky)
 {
-    parts.sky.cloudPlanes.clear();
+    sky.cloudPlanes.clear();
     for (const CloudPlane& plane : zone.cloudPlanes) {
-        parts.sky.cloudPlanes.push_back(
-            {plane.speed, parts.textures.LoadTexture(plane.textureName), plane.scaleU, plane.scaleV, plane.height});
+        sky.cloudPlanes.push_back(
+            {plane.speed, textures.LoadTexture(plane.textureName), plane.scaleU, plane.scaleV, plane.height});
     }
 }

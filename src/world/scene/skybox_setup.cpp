@@ -1,8 +1,13 @@
 #include "core/resources/catalog.h"
 #include "display/textures/texture_handler.h"
-#include "world/renderer/renderer_parts.h"
+#include "world/device/render_device.h"
+#include "world/scene/sky_setup.h"
+#include "world/session/render_settings.h"
+#include "world/session/renderer_context.h"
 #include "world/textures/texture_object.h"
-#include "world/zone/sky_setup.h"
+#include "world/textures/texture_store.h"
+#include "world/zone/map_tq3.h"
+#include "world/zone/sky.h"
 
 #include <optional>
 
@@ -22,7 +27,7 @@ uint32_t ParseColor(std::string_view text)
     return color;
 }
 
-int GetIntegerTag(const SRendererParts& parts, std::string_view name, int fallback)
+int GetIntegerTag(const SSkyboxParts& parts, std::string_view name, int fallback)
 {
     const SMapTQ3Tag* tag = FindMapTag(parts.mapTags, name);
     return tag ? ParseInt(tag->value) : fallback;
@@ -54,7 +59,7 @@ std::string GetFaceTextureName(const SCatalog& catalog, const STextureHandler& h
 }
 
 // `background` is a file name such as "Day.stx", which stands for "Day_front" and so on in the item "Day".
-SD3D6Lock* LoadFace(SRendererParts& parts, std::string_view background, std::string_view suffix)
+SD3D6Lock* LoadFace(const SSkyboxParts& parts, std::string_view background, std::string_view suffix)
 {
     constexpr std::size_t kExtensionLength = 4;
     background.remove_suffix(std::min(kExtensionLength, background.size()));
@@ -103,7 +108,7 @@ void ReadFog(SSkybox& skybox, bool fogWanted)
     }
 }
 
-std::optional<SSkybox> LoadSkybox(SRendererParts& parts, int number)
+std::optional<SSkybox> LoadSkybox(const SSkyboxParts& parts, int number)
 {
     const SMapTQ3Tag* background = FindMapTag(parts.mapTags, FormatText("MapBackground%02d", number));
     if (!background)
@@ -123,7 +128,7 @@ std::optional<SSkybox> LoadSkybox(SRendererParts& parts, int number)
 }
 
 // All of them or none.
-bool LoadSkyboxes(SRendererParts& parts)
+bool LoadSkyboxes(const SSkyboxParts& parts)
 {
     std::vector<SSkybox> skyboxes;
     const int count = GetIntegerTag(parts, "MapBackgroundNum", 0);
@@ -139,7 +144,7 @@ bool LoadSkyboxes(SRendererParts& parts)
     return true;
 }
 
-void StartFog(SRendererParts& parts, const SSkybox& first)
+void StartFog(const SSkyboxParts& parts, const SSkybox& first)
 {
     SSky& sky = parts.sky;
     sky.fogNear = first.fogNear;
@@ -153,7 +158,7 @@ void StartFog(SRendererParts& parts, const SSkybox& first)
 
 } // namespace
 
-void SetUpSkyboxesAndFog(SRendererParts& parts)
+void SetUpSkyboxesAndFog(const SSkyboxParts& parts)
 {
     SEngineSettings& settings = parts.settings.hunt;
     SSky& sky = parts.sky;
