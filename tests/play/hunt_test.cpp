@@ -178,6 +178,11 @@ TEST_F(Hunt, ASeasonGoesOnWhereItWasLeftAndKeepsToItsBagLimit)
         testing::Each(1));
     ASSERT_EQ(again.GetTrophyCount(), 1);
     EXPECT_EQ(again.GetTrophy(0)->GetInt("Illegal"), 0);
+    // In the units of the statistics screen: a deer is a yearling at least, and a kill is as far as the
+    // trophy's shot in yards.
+    EXPECT_GE((stats.m_fBucksAge + stats.m_fDoeAge) / (stats.m_iBucks + stats.m_iDoes), 12) << "months";
+    EXPECT_NEAR(again.m_HuntStats.m_fLongestHuntShotKill, again.GetTrophy(0)->GetFloat("ShotDistance") * 1.09361f,
+                0.01f);
     const int timeHunted = again.m_Season.m_iTimeHunted;
     EXPECT_GT(timeHunted, 0);
 
