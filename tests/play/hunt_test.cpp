@@ -220,6 +220,25 @@ TEST_F(Hunt, ATournamentIsOverWithAFullBagAndEndsByItself)
     EXPECT_EQ(hunter.m_HuntStats.m_iOfflineTournaments, 1);
 }
 
+TEST_F(Hunt, ATournamentHasAsManyRivalsAsWereChosen)
+{
+    SHunterInfo& hunter = StartProgram();
+    for (int rivals = 1; rivals <= 8; ++rivals) {
+        hunter.m_iNumberOfBots = rivals;
+        ASSERT_NO_FATAL_FAILURE(OpenHunt(SGameType::Tournament));
+        std::vector<std::string> standings;
+        for (int row = 0; !Shown("name" + std::to_string(row)).empty(); ++row)
+            standings.push_back(Shown("name" + std::to_string(row)));
+        EXPECT_EQ(std::ssize(standings), rivals + 1) << testing::PrintToString(standings);
+        EXPECT_THAT(standings, testing::Contains("Ann"));
+        if (rivals == 8) {
+            game.Press(SDL_SCANCODE_ESCAPE);
+            game.SavePng("hunt_standings");
+        }
+        game.Console("exit");
+    }
+}
+
 TEST_F(Hunt, ADamagedAreaIsRefusedAndTheWindowCanBeClosedInMidHunt)
 {
     SHunterInfo& hunter = StartProgram();
