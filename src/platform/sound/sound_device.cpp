@@ -1,6 +1,7 @@
 #include "platform/sound/sound_device.h"
 
 #include "platform/sound/mixer.h"
+#include "platform/sound/quiet_libraries.h"
 #include "platform/sound/voice.h"
 #include "platform/system/code_page.h"
 
@@ -28,6 +29,7 @@ bool IsPlayable(const WaveFormat& format)
 std::vector<SoundDriver> ListSoundDrivers()
 {
     std::vector<SoundDriver> drivers{{{}, "Primary Sound", ""}};
+    QuietenSoundLibraries();
     // Names follow each other, and an empty one ends the list.
     for (const char* name = alcGetString(nullptr, ALC_ALL_DEVICES_SPECIFIER); name && *name;
          name += std::strlen(name) + 1) {
