@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <regex>
 
 using namespace platform;
@@ -36,6 +37,11 @@ TEST(PrintJob, APageMeasuredInCharactersStaysOnTheLetterPageWhateverTheFonts)
     folder.Write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig><dir>/usr/share/fonts</dir>"
                                "<selectfont><rejectfont><pattern><patelt name=\"spacing\"><const>mono</const>"
                                "</patelt></pattern></rejectfont></selectfont></fontconfig>");
+    // The child's own folder is gone with it: exit() destroys nothing.
+    const auto leave = [&](int status) {
+        std::filesystem::remove_all(folder.HostPath());
+        std::exit(status);
+    };
     const auto printAndRead = [&](bool withoutFixedPitch) {
         if (withoutFixedPitch)
             setenv("FONTCONFIG_FILE", folder.HostPath("fonts.conf").c_str(), 1);
@@ -44,7 +50,7 @@ TEST(PrintJob, APageMeasuredInCharactersStaysOnTheLetterPageWhateverTheFonts)
         // Dots of an average character of a 10 to 12 point font, and of its line.
         if (w < 18 || w > 33 || h < 40 || h > 70) {
             std::fprintf(stderr, "character %d and line %d dots", w, h);
-            std::exit(1);
+            leave(1);
         }
         job.TextOut({8 * w, 10 * h}, "Farthest Kill Distance:");
         job.TextOut({38 * w, 10 * h}, "109.36m");
@@ -52,8 +58,7 @@ TEST(PrintJob, APageMeasuredInCharactersStaysOnTheLetterPageWhateverTheFonts)
         job.Finish();
         const std::string text = std::system("pdftotext -layout Page.pdf text") == 0 ? folder.Read("text") : "";
         std::fprintf(stderr, "%s", text.c_str());
-        const std::regex page("12/31/2026[^]*Farthest Kill Distance: +109\\.36m");
-        std::exit(std::regex_search(text, page) ? 0 : 1);
+        leave(std::regex_search(text, std::regex("12/31/2026[^]*Farthest Kill Distance: +109\\.36m")) ? 0 : 1);
     };
     for (const bool withoutFixedPitch : {false, true})
         EXPECT_EXIT(printAndRead(withoutFixedPitch), testing::ExitedWithCode(0), "") << withoutFixedPitch;
