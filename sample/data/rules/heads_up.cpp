@@ -24,7 +24,7 @@ View {
         cstring($area, xc, 72, "Font:Label", 0)
         cstring($clock, xc, 90, "Font:Body", 0)
         cstring($timeLeft, xc, 108, "Font:Body", 0)
-        group(xc -130, 140, xc 130, 330)
+        group(xc -130, 140, xc 130, 350)
             @Standings
         endgroup
     endif
@@ -220,6 +220,7 @@ Standings {
         string($name5, 0, 126) rstring($kills5, 196, 126) rstring($score5, 250, 126)
         string($name6, 0, 146) rstring($kills6, 196, 146) rstring($score6, 250, 146)
         string($name7, 0, 166) rstring($kills7, 196, 166) rstring($score7, 250, 166)
+        string($name8, 0, 186) rstring($kills8, 196, 186) rstring($score8, 250, 186)
     endfont
 }
 )lay";
