@@ -58,6 +58,8 @@ View {
 
         group(xc -100, 8, xc 100, 32)
             imgr("SkinArt:compass", $compass, 0)
+            img("SkinArt:compass_left", 0, 0)
+            img("SkinArt:compass_right", xr -32, 0)
             img("SkinArt:needle", xc, 20, 1)
         endgroup
 
