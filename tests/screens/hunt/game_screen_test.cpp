@@ -198,6 +198,18 @@ TEST_F(GameScreen, ASeasonIsSavedOnceAndTakenUpAgain)
     EXPECT_EQ(library.Property("TimeHunted"), "77");
 }
 
+TEST_F(GameScreen, OnlyAnEndedHuntIsLeftWhateverTheLibrarysState)
+{
+    Enter();
+    for (const SGameState state : {SGameState{-1}, SGameState::Idle, SGameState::Running}) {
+        library.state = state;
+        game.Step(3);
+        EXPECT_EQ(game.ScreenNumber(), SScreenId::Hunt) << static_cast<int>(state);
+    }
+    game.Console("exit");
+    EXPECT_EQ(game.ScreenNumber(), SScreenId::MainMenu);
+}
+
 TEST_F(GameScreen, ARefusedEndLeavesTheHuntRunningWithAFreeMouse)
 {
     Enter();
