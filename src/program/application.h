@@ -53,6 +53,7 @@ private:
 
     // application.cpp
     int ExitInstance();
+    void OnLibraryFailure(const std::string& message, bool ends);
     static void SaveConfig(const CConfigData& config, std::string_view fileName);
 
     SCommandLine m_CommandLine;
@@ -62,6 +63,7 @@ private:
     bool m_bRunning = true;
     bool m_bRendering = true;
     bool m_bDedicated = false;
+    bool m_bSavingAfterFailure = false;
     uint32_t m_nLastServerFrame = 0;
     State m_eState = State::Running;
     int m_iExitStatus = 0;

@@ -171,6 +171,21 @@ TEST_F(GameScreen, TheNextScreenDependsOnTheHuntAndItsTrophies)
     }
 }
 
+TEST_F(GameScreen, AStartThatThrowsIsARefusalThatNamesTheLibrary)
+{
+    library.onSessionCommand = [](SSessionCommand command, int) {
+        if (command == SSessionCommand::StartSingle)
+            throw std::runtime_error("No map");
+    };
+    game.Open(SScreenId::Hunt);
+    EXPECT_EQ(game.DialogText(),
+              "(Session_Init_Single)\nThe game library VRK3Game.dll failed in SessionCommand:\nNo map");
+    game.Answer(kDialogOk);
+    EXPECT_EQ(game.ScreenNumber(), SScreenId::HuntSettings);
+    EXPECT_TRUE(game.IsRunning());
+    EXPECT_THAT(game.systemBoxes.texts, IsEmpty());
+}
+
 TEST_F(GameScreen, ASeasonIsSavedOnceAndTakenUpAgain)
 {
     Hub().SetGameType(SGameType::Season);
