@@ -188,13 +188,14 @@ class SActorWorld : public SObject {
 
     // Beside the contract ------------------------------------------------------------------------
 
-    // A new actor of this world, at the first free index.
+    // A new actor of this world, at the first free index. Null when every index is taken.
     template <class Actor = SActor>
     Actor* CreateActor(bool link = true)
     {
-        Actor* actor = new Actor;
-        AddActor(actor, link);
-        return actor;
+        auto actor = std::make_unique<Actor>();
+        if (AddActor(actor.get(), link) == kNoActor)
+            return nullptr;
+        return actor.release();
     }
 
     int GetActorCount() const { return m_iActorCount; }
