@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <regex>
+
 using namespace platform;
 
 TEST(PrintJob, WritesAReadablePageBesideEarlierOnes)
@@ -23,4 +26,40 @@ TEST(PrintJob, WritesAReadablePageBesideEarlierOnes)
               0);
     EXPECT_THAT(folder.Read("text"), testing::HasSubstr("J\u00e4ger"));
     EXPECT_TRUE(folder.Read("pixel").ends_with(std::string("\xFF\0\0", 3)));
+}
+
+// Where no fixed-pitch face is installed, the family falls back to one whose widest glyph is many
+// letters wide. A page measured in characters must still land on the paper, beside its labels.
+TEST(PrintJob, APageMeasuredInCharactersStaysOnTheLetterPageWhateverTheFonts)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process, which reads the font set-up anew
+    TempFolder folder;
+    folder.Write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig><dir>/usr/share/fonts</dir>"
+                               "<selectfont><rejectfont><pattern><patelt name=\"spacing\"><const>mono</const>"
+                               "</patelt></pattern></rejectfont></selectfont></fontconfig>");
+    // The child's own folder is gone with it: exit() destroys nothing.
+    const auto leave = [&](int status) {
+        std::filesystem::remove_all(folder.HostPath());
+        std::exit(status);
+    };
+    const auto printAndRead = [&](bool withoutFixedPitch) {
+        if (withoutFixedPitch)
+            setenv("FONTCONFIG_FILE", folder.HostPath("fonts.conf").c_str(), 1);
+        PrintJob job("Page");
+        const int w = job.CharacterWidth(), h = job.LineHeight();
+        // Dots of an average character of a 10 to 12 point font, and of its line.
+        if (w < 18 || w > 33 || h < 40 || h > 70) {
+            std::fprintf(stderr, "character %d and line %d dots", w, h);
+            leave(1);
+        }
+        job.TextOut({8 * w, 10 * h}, "Farthest Kill Distance:");
+        job.TextOut({38 * w, 10 * h}, "109.36m");
+        job.TextOut({51 * w, 5 * h}, "12/31/2026");
+        job.Finish();
+        const std::string text = std::system("pdftotext -layout Page.pdf text") == 0 ? folder.Read("text") : "";
+        std::fprintf(stderr, "%s", text.c_str());
+        leave(std::regex_search(text, std::regex("12/31/2026[^]*Farthest Kill Distance: +109\\.36m")) ? 0 : 1);
+    };
+    for (const bool withoutFixedPitch : {false, true})
+        EXPECT_EXIT(printAndRead(withoutFixedPitch), testing::ExitedWithCode(0), "") << withoutFixedPitch;
 }

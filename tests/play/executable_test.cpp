@@ -56,6 +56,17 @@ TEST(Executable, AFailedStartSaysWhyAndHasAStatus)
     EXPECT_THAT(folder.Read("log.txt"), HasSubstr("Error loading file: TQ5.cat"));
 }
 
+TEST(Executable, SaysNothingWithoutASoundCardUnlessATraceIsAskedFor)
+{
+    const GameFolderCopy folder(GameLibrary::Sample);
+    // Without the tests' own silent driver, so that the host's output is tried.
+    const std::string start = "env -u ALSOFT_DRIVERS timeout --preserve-status 3 " + Quoted(BuiltFile("tolvaren5"));
+    EXPECT_EQ(RunShell(folder, start + " 2>quiet.txt"), 0);
+    EXPECT_EQ(folder.Read("quiet.txt"), "");
+    EXPECT_EQ(RunShell(folder, "TOLVAREN_TRACE=1 " + start + " 2>traced.txt"), 0);
+    EXPECT_THAT(folder.Read("traced.txt"), HasSubstr("1.3\n"));
+}
+
 TEST(Executable, AServerRunsWithoutADisplayUntilItIsToldToEnd)
 {
     const GameFolderCopy folder(GameLibrary::Minimal);

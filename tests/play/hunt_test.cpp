@@ -178,6 +178,11 @@ TEST_F(Hunt, ASeasonGoesOnWhereItWasLeftAndKeepsToItsBagLimit)
         testing::Each(1));
     ASSERT_EQ(again.GetTrophyCount(), 1);
     EXPECT_EQ(again.GetTrophy(0)->GetInt("Illegal"), 0);
+    // In the units of the statistics screen: a deer is a yearling at least, and a kill is as far as the
+    // trophy's shot in yards.
+    EXPECT_GE((stats.m_fBucksAge + stats.m_fDoeAge) / (stats.m_iBucks + stats.m_iDoes), 12) << "months";
+    EXPECT_NEAR(again.m_HuntStats.m_fLongestHuntShotKill, again.GetTrophy(0)->GetFloat("ShotDistance") * 1.09361f,
+                0.01f);
     const int timeHunted = again.m_Season.m_iTimeHunted;
     EXPECT_GT(timeHunted, 0);
 
@@ -213,6 +218,25 @@ TEST_F(Hunt, ATournamentIsOverWithAFullBagAndEndsByItself)
     }
     EXPECT_EQ(game.ScreenNumber(), SScreenId::TrophyRoom);
     EXPECT_EQ(hunter.m_HuntStats.m_iOfflineTournaments, 1);
+}
+
+TEST_F(Hunt, ATournamentHasAsManyRivalsAsWereChosen)
+{
+    SHunterInfo& hunter = StartProgram();
+    for (int rivals = 1; rivals <= 8; ++rivals) {
+        hunter.m_iNumberOfBots = rivals;
+        ASSERT_NO_FATAL_FAILURE(OpenHunt(SGameType::Tournament));
+        std::vector<std::string> standings;
+        for (int row = 0; !Shown("name" + std::to_string(row)).empty(); ++row)
+            standings.push_back(Shown("name" + std::to_string(row)));
+        EXPECT_EQ(std::ssize(standings), rivals + 1) << testing::PrintToString(standings);
+        EXPECT_THAT(standings, testing::Contains("Ann"));
+        if (rivals == 8) {
+            game.Press(SDL_SCANCODE_ESCAPE);
+            game.SavePng("hunt_standings");
+        }
+        game.Console("exit");
+    }
 }
 
 TEST_F(Hunt, ADamagedAreaIsRefusedAndTheWindowCanBeClosedInMidHunt)

@@ -33,7 +33,7 @@ shows_what_was_drawn() {
     are_alike shown.png drawn.png
 }
 
-"$1" 2>log.txt &
+TOLVAREN_TRACE=1 "$1" 2>log.txt &
 game=$!
 trap 'kill $game 2>/dev/null; cat log.txt >&2' EXIT
 
@@ -42,7 +42,7 @@ window=$(xdotool search --name '^Tolvaren 5$')
 xdotool windowfocus --sync "$window"
 await "the movie" has_moved
 xdotool key space
-# The screen manager's trace.
+# The screen manager's trace, which is written when asked for.
 await "the end of the movie" grep -qx 1.3 log.txt
 
 taken=0

@@ -7,7 +7,8 @@
 namespace game {
 namespace {
 
-constexpr const char* kRivalNames[] = {"Ada", "Boone", "Cora", "Dell", "Elke", "Flint", "Greta"};
+// As many as the tournament's options offer.
+constexpr const char* kRivalNames[] = {"Ada", "Boone", "Cora", "Dell", "Elke", "Flint", "Greta", "Hale"};
 constexpr float kMinutesToAKillBySkill[] = {9, 6, 4};
 
 } // namespace
@@ -42,8 +43,10 @@ Tournament::Tournament(const Setup& setup)
     : m_Limits{setup.values.GetInt("iCoOpTimeLimit"), setup.values.GetInt("iCoOpBagLimit")},
       m_fKillRate(1 / (60 * kMinutesToAKillBySkill[setup.conditions.skill]))
 {
+    // The program hands over one less than the rivals chosen.
+    const int rivals = setup.values.GetInt("iNumBots") + 1;
     for (const char* name : kRivalNames) {
-        if (std::ssize(m_aRivals) < setup.values.GetInt("iNumBots"))
+        if (std::ssize(m_aRivals) < rivals)
             m_aRivals.push_back({.name = name});
     }
 }

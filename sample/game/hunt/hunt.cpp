@@ -18,7 +18,6 @@ constexpr float kDeerAside = 4; // degrees: the first deer are in view, but not 
 constexpr float kShotLength = 400;
 constexpr float kHipSpread = 0.5f, kRecoil = 0.6f; // degrees
 constexpr float kChestFactor = 2;
-constexpr float kYardsPerMetre = 1.09361f;
 constexpr float kHitMarkTime = 0.35f, kDeafTime = 0.25f;
 // Seconds for which the last standings stay.
 constexpr float kLingerTime = 30, kDedicatedLingerTime = 2;

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 constexpr float kFieldOfView = 60, kViewStep = 5;
-constexpr size_t kStandingRows = 8;
+constexpr size_t kStandingRows = 9;
 constexpr int kSkillWithoutMarks = 2; // from here on the map shows no deer
 constexpr float kSignDistance = 6, kSignAside = -21;
 constexpr platform::ColorRef kHitMarkColor = 0x3040F0;

@@ -14,6 +14,9 @@ using HunterNumber = uint8_t;
 using DeerNumber = uint16_t;
 inline constexpr DeerNumber kNoDeer = 0;
 
+// Distances are metres, but the player reads them in yards.
+inline constexpr float kYardsPerMetre = 1.09361f;
+
 struct DeerTraits {
     static constexpr uint8_t kOldest = 8;
 
@@ -23,11 +26,13 @@ struct DeerTraits {
     int GetPoints() const;
     float GetScale() const;
     float GetPounds() const;
+    // The statistics count ages in months.
+    float GetMonths() const { return 12.0f * age; }
     const char* GetModelName() const;
     std::string GetAntlerName(const char* side) const;
 
     bool buck = false;
-    uint8_t age = 1;
+    uint8_t age = 1; // years
     uint8_t stock = 0;
 };
 

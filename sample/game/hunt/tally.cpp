@@ -25,10 +25,12 @@ Tally::Tally(const Setup& setup) : m_rSetup(setup)
     m_Season.ReadLimits(&setup.values);
 }
 
+// The statistics screen takes a trophy's shot in yards for the farthest kill, so every reported
+// distance is in yards.
 void Tally::CountHit(float distance)
 {
     ++m_Hunt.m_iHuntShotsHit;
-    Raise(m_Hunt.m_fLongestHuntShotHit, distance);
+    Raise(m_Hunt.m_fLongestHuntShotHit, distance * kYardsPerMetre);
 }
 
 void Tally::CountKill(const DeerTraits& traits, float distance)
@@ -36,11 +38,11 @@ void Tally::CountKill(const DeerTraits& traits, float distance)
     ++m_Hunt.m_iKillHits;
     ++m_Season.m_iDeerTrophies;
     ++m_Season.m_aiSpeciesTrophies[kWhitetailSlot];
-    Raise(m_Hunt.m_fLongestHuntShotKill, distance);
+    Raise(m_Hunt.m_fLongestHuntShotKill, distance * kYardsPerMetre);
     if (!traits.buck) {
         m_Season.m_iDoes = ++m_Hunt.m_iDoesKilled;
         m_Season.m_fDoeWeight += traits.GetPounds();
-        m_Season.m_fDoeAge += traits.age;
+        m_Season.m_fDoeAge += traits.GetMonths();
         Raise(m_Hunt.m_fHeaviestDoe, traits.GetPounds());
         return;
     }
@@ -48,7 +50,7 @@ void Tally::CountKill(const DeerTraits& traits, float distance)
     m_Season.m_iBucks = m_Hunt.m_iTrophyScoresNumber = ++m_Hunt.m_iBucksKilled;
     m_Season.m_fBucksScore = m_Hunt.m_fTrophyScoresTotal += score;
     m_Season.m_fBucksWeight += traits.GetPounds();
-    m_Season.m_fBucksAge += traits.age;
+    m_Season.m_fBucksAge += traits.GetMonths();
     Raise(m_Hunt.m_fHeaviestBuck, traits.GetPounds());
     Raise(m_Hunt.m_iBiggestRack, 2 * traits.GetPoints());
     Raise(m_Hunt.m_fHighestBuckScore, score);

@@ -13,6 +13,7 @@ public:
     explicit Tally(const Setup& setup);
 
     void CountShot() { ++m_Hunt.m_iHuntShotsFired; }
+    // Distances in metres.
     void CountHit(float distance);
     void CountKill(const DeerTraits& traits, float distance);
     void CountTournament(bool won);

@@ -37,7 +37,7 @@ void SScreenManager::Init(platform::Window* owner, bool dedicated)
 {
     WindowFramework().catalog = Hub().GetCatalog();
     m_pOwner = owner;
-    platform::Trace("1.3");
+    platform::DebugTrace("1.3");
     if (!dedicated) {
         for (SScreenId number : kReadyAtStart)
             GetScreen(number);

@@ -84,3 +84,15 @@ int GetSunTimes(std::time_t date, int& sunrise, int& sunset)
     sunset = kLatestSunset - distance;
     return sunset;
 }
+
+std::time_t MoveToYear(std::time_t time, int year)
+{
+    platform::LocalTime local = platform::ToLocalTime(time);
+    local.year = year;
+    return platform::FromLocalTime(local);
+}
+
+std::time_t MoveToCurrentYear(std::time_t time)
+{
+    return MoveToYear(time, platform::ToLocalTime(platform::CalendarTime()).year);
+}

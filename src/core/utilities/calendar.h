@@ -17,5 +17,9 @@ int GetDayOfYear(std::time_t date);
 // it, in a leap year, GetDayOfYear answers one more.
 std::time_t DateFromDayOfYear(int day);
 
+// The same month, day and time of day in another year.
+std::time_t MoveToYear(std::time_t time, int year);
+std::time_t MoveToCurrentYear(std::time_t time);
+
 // In minutes after midnight. Returns the sunset.
 int GetSunTimes(std::time_t date, int& sunrise, int& sunset);

@@ -9,7 +9,7 @@
 
 bool DebugLog(std::string_view text, bool restart, std::string_view fileName)
 {
-    platform::Trace(text);
+    platform::DebugTrace(text);
     TryFileOperation([&] {
         using Mode = platform::File::Mode;
         platform::File(fileName, restart ? Mode::Create : Mode::Append).Write(std::string(text) + "\r\n");

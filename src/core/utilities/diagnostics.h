@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-// One line to the trace output and to the end of a log file, which `restart` empties first. A file
-// that cannot be written is skipped, so the answer is always true.
+// One line to the debugger's trace (platform::DebugTrace) and to the end of a log file, which `restart` empties first.
+// A file that cannot be written is skipped, so the answer is always true.
 bool DebugLog(std::string_view text, bool restart, std::string_view fileName);
 
 // One line on standard error, where the other load failures and every message box go, naming a file

@@ -5,18 +5,6 @@
 #include "hunter/host.h"
 #include "platform/system/clock.h"
 
-std::time_t MoveToYear(std::time_t time, int year)
-{
-    platform::LocalTime local = platform::ToLocalTime(time);
-    local.year = year;
-    return platform::FromLocalTime(local);
-}
-
-std::time_t MoveToCurrentYear(std::time_t time)
-{
-    return MoveToYear(time, platform::ToLocalTime(platform::CalendarTime()).year);
-}
-
 void SendHuntDate(std::time_t time)
 {
     const platform::LocalTime local = platform::ToLocalTime(time);

@@ -3,10 +3,6 @@
 
 #include <ctime>
 
-// The same month, day and time of day in another year.
-std::time_t MoveToYear(std::time_t time, int year);
-std::time_t MoveToCurrentYear(std::time_t time);
-
 // The library's properties "Date" and "HuntStartTime".
 void SendHuntDate(std::time_t time);
 void SendHuntStartTime(std::time_t time);

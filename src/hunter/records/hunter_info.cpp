@@ -1,6 +1,6 @@
 #include "hunter/records/hunter_info.h"
 
-#include "hunter/choices/hunt_time.h"
+#include "core/utilities/calendar.h"
 #include "hunter/host.h"
 #include "platform/system/clock.h"
 

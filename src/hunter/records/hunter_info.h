@@ -9,8 +9,8 @@
 #include "core/values/object_def.h"
 #include "hunter/game_type.h"
 #include "hunter/records/hunter_bio.h"
-#include "hunter/season/season_info.h"
-#include "hunter/season/season_period.h"
+#include "hunter/records/season_info.h"
+#include "hunter/records/season_period.h"
 
 #include <array>
 #include <ctime>

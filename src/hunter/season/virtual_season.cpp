@@ -2,6 +2,7 @@
 #include "actors/records/stat_field.h"
 #include "core/files/text_file.h"
 #include "core/settings/config_data.h"
+#include "core/utilities/calendar.h"
 #include "hunter/choices/hunt_settings.h"
 #include "hunter/choices/hunt_time.h"
 #include "hunter/host.h"

@@ -10,12 +10,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 namespace {
 
 constexpr double kPointsPerDot = 72.0 / PrintJob::kDotsPerInch;
-constexpr double kFontPoints = 11.0;
+constexpr double kFontPoints = 12.0;
+// What an average character is measured on.
+constexpr const char* kAverageText = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 using CairoSurface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
@@ -42,6 +45,7 @@ struct PrintJob::Page {
                          cairo_surface_destroy};
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen{cairo_create(surface.get()), cairo_destroy};
     cairo_font_extents_t font{};
+    double averageAdvance = 0;
 };
 
 PrintJob::PrintJob(std::string_view documentName) : m_sDocumentName(documentName), m_pPage(std::make_unique<Page>())
@@ -52,6 +56,11 @@ PrintJob::PrintJob(std::string_view documentName) : m_sDocumentName(documentName
     cairo_select_font_face(pen, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(pen, kFontPoints / kPointsPerDot);
     cairo_font_extents(pen, &m_pPage->font);
+    // Not the widest character: a family without a fixed-pitch face falls back to one whose widest
+    // glyph is several letters wide, and places measured in it would run off the paper.
+    cairo_text_extents_t average;
+    cairo_text_extents(pen, kAverageText, &average);
+    m_pPage->averageAdvance = average.x_advance / std::strlen(kAverageText);
 }
 
 PrintJob::~PrintJob() = default;
@@ -63,7 +72,7 @@ int PrintJob::LineHeight() const
 
 int PrintJob::CharacterWidth() const
 {
-    return static_cast<int>(std::ceil(m_pPage->font.max_x_advance));
+    return static_cast<int>(std::ceil(m_pPage->averageAdvance));
 }
 
 void PrintJob::TextOut(Point at, std::string_view text)

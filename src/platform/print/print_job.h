@@ -21,7 +21,9 @@ public:
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
 
+    // In dots, of a 12 point font: the lines of a page are measured in these.
     int LineHeight() const;
+    // The average, not the widest, character.
     int CharacterWidth() const;
 
     // One line, with its top-left corner at `at`.

@@ -1,5 +1,6 @@
 #include "platform/sound/mixer.h"
 
+#include "platform/sound/quiet_libraries.h"
 #include "platform/sound/sound_buffer.h"
 #include "platform/sound/voice.h"
 
@@ -21,8 +22,10 @@ std::shared_ptr<Mixer> Mixer::Shared()
         return *g_standIn;
     static std::weak_ptr<Mixer> host;
     std::shared_ptr<Mixer> mixer = host.lock();
-    if (!mixer)
+    if (!mixer) {
+        QuietenSoundLibraries();
         host = mixer = Create(alcOpenDevice(nullptr));
+    }
     return mixer;
 }
 

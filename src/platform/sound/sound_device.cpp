@@ -1,6 +1,7 @@
 #include "platform/sound/sound_device.h"
 
 #include "platform/sound/mixer.h"
+#include "platform/sound/quiet_libraries.h"
 #include "platform/sound/voice.h"
 #include "platform/sound/wave_samples.h"
 #include "platform/system/code_page.h"
@@ -21,6 +22,7 @@ constexpr size_t kLargestBuffer = 0x0FFFFFFF;
 std::vector<SoundDriver> ListSoundDrivers()
 {
     std::vector<SoundDriver> drivers{{{}, "Primary Sound", ""}};
+    QuietenSoundLibraries();
     // Names follow each other, and an empty one ends the list.
     for (const char* name = alcGetString(nullptr, ALC_ALL_DEVICES_SPECIFIER); name && *name;
          name += std::strlen(name) + 1) {

@@ -3,6 +3,7 @@
 #include "platform/system/code_page.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace platform {
@@ -32,6 +33,21 @@ MessageBoxPresenter SetMessageBoxPresenter(MessageBoxPresenter presenter)
 void Trace(std::string_view line)
 {
     std::fprintf(stderr, line.ends_with('\n') ? "%s" : "%s\n", ToUtf8(line).c_str());
+}
+
+bool IsTracing()
+{
+    static const bool tracing = [] {
+        const char* value = std::getenv("TOLVAREN_TRACE");
+        return value && *value;
+    }();
+    return tracing;
+}
+
+void DebugTrace(std::string_view line)
+{
+    if (IsTracing())
+        Trace(line);
 }
 
 } // namespace platform

@@ -1,5 +1,5 @@
-// The host's own message boxes, for what the program cannot show in its window, and the debugger's
-// trace. Both are always written to standard error; a box is also shown when there is a display.
+// The host's own message boxes, for what the program cannot show in its window, and the traces. A box
+// is always written to standard error, and also shown when there is a display.
 #pragma once
 
 #include <functional>
@@ -20,5 +20,11 @@ MessageBoxPresenter SetMessageBoxPresenter(MessageBoxPresenter presenter);
 
 // One line to standard error.
 void Trace(std::string_view line);
+
+// Whether the player asked for the debugger's trace, by setting TOLVAREN_TRACE in the environment. Without
+// it the trace and the sound libraries' own complaints stay unwritten.
+bool IsTracing();
+// One line of the debugger's trace: to standard error while tracing, else nowhere.
+void DebugTrace(std::string_view line);
 
 } // namespace platform

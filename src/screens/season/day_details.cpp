@@ -2,7 +2,7 @@
 
 #include "core/math/maths.h"
 #include "core/text/text.h"
-#include "hunter/season/season_period.h"
+#include "hunter/records/season_period.h"
 #include "platform/system/clock.h"
 
 #include <span>

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace {
 
 using Calendar = SVSeasonScreen;
@@ -122,7 +124,14 @@ TEST_F(SeasonScreens, TheStatisticsArePrintedAndClearedEachKindByItself)
     game.SavePng("statistics-season");
 
     game.Click(SStatsScreen::kPrint);
-    EXPECT_THAT(game.folder.Read("Home/Stats.pdf"), testing::StartsWith("%PDF"));
+    const std::string pdf = game.folder.HostPath("Home/Stats.pdf");
+    ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + pdf + ".txt'").c_str()), 0);
+    const std::string page = game.folder.Read("Home/Stats.pdf.txt");
+    for (const char* line :
+         {"Ann +Current Date: +9/9/2001", "Hunter Info: +Hunter Created: +9/9/2001", "# of Hunts: +12",
+          "# of Deer Killed: +0", "Shooting Accuracy: +0\\.00 %", "Heaviest Buck: +212\\.50", "Heaviest Doe: +0\\.00",
+          "# of Shots Fired: +12", "# of Target Hits: +0", "Farthest Hit Distance: +0\\.00m"})
+        EXPECT_TRUE(std::regex_search(page, std::regex(line))) << line << " in\n" << page;
 
     Hunter().SetDirty(false);
     game.Click(SStatsScreen::kClearHuntStats);

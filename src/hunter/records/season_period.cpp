@@ -1,4 +1,4 @@
-#include "hunter/season/season_period.h"
+#include "hunter/records/season_period.h"
 
 #include "core/archive/archive.h"
 #include "hunter/records/hunter_info.h"

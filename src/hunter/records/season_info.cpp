@@ -1,8 +1,8 @@
-#include "hunter/season/season_info.h"
+#include "hunter/records/season_info.h"
 
 #include "core/archive/archive.h"
+#include "core/utilities/calendar.h"
 #include "core/values/object_def.h"
-#include "hunter/choices/hunt_time.h"
 #include "hunter/host.h"
 #include "platform/system/clock.h"
 #include "platform/system/message_box.h"
