@@ -6,17 +6,17 @@
 #include "world/passes/draw_setting.h"
 #include "world/passes/triangle_stream.h"
 
-struct SD3D6Corner;
 class SCamera;
 class SGroundTextures;
 class SNearTreeLists;
 class SRenderDevice;
-struct SRenderSettings;
 class SRendererContext;
 class SSceneLights;
-struct SSky;
 class STextureStore;
 class SWorldGrid;
+struct SD3D6Corner;
+struct SRenderSettings;
+struct SSky;
 
 class SBatchedPass {
 public:

@@ -6,10 +6,10 @@
 #include "world/passes/triangle_stream.h"
 
 class SRenderDevice;
-struct SRenderSettings;
 class SRendererContext;
 class SSceneLights;
 class STextureStore;
+struct SRenderSettings;
 
 class SBlendedPass {
 public:

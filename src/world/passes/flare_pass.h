@@ -4,11 +4,11 @@
 
 class SCelestialTracks;
 class SGroundTextures;
-struct SParserState;
 class SRenderDevice;
 class SSegmentTracer;
 class STextureStore;
 class SWorldGrid;
+struct SParserState;
 
 // What the flares read, and the device, the cell marks and the tracer that they use.
 struct SFlareParts {

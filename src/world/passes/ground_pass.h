@@ -6,14 +6,14 @@
 #include <vector>
 
 class SDrawLists;
+class SNearTreeLists;
+class SRendererContext;
+class SWorldGrid;
 struct SD3D6CellPolygon;
 struct SD3D6Corner;
 struct SFrameView;
-class SNearTreeLists;
 struct SParserState;
 struct SRenderSettings;
-class SRendererContext;
-class SWorldGrid;
 
 class SGroundPass {
 public:

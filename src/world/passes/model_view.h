@@ -5,12 +5,12 @@
 
 #include <vector>
 
-class SSceneDrawer;
-struct SParserState;
 class SRenderDevice;
-struct SRenderSettings;
 class SRendererContext;
+class SSceneDrawer;
 class SSceneLights;
+struct SParserState;
+struct SRenderSettings;
 
 // What the frame reads, and what it changes.
 struct SModelViewParts {

@@ -7,16 +7,16 @@
 #include <cstdint>
 #include <span>
 
-class SDrawLists;
-struct ActorDesc;
 class SCamera;
-struct SParserState;
-struct SRenderSettings;
+class SDrawLists;
 class SRendererContext;
 class SSceneLights;
-struct SShadowPool;
 class STextureStore;
 class SWorldGrid;
+struct ActorDesc;
+struct SParserState;
+struct SRenderSettings;
+struct SShadowPool;
 
 class SObjectPass {
 public:

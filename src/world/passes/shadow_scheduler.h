@@ -2,12 +2,12 @@
 // them into the batch list. Casters are served in the order in which they were registered.
 #pragma once
 
-class SDrawLists;
-struct SD3D6ShadowCaster;
-struct SD3D6ShadowSlot;
 class SCelestialTracks;
+class SDrawLists;
 class SModelShadows;
 class SRendererContext;
+struct SD3D6ShadowCaster;
+struct SD3D6ShadowSlot;
 struct SShadowPool;
 
 class SShadowScheduler {

@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <span>
 
-struct SD3D6CloudPlane;
-struct SParserTrack;
 class SCamera;
 class SCelestialTracks;
 class SRenderDevice;
-struct SRenderSettings;
 class SRendererContext;
-struct SSky;
 class STextureStore;
+struct SD3D6CloudPlane;
+struct SParserTrack;
+struct SRenderSettings;
+struct SSky;
 struct SSkybox;
 
 // Where two neighbours' times overlap, the second fades in over the first.

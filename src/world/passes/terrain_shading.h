@@ -12,10 +12,10 @@
 class SCelestialTracks;
 class SGroundQueries;
 class SNearTreeLists;
-struct SRenderSettings;
 class SRendererContext;
 class STreeKinds;
 class SWorldGrid;
+struct SRenderSettings;
 
 // From mid-November to the end of the year.
 bool IsWinter(const platform::LocalTime& date);

@@ -6,8 +6,8 @@
 #include "world/scene/camera.h"
 
 class SD3D6Lock;
-struct SParserState;
 class SRenderDevice;
+struct SParserState;
 struct STextureArea;
 
 class STextureView {

@@ -10,15 +10,15 @@
 
 class SDrawLists;
 class SObjectPass;
+class STextureStore;
+class STreeKinds;
+class SWorldGrid;
 struct SD3D6Cell;
 struct SD3D6Sprite;
 struct SD3D6TextureItem;
 struct SD3D6TreeInstance;
 struct SParserState;
 struct SRenderSettings;
-class STextureStore;
-class STreeKinds;
-class SWorldGrid;
 struct STreeKind;
 
 class STreePass {

@@ -2,11 +2,11 @@
 // field of view of its own.
 #pragma once
 
-class SSceneDrawer;
 class SCamera;
-struct SParserState;
 class SRenderDevice;
 class SRendererContext;
+class SSceneDrawer;
+struct SParserState;
 struct SSky;
 
 // What the pass reads, and the device and the camera that it changes for a while.

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+class SWorldGrid;
 struct ActorDesc;
 struct SParserState;
-class SWorldGrid;
 
 // An object linked into the model view's scene, which has no grid.
 struct SParseQFMV {

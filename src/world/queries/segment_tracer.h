@@ -4,14 +4,14 @@
 
 #include "world/queries/cell_band.h"
 
-struct SD3D6TreeInstance;
 class SCamera;
-struct SParserState;
-struct SRenderSettings;
 class SRendererContext;
 class STextureStore;
 class STreeKinds;
 class SWorldGrid;
+struct SD3D6TreeInstance;
+struct SParserState;
+struct SRenderSettings;
 struct SRendererSwitches;
 struct TraceRequest;
 

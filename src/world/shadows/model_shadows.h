@@ -7,11 +7,11 @@
 
 #include <optional>
 
-struct SParserState;
-struct SRenderSettings;
 class SRendererContext;
 class STextureStore;
 class SWorldGrid;
+struct SParserState;
+struct SRenderSettings;
 
 // Gives the instance the decal that marks a model with a shadow, or takes it away.
 void SetModelShadow(QFMHandle& instance, bool on);
