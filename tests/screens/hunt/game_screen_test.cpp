@@ -250,7 +250,7 @@ TEST_F(GameScreen, OnlyAnEndedHuntIsLeftWhateverTheLibrarysState)
 }
 
 // A box in mid-hunt would stop the hunt: a trophy that cannot be saved at once waits for the end of the
-// hunt, which tells of the failure and leaves the trophy for the next save.
+// hunt, which tells of the failure, with the mouse free, and leaves the trophy for the next save.
 TEST_F(GameScreen, ATrophyThatCannotBeSavedInMidHuntIsToldOfAtTheEnd)
 {
     Enter();
@@ -262,8 +262,10 @@ TEST_F(GameScreen, ATrophyThatCannotBeSavedInMidHuntIsToldOfAtTheEnd)
     EXPECT_EQ(game.DialogText(), "");
     EXPECT_TRUE(Hub().GetHunterList()->IsDirty());
 
+    Hub().GetInput().Acquire(false);
     game.Console("exit");
     EXPECT_EQ(game.DialogText(), "Failed to create hunter file!\n");
+    EXPECT_FALSE(Hub().GetInput().HoldsPointer()) << "the box is answered with the mouse";
     fullDisk.reset();
     game.Answer(kDialogOk);
     EXPECT_FALSE(game.folder.Has("Home/hunter.cfg"));
