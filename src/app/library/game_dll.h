@@ -68,6 +68,3 @@ private:
     std::unique_ptr<platform::Module> m_pModule;
     std::unique_ptr<Entries> m_pEntries;
 };
-
-// Of a text that is stored with each character's code raised by the text's length.
-SString UnscrambleText(std::string_view stored);

@@ -53,13 +53,6 @@ TEST(GameDLL, TheLibraryGetsEveryCallbackAndKeepsItsOwnSlot)
     EXPECT_THROW(Hub().GetGameLibrary().SessionCommand(SSessionCommand::Tick), SUserException);
 }
 
-TEST(GameDLL, ScrambledTextIsLoweredByItsLength)
-{
-    EXPECT_EQ(UnscrambleText("HIIV"), "DEER");
-    EXPECT_EQ(UnscrambleText("\x01\x43"), "\xFF\x41");
-    EXPECT_EQ(UnscrambleText(""), "");
-}
-
 TEST(ClientConnect, ACopyUpdatesItsItemsAndTakesNewOnesOnlyFromALongerList)
 {
     SClientConnect mine, theirs;
