@@ -39,7 +39,7 @@ LIBRARY_HEADERS = [
 
 # Folders whose sub-folders still include each other, while their order is being made. Each leaves the
 # list when it is in order, and the list is then removed.
-PENDING = {"world", "app", "models", "actors", "screens"}
+PENDING = {"world", "models", "actors", "screens"}
 
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 

@@ -1,4 +1,4 @@
-#include "app/hub/console_host.h"
+#include "app/wiring/console_host.h"
 
 #include "actors/session/client_info.h"
 #include "actors/session/game_items.h"

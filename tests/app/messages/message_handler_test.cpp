@@ -1,7 +1,7 @@
 #include "app/callbacks/callbacks.h"
 #include "app/dialogs/command_dialog.h"
-#include "app/frame/message_handler.h"
 #include "app/graphics/graphics.h"
+#include "app/messages/message_handler.h"
 #include "core/settings/config_data.h"
 #include "input/input_object.h"
 #include "platform/window/event_pump.h"

@@ -1,4 +1,4 @@
-#include "app/hub/ui_host.h"
+#include "app/wiring/ui_host.h"
 
 #include "app/callbacks/callbacks.h"
 #include "app/graphics/graphics.h"

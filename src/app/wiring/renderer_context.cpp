@@ -1,4 +1,4 @@
-#include "app/hub/renderer_context.h"
+#include "app/wiring/renderer_context.h"
 
 #include "actors/scene/actor_world.h"
 #include "actors/session/game_items.h"

@@ -1,14 +1,17 @@
+// The hub's making and ending: it makes the managers and the hosts through which the layers below reach
+// them, ties the two together, and takes them down in order.
 #include "app/hub/game_objects.h"
 
 #include "actors/session/game_items.h"
-#include "app/frame/message_handler.h"
 #include "app/graphics/graphics.h"
-#include "app/hub/console_host.h"
-#include "app/hub/hunter_host.h"
-#include "app/hub/renderer_context.h"
-#include "app/hub/ui_host.h"
 #include "app/library/game_dll.h"
+#include "app/messages/message_handler.h"
 #include "app/screens/screen_manager.h"
+#include "app/wiring/console_host.h"
+#include "app/wiring/display_users.h"
+#include "app/wiring/hunter_host.h"
+#include "app/wiring/renderer_context.h"
+#include "app/wiring/ui_host.h"
 #include "core/console/command_interpreter.h"
 #include "core/settings/config_data.h"
 #include "hunter/choices/hunt_settings.h"
@@ -28,32 +31,17 @@ namespace {
 
 SGameObjects* g_hub = nullptr;
 
-constexpr struct {
-    const char* name;
-    int32_t SAppSwitches::*number;
-} kSwitches[] = {
-    {"APP_FPS", &SAppSwitches::fps},
-    {"APP_INPUT", &SAppSwitches::input},
-    {"APP_FLAT_SKIN", &SAppSwitches::flatSkin},
-    {"APP_LAYOUT", &SAppSwitches::layout},
-    {"APP_CLIENT", &SAppSwitches::client},
-    {"APP_PTREES", &SAppSwitches::modelTrees},
-    {"APP_STREES", &SAppSwitches::spriteTrees},
-    {"APP_LOD", &SAppSwitches::lod},
-    {"APP_BILLBOARD", &SAppSwitches::billboard},
-    {"APP_INTERFACE", &SAppSwitches::interface},
-};
-
 } // namespace
 
 // The hub as the layers below it know it.
 struct SGameObjects::Hosts {
-    explicit Hosts(SGameObjects& hub) : console(hub), ui(hub), hunter(hub), renderer(hub) {}
+    explicit Hosts(SGameObjects& hub) : console(hub), ui(hub), hunter(hub), renderer(hub), display(hub) {}
 
     SHubConsoleHost console;
     SHubUiHost ui;
     SHubHunterHost hunter;
     SHubRendererContext renderer;
+    SHubDisplayUsers display;
 };
 
 SGameObjects::SGameObjects(SApplication& application)
@@ -70,6 +58,7 @@ SGameObjects::SGameObjects(SApplication& application)
 {
     m_pInput->SetCommandCallback([this](const char* line) { InputCommandCallback(line); });
     m_pInput->SetAxisCallback([this](int32_t first, int32_t second) { InputStateCallback(first, second); });
+    m_pGraphics->SetUsers(&m_pHosts->display);
     m_pConfig->bindings = &m_pInput->GetSettings();
     m_pGameItems->m_pConfig = m_pConfig.get();
     platform::SetCurrentFolder(m_sStartupFolder + "\\" + kHomeFolder);
@@ -143,61 +132,4 @@ void SGameObjects::SetParser(std::unique_ptr<SParser> renderer)
 SRendererContext& SGameObjects::GetRendererContext() const
 {
     return m_pHosts->renderer;
-}
-
-SString SGameObjects::ExecuteLine(std::string_view line)
-{
-    SString output;
-    m_pInterpreter->ExecuteLine(line, output);
-    return output;
-}
-
-void SGameObjects::InitAppSwitches()
-{
-    for (const auto& row : kSwitches)
-        m_pAppSwitches->Set(row.name, SAppSwitches().*row.number);
-}
-
-void SGameObjects::CacheAppSwitches()
-{
-    for (const auto& row : kSwitches)
-        m_Switches.*row.number = m_pAppSwitches->GetInt(row.name);
-}
-
-SString SGameObjects::ExecuteConsoleLine(std::string_view line)
-{
-    std::string answers(ExecuteLine(line).View());
-    {
-        struct Collecting {
-            std::string*& target;
-            std::string* outer;
-            ~Collecting() { target = outer; }
-        } collecting{m_pConsoleAnswers, std::exchange(m_pConsoleAnswers, &answers)};
-        m_pInput->RunPendingCommands(true);
-    }
-    if (answers.ends_with('\n'))
-        answers.pop_back();
-    return SString(answers);
-}
-
-void SGameObjects::InputCommandCallback(const char* line)
-{
-    const SString answer = ExecuteLine(line);
-    if (m_pConsoleAnswers && !answer.IsEmpty()) {
-        if (!m_pConsoleAnswers->empty() && !m_pConsoleAnswers->ends_with('\n'))
-            *m_pConsoleAnswers += '\n';
-        m_pConsoleAnswers->append(answer.View()).append("\n");
-    }
-}
-
-void SGameObjects::InputStateCallback(int32_t first, int32_t second)
-{
-    SendAxis(m_FirstAxis, first);
-    SendAxis(m_SecondAxis, second);
-}
-
-void SGameObjects::SendAxis(AxisCommand& axis, int32_t value)
-{
-    if (std::exchange(axis.lastValue, value) != value)
-        ExecuteLine(value != 0 ? FormatText("+%s %d", axis.name.c_str(), value) : FormatText("-%s", axis.name.c_str()));
 }

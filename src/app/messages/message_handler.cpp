@@ -1,6 +1,5 @@
-#include "app/frame/message_handler.h"
+#include "app/messages/message_handler.h"
 
-#include "app/callbacks/callbacks.h"
 #include "app/dialogs/about_dialog.h"
 #include "app/dialogs/command_dialog.h"
 #include "app/frame/main_frame.h"
@@ -60,6 +59,12 @@ bool SMsgHandler::PumpMessages(bool& hadMessages)
         Hub().GetScreenManager().HandleMessage(*message);
     }
     return true;
+}
+
+intptr_t SMsgHandler::WindowProc(const Message& message)
+{
+    Hub().GetInput().OnMessage(message);
+    return HandleMessage(message);
 }
 
 intptr_t SMsgHandler::HandleMessage(const Message& message)
@@ -142,7 +147,7 @@ void SMsgHandler::Repaint()
     SGraphics& graphics = Hub().GetGraphics();
     if (graphics.IsFullScreen() || SDialog::GetRunning())
         return;
-    CbSendMousePosition();
+    Hub().GetScreenManager().SendMousePosition();
     graphics.RenderFrame();
 }
 
@@ -204,5 +209,5 @@ void SMsgHandler::RunConsole()
 
     if (const SAppScreen* screen = screens.GetCurrentScreen(); screen && screen->GetContentWindow())
         screen->GetContentWindow()->SetFocus();
-    CbSendMousePosition();
+    Hub().GetScreenManager().SendMousePosition();
 }

@@ -1,4 +1,4 @@
-#include "app/hub/hunter_host.h"
+#include "app/wiring/hunter_host.h"
 
 #include "app/graphics/graphics.h"
 #include "app/hub/application.h"

@@ -22,6 +22,8 @@ public:
 
     // Each waiting message goes to the window procedure and then to the current screen. False at a quit.
     bool PumpMessages(bool& hadMessages);
+    // The main window's procedure: the input object sees each message first.
+    intptr_t WindowProc(const platform::Message& message);
     // The window procedure's part.
     intptr_t HandleMessage(const platform::Message& message);
 
