@@ -11,8 +11,8 @@
 #include "hunter/records/hunter_list.h"
 #include "platform/system/message_box.h"
 #include "program/command_line.h"
+#include "screens/common/online_game.h"
 #include "screens/equipment/inventory_screen.h"
-#include "screens/online/online_game.h"
 
 #include <algorithm>
 

@@ -58,6 +58,8 @@ View {
 
         group(xc -100, 8, xc 100, 32)
             imgr("SkinArt:compass", $compass, 0)
+            img("SkinArt:compass_left", 0, 0)
+            img("SkinArt:compass_right", xr -32, 0)
             img("SkinArt:needle", xc, 20, 1)
         endgroup
 
@@ -106,9 +108,13 @@ Start {
             @Marks
         endgroup
         framerect(19, 63, 277, 321, 156, 130, 71)
+        img("SkinArt:map_start", 24, 333, 1)
+        string("a marked start", 32, 325, "Font:Body", 0)
+        img("SkinArt:map_player", 140, 333, 1)
+        string("where you will start", 150, 325, "Font:Body", 0)
         if($showsDeer)
-            img("SkinArt:map_deer", 24, 336, 1)
-            string("marks the deer on your map.", 32, 328, "Font:Body", 0)
+            img("SkinArt:map_deer", 24, 348, 1)
+            string("the deer, on your map once you are out", 32, 340, "Font:Body", 0)
         endif
         textbutton(button, "Start Hunting", 400, 322, use)
     endgroup

@@ -39,6 +39,15 @@ Picture PaintCompass()
     return painter.Finish();
 }
 
+// Lies over an end of the compass's window, so that a label that the window cuts in two fades out there.
+Picture PaintCompassEnd(bool left)
+{
+    constexpr int kWidth = 32;
+    return Painter(kWidth, 24)
+        .Shade([left](float u, float) { return kNight.WithAlpha(left ? Ease(1, 0.15f, u) : Ease(0, 0.85f, u)); })
+        .Finish();
+}
+
 Picture PaintRound()
 {
     return Painter(8, 17)
@@ -120,6 +129,8 @@ void AddHeadsUpArt(GameFolder& folder)
                  .Finish();
          }},
         {"compass", PaintCompass},
+        {"compass_left", [] { return PaintCompassEnd(true); }},
+        {"compass_right", [] { return PaintCompassEnd(false); }},
         {"needle",
          [] {
              return Painter(10, 7).Polygon({{0, 7}, {5, 0}, {10, 7}}, kBlaze).Finish();

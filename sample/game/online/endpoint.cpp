@@ -1,6 +1,7 @@
 #include "sample/game/online/endpoint.h"
 
 #include <algorithm>
+#include <cstring>
 #include <enet/enet.h>
 #include <utility>
 
@@ -12,8 +13,15 @@ constexpr uint8_t kDatagramMark[] = {0xFF, 0xFF, 0xFF, 0xFF, 'T', 'V', '5'};
 constexpr size_t kChannels = 2; // one for each kind of delivery
 constexpr size_t kLongestPacket = 8192;
 constexpr size_t kMostEventsInAPoll = 1024;
-// A peer is silent for as long as it loads its area.
-constexpr uint32_t kLeastPatience = 20'000, kMostPatience = 30'000;
+// Milliseconds of silence after which a peer is gone. ENet asks a quiet peer for an answer twice a second,
+// so a link that is slow but alive always has something to say within them. A resend whose wait has grown
+// to that many times the first finds silence already.
+struct Timeout {
+    uint32_t growth, least, most;
+};
+constexpr Timeout kShortTimeout{8, 3'000, 5'000}, kLoadingTimeout{0, 20'000, 30'000};
+// Callers that have not yet been let in, from one address; more calls from there are not answered.
+constexpr size_t kMostWaitingPerAddress = 3;
 
 // ENet's hook gets no pointer of ours.
 Endpoint* g_pPolling = nullptr;
@@ -57,6 +65,7 @@ Endpoint::Endpoint(const Address& own, size_t peers, SCommStatistics& traffic) :
         throw SessionError(FormatText("Port %d cannot be used. Is a game hosted here already?", own.port));
     m_pHost->intercept = Intercept;
     m_pHost->maximumPacketSize = kLongestPacket;
+    m_aTrusted.resize(m_pHost->peerCount);
 }
 
 Endpoint::~Endpoint()
@@ -70,6 +79,12 @@ Endpoint::~Endpoint()
 std::vector<Endpoint::Event> Endpoint::Poll(uint32_t milliseconds)
 {
     g_pPolling = this;
+    // ENet forgets the timeout of a line when its peer leaves, and a caller keeps that line before it is
+    // seen here.
+    for (ENetPeer& peer : std::span(m_pHost->peers, m_pHost->peerCount)) {
+        if (peer.state == ENET_PEER_STATE_DISCONNECTED)
+            SetPatience(static_cast<Peer>(&peer - m_pHost->peers), Patience::Short);
+    }
     ENetEvent event;
     while (m_aEvents.size() < kMostEventsInAPoll &&
            enet_host_service(m_pHost, &event, std::exchange(milliseconds, 0)) > 0)
@@ -83,11 +98,47 @@ int Endpoint::Intercept(ENetHost* host, ENetEvent*)
 {
     const std::span data(host->receivedData, host->receivedDataLength);
     if (data.size() < sizeof kDatagramMark || !std::ranges::equal(data.first(sizeof kDatagramMark), kDatagramMark))
-        return 0;
+        return g_pPolling->Screen(data) ? 1 : 0;
     g_pPolling->m_aEvents.push_back({.kind = Event::Kind::Datagram,
                                      .from = {host->receivedAddress.host, host->receivedAddress.port},
                                      .bytes = {data.begin() + sizeof kDatagramMark, data.end()}});
     return 1;
+}
+
+// A call is a packet from a peer without a number that begins with a connect command. ENet would give it a
+// free line, or drop it in silence when there is none.
+bool Endpoint::Screen(std::span<const uint8_t> data)
+{
+    if (data.size() < sizeof(uint16_t))
+        return false;
+    const uint16_t header = static_cast<uint16_t>(data[0] << 8 | data[1]);
+    const size_t headerSize = header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : 2;
+    ENetProtocolConnect call;
+    if ((header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0 ||
+        (header & ENET_PROTOCOL_MAXIMUM_PEER_ID) != ENET_PROTOCOL_MAXIMUM_PEER_ID ||
+        data.size() < headerSize + sizeof call)
+        return false;
+    std::memcpy(&call, data.data() + headerSize, sizeof call);
+    if ((call.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT)
+        return false;
+
+    const ENetAddress& from = m_pHost->receivedAddress;
+    size_t waiting = 0;
+    bool lineFree = false;
+    for (const ENetPeer& peer : std::span(m_pHost->peers, m_pHost->peerCount)) {
+        if (peer.state == ENET_PEER_STATE_DISCONNECTED) {
+            lineFree = true;
+        } else if (peer.address.host == from.host) {
+            if (peer.address.port == from.port && peer.connectID == call.connectID)
+                return false; // the caller asks again, and ENet knows it
+            waiting += m_aTrusted[static_cast<size_t>(&peer - m_pHost->peers)] ? 0 : 1;
+        }
+    }
+    if (waiting >= kMostWaitingPerAddress)
+        return true;
+    if (!lineFree && !m_aTurnAway.empty())
+        SendDatagram({from.host, from.port}, m_aTurnAway);
+    return !lineFree;
 }
 
 void Endpoint::Take(const ENetEvent& event)
@@ -97,11 +148,14 @@ void Endpoint::Take(const ENetEvent& event)
                 {event.peer->address.host, event.peer->address.port}};
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
         taken.kind = Event::Kind::Connected;
-        enet_peer_timeout(event.peer, 0, kLeastPatience, kMostPatience);
+        m_aTrusted[taken.peer] = false;
+        SetPatience(taken.peer, Patience::Short);
     } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
         taken.kind = Event::Kind::Packet;
         taken.bytes.assign(event.packet->data, event.packet->data + event.packet->dataLength);
         enet_packet_destroy(event.packet);
+    } else {
+        m_aTrusted[taken.peer] = false;
     }
     m_aEvents.push_back(std::move(taken));
 }
@@ -109,12 +163,24 @@ void Endpoint::Take(const ENetEvent& event)
 void Endpoint::Connect(const Address& address)
 {
     const ENetAddress to = ToENet(address);
-    enet_host_connect(m_pHost, &to, kChannels, 0);
+    if (ENetPeer* peer = enet_host_connect(m_pHost, &to, kChannels, 0))
+        SetPatience(static_cast<Peer>(peer - m_pHost->peers), Patience::Short);
 }
 
 void Endpoint::Disconnect(Peer peer)
 {
     enet_peer_disconnect_later(&m_pHost->peers[peer], 0);
+}
+
+void Endpoint::Trust(Peer peer)
+{
+    m_aTrusted[peer] = true;
+}
+
+void Endpoint::SetPatience(Peer peer, Patience patience)
+{
+    const Timeout& timeout = patience == Patience::Short ? kShortTimeout : kLoadingTimeout;
+    enet_peer_timeout(&m_pHost->peers[peer], timeout.growth, timeout.least, timeout.most);
 }
 
 void Endpoint::Send(Peer peer, const Bytes& bytes, Delivery delivery)

@@ -31,6 +31,8 @@ public:
     // From 0 to one below the number of peers.
     using Peer = size_t;
     enum class Delivery { Sure, Latest };
+    // How long a peer may be silent: a few seconds, or long enough for it to load its area.
+    enum class Patience { Short, Loading };
 
     struct Event {
         enum class Kind { Connected, Left, Packet, Datagram };
@@ -54,6 +56,12 @@ public:
     void Connect(const Address& address);
     // Once what was sent to it has arrived.
     void Disconnect(Peer peer);
+    // Until it is trusted, a peer counts against the few that one address may have waiting. It is forgotten
+    // when it leaves.
+    void Trust(Peer peer);
+    void SetPatience(Peer peer, Patience patience);
+    // What a caller hears when every line is taken, as a datagram. Until this is given, it hears nothing.
+    void TurnAwayWhenFull(const Bytes& bytes) { m_aTurnAway = bytes; }
     void Send(Peer peer, const Bytes& bytes, Delivery delivery);
     void SendDatagram(const Address& to, const Bytes& bytes);
 
@@ -62,11 +70,15 @@ public:
 
 private:
     static int Intercept(_ENetHost* host, _ENetEvent*);
+    // True when the datagram was a call that is not let through.
+    bool Screen(std::span<const uint8_t> data);
     void Take(const _ENetEvent& event);
 
     _ENetHost* m_pHost;
     SCommStatistics& m_rTraffic;
     std::vector<Event> m_aEvents;
+    std::vector<bool> m_aTrusted;
+    Bytes m_aTurnAway;
 };
 
 } // namespace game

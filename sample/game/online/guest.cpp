@@ -26,17 +26,24 @@ Guest::Guest(Program& program, const Setup& setup, const Address& host)
             if (welcome)
                 m_aEarlyEvents.push_back(std::move(event));
             else
-                welcome = TakeAnswer(event, hello);
+                welcome = TakeAnswer(event, hello, host);
         }
     }
 }
 
-bool Guest::TakeAnswer(const Endpoint::Event& event, const Hello& hello)
+bool Guest::TakeAnswer(const Endpoint::Event& event, const Hello& hello, const Address& host)
 {
     if (event.kind == Kind::Connected)
         Send(hello);
     if (event.kind == Kind::Left)
         throw SessionError("The host has hung up.");
+    // A host with no line free says so beside the connection.
+    const bool fromHost = event.from.host == host.host && event.from.port == host.port;
+    if (event.kind == Kind::Datagram && fromHost) {
+        const std::optional<Message> message = Decode(event.bytes);
+        if (const auto* refusal = message ? std::get_if<Refusal>(&*message) : nullptr)
+            throw SessionError(refusal->text);
+    }
     if (event.kind != Kind::Packet)
         return false;
 

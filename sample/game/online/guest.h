@@ -25,7 +25,7 @@ public:
     std::string GetEnding() const override { return m_strEnding; }
 
 private:
-    bool TakeAnswer(const Endpoint::Event& event, const Hello& hello);
+    bool TakeAnswer(const Endpoint::Event& event, const Hello& hello, const Address& host);
     void Take(const Endpoint::Event& event);
     void TakeSnapshot(const Snapshot& snapshot);
     void Send(const Message& message, Endpoint::Delivery delivery = Endpoint::Delivery::Sure);

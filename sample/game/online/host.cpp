@@ -7,6 +7,7 @@
 #include "sample/game/hunt/trophy.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace game {
 namespace {
@@ -14,9 +15,11 @@ namespace {
 using Delivery = Endpoint::Delivery;
 
 constexpr float kSnapshotInterval = 0.1f;
-constexpr uint32_t kTimeToSayHello = 10'000;
+constexpr uint32_t kTimeToSayHello = 4'000;
 // There is always a line free on which to tell a caller that the game is full.
 constexpr size_t kPeers = kMostPlayers + 4;
+// What the chat filter masks when the settings name no words.
+constexpr std::string_view kUsualCurses = "fuck shit bitch bastard asshole damn";
 
 Address OwnAddress(const Program& program)
 {
@@ -40,6 +43,17 @@ std::string MessageOfTheDay(const Program& program)
     return EndsWithNoCase(text, ".txt") ? LoadTextFile(text).value_or("") : text;
 }
 
+// Each hunter goes by a name of its own: a second Bob is "Bob (2)".
+std::string FreeName(const std::string& wanted, std::span<const HunterState> hunters)
+{
+    std::string name = wanted;
+    for (int count = 2; std::ranges::count(hunters, name, &HunterState::name) > 0; ++count) {
+        const std::string suffix = FormatText(" (%d)", count);
+        name = wanted.substr(0, HunterState::kLongestName - suffix.size()) + suffix;
+    }
+    return name;
+}
+
 std::string Masked(std::string line, std::string_view words)
 {
     for (const std::string_view word : SplitText(words, ' ')) {
@@ -59,6 +73,7 @@ Host::Host(Program& program, const Setup& setup)
 {
     if (m_iMostPlayers < 1 || m_iMostPlayers > kMostPlayers)
         m_iMostPlayers = kMostPlayers;
+    m_Endpoint.TurnAwayWhenFull(Encode(Refusal{"The game is full."}));
 }
 
 void Host::Enter(Scene& scene)
@@ -66,6 +81,12 @@ void Host::Enter(Scene& scene)
     Company::Enter(scene);
     m_rProgram.properties.Set("ServerPort", m_Endpoint.GetPort());
     Announce(FormatText("The hunt is open on port %d.", m_Endpoint.GetPort()));
+    // A dedicated server has no other way to tell whoever started it where it can be found.
+    if (m_rProgram.IsDedicated()) {
+        std::printf("Server \"%s\" is listening on port %d.\n",
+                    CleanText(m_rProgram.properties.GetText("Host"), kLongestLine).c_str(), m_Endpoint.GetPort());
+        std::fflush(stdout);
+    }
 }
 
 void Host::Update(float seconds)
@@ -124,10 +145,13 @@ void Host::Admit(Peer peer, const Hello& hello)
         m_Endpoint.Send(peer, Encode(Refusal{objection}), Delivery::Sure);
         return m_Endpoint.Disconnect(peer);
     }
-    const HunterState guest{
-        .number = static_cast<HunterNumber>(peer + 1), .name = hello.hunter.name, .male = hello.hunter.male};
+    const HunterState guest{.number = static_cast<HunterNumber>(peer + 1),
+                            .name = FreeName(hello.hunter.name, GetHunters()),
+                            .male = hello.hunter.male};
     Announce(guest.name + " joins the hunt.");
     m_Guests[peer] = guest;
+    m_Endpoint.Trust(peer);
+    m_Endpoint.SetPatience(peer, Endpoint::Patience::Loading); // until it reports from the field
 
     Welcome welcome{guest.number, m_Conditions};
     welcome.conditions.time = m_pScene->daylight.GetTime();
@@ -153,6 +177,7 @@ void Host::TakeFromGuest(Peer peer, const Message& message)
 {
     HunterState& guest = m_Guests.at(peer);
     if (const auto* news = std::get_if<HunterState>(&message)) {
+        m_Endpoint.SetPatience(peer, Endpoint::Patience::Short);
         MoveGuest(guest, *news);
     } else if (const auto* deed = std::get_if<Deed>(&message)) {
         Pass(guest, *deed);
@@ -204,7 +229,10 @@ void Host::Pass(const HunterState& hunter, const Deed& deed)
 void Host::Relay(const HunterState& speaker, std::string_view line)
 {
     const bool clean = m_rProgram.properties.GetInt("ServerCleanMode") != 0;
-    Announce(speaker.name + ": " + Masked(std::string(line), clean ? m_rProgram.GetVariable("srv_curse") : ""));
+    std::string curses = clean ? m_rProgram.GetVariable("srv_curse") : "";
+    if (clean && Trim(curses).empty())
+        curses = kUsualCurses;
+    Announce(speaker.name + ": " + Masked(std::string(line), curses));
 }
 
 // The host's own are counted where the trophy is made.

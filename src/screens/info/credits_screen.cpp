@@ -2,7 +2,7 @@
 
 #include "app/hub/game_objects.h"
 #include "display/drawing/dc.h"
-#include "screens/settings/control_values.h"
+#include "screens/common/control_values.h"
 #include "ui/app/screen_fonts.h"
 #include "ui/windows/font_selection.h"
 #include "ui/windows/notifications.h"

@@ -4,11 +4,10 @@
 #include "app/screens/screen_manager.h"
 #include "core/settings/config_data.h"
 #include "hunter/records/hunter_info.h"
+#include "screens/common/online_game.h"
+#include "screens/common/screen_roles.h"
 #include "screens/menus/location_menu.h"
 #include "screens/menus/main_menu_screen.h"
-#include "screens/online/multi_main_screen.h"
-#include "screens/online/online_game.h"
-#include "screens/season/calendar_screen.h"
 #include "ui/app/screen_fonts.h"
 #include "ui/controls/button.h"
 
@@ -60,11 +59,8 @@ SScreenId GetPreviousScreen()
         return SScreenId::MultiHost;
     if (Hub().GetGameType() != SGameType::OnlineGuest)
         return SScreenId::MultiMain;
-    switch (Hub().GetScreenManager().GetScreen<SMultiMainScreen>(SScreenId::MultiMain)->GetJoinMode()) {
-    case SMultiMainScreen::kGameSpy: return SScreenId::InternetGames;
-    case SMultiMainScreen::kLan: return SScreenId::LanGames;
-    default: return SScreenId::MultiMain;
-    }
+    const auto* online = Hub().GetScreenManager().GetScreen<SJoinChoiceRole>(SScreenId::MultiMain);
+    return online ? online->GetJoinListScreen() : SScreenId::MultiMain;
 }
 
 } // namespace
@@ -294,7 +290,8 @@ void SMenuLocation1::StartHunt()
     if (Hub().NeedGunCalibration() && !(type == SGameType::OnlineHost && HunterPlaysAsDeer()))
         return SwitchToScreen(SScreenId::GunCalibrate);
     if (type == SGameType::Season)
-        Hub().GetScreenManager().GetScreen<SVSeasonScreen>(SScreenId::SeasonCalendar)->SetHuntStarted();
+        if (auto* calendar = Hub().GetScreenManager().GetScreen<SSeasonHuntRole>(SScreenId::SeasonCalendar))
+            calendar->SetHuntStarted();
     SwitchToScreen(SScreenId::Hunt);
 }
 

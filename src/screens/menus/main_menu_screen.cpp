@@ -10,7 +10,6 @@
 #include "hunter/records/hunter_list.h"
 #include "input/input_object.h"
 #include "platform/window/window.h"
-#include "screens/hunter/create_player_screen.h"
 #include "screens/menus/hunt_settings_screen.h"
 #include "screens/menus/view_lights.h"
 #include "ui/app/menu_buttons.h"
@@ -248,7 +247,7 @@ void SMainMenuScreen::SetPendingUpdate(std::string path, platform::Trust trust)
 void SMainMenuScreen::Exit()
 {
     Hub().GetConfig().system.sys_lastgametype = static_cast<int32_t>(Hub().GetGameType());
-    SCreatePlayerScreen::SaveHunterFile();
+    Hub().SaveHunterFile();
     Hub().GetScreenManager().WaitForLock();
     if (const std::optional<PendingUpdate> update = std::exchange(m_oPendingUpdate, std::nullopt))
         platform::StartSignedProgram(update->path, update->trust);

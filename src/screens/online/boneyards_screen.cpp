@@ -4,7 +4,7 @@
 #include "app/library/game_dll.h"
 #include "core/archive/exceptions.h"
 #include "platform/system/clock.h"
-#include "screens/online/online_game.h"
+#include "screens/common/online_game.h"
 #include "screens/online/server_info_dialog.h"
 
 namespace {

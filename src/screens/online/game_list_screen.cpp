@@ -6,8 +6,8 @@
 #include "app/library/game_dll.h"
 #include "display/fonts/font.h"
 #include "platform/surface/canvas.h"
+#include "screens/common/control_values.h"
 #include "screens/online/server_info_dialog.h"
-#include "screens/settings/control_values.h"
 #include "ui/controls/list_ctrl.h"
 #include "ui/controls/scroll_bar.h"
 

@@ -7,9 +7,9 @@
 #include "hunter/records/hunter_info.h"
 #include "platform/network/interfaces.h"
 #include "platform/system/random.h"
+#include "screens/common/control_values.h"
+#include "screens/common/online_game.h"
 #include "screens/online/multi_main_screen.h"
-#include "screens/online/online_game.h"
-#include "screens/settings/control_values.h"
 
 namespace {
 

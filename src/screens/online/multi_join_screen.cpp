@@ -4,9 +4,9 @@
 #include "app/library/game_dll.h"
 #include "app/screens/screen_manager.h"
 #include "platform/window/message_queue.h"
-#include "screens/online/online_game.h"
+#include "screens/common/control_values.h"
+#include "screens/common/online_game.h"
 #include "screens/online/server_info_dialog.h"
-#include "screens/settings/control_values.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "app/library/game_dll.h"
 #include "core/settings/config_data.h"
 #include "platform/network/interfaces.h"
-#include "screens/online/online_game.h"
-#include "screens/settings/control_values.h"
+#include "screens/common/control_values.h"
+#include "screens/common/online_game.h"
 
 namespace {
 
@@ -43,6 +43,15 @@ int32_t& StoredChoice()
 SMultiMainScreen::SMultiMainScreen()
 {
     Hub().SetConnectionKind(SConnectionKind::Lan);
+}
+
+SScreenId SMultiMainScreen::GetJoinListScreen() const
+{
+    switch (GetJoinMode()) {
+    case kGameSpy: return SScreenId::InternetGames;
+    case kLan: return SScreenId::LanGames;
+    default: return SScreenId::MultiMain;
+    }
 }
 
 void SMultiMainScreen::OnEnter()

@@ -2,10 +2,12 @@
 // game or joins one. With the Internet choice he joins by typing the host's address.
 #pragma once
 
+#include "screens/common/screen_roles.h"
+
 #include "app/screens/screen_roles.h"
 #include "screens/online/online_screen.h"
 
-class SMultiMainScreen : public SOnlineScreen, public SJoinAddressRole {
+class SMultiMainScreen : public SOnlineScreen, public SJoinAddressRole, public SJoinChoiceRole {
 public:
     enum Control : int {
         kHost = 3000,
@@ -30,6 +32,7 @@ public:
     // kGameSpy, kLan or kInternet.
     int GetJoinMode() const { return m_iConnectionChoice; }
     bool IsLanSelected() const { return m_iConnectionChoice == kLan; }
+    SScreenId GetJoinListScreen() const override;
     std::string GetJoinAddress() const override { return m_strLastAddress; }
 
 private:

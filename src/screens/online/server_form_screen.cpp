@@ -2,7 +2,7 @@
 
 #include "app/hub/game_objects.h"
 #include "core/settings/config_data.h"
-#include "screens/settings/control_values.h"
+#include "screens/common/control_values.h"
 
 CServerData& SServerFormScreen::GetServerData()
 {

@@ -1,7 +1,7 @@
 #include "screens/online/server_options_screen.h"
 
 #include "display/fonts/font.h"
-#include "screens/settings/control_values.h"
+#include "screens/common/control_values.h"
 #include "ui/app/screen_fonts.h"
 #include "ui/host.h"
 

@@ -2,6 +2,8 @@
 // he has taken against his limits. Entering it starts the season, once the bag limits have been set.
 #pragma once
 
+#include "screens/common/screen_roles.h"
+
 #include "app/screens/screen_id.h"
 #include "screens/season/day_button.h"
 #include "screens/season/season_screen.h"
@@ -9,7 +11,7 @@
 
 #include <optional>
 
-class SVSeasonScreen : public SSeasonScreen {
+class SVSeasonScreen : public SSeasonScreen, public SSeasonHuntRole {
 public:
     static constexpr std::string_view kScreenName = "VirtualSeason";
 
@@ -45,8 +47,7 @@ public:
     std::string_view GetTitle() const override { return "Virtual Season"; }
     std::string_view GetScreenName() const override { return kScreenName; }
 
-    // From the start of a season hunt until the calendar is entered again.
-    void SetHuntStarted() { m_bHuntStarted = true; }
+    void SetHuntStarted() override { m_bHuntStarted = true; }
     bool HasHuntStarted() const { return m_bHuntStarted; }
 
     // Its id; none once every day is used.

@@ -8,8 +8,8 @@
 #include "platform/system/clock.h"
 #include "platform/system/message_box.h"
 #include "platform/window/window.h"
+#include "screens/common/control_values.h"
 #include "screens/common/screen_sprites.h"
-#include "screens/settings/control_values.h"
 #include "ui/layout/game/app_layout.h"
 #include "ui/windows/notifications.h"
 

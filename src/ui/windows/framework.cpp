@@ -1,7 +1,6 @@
 #include "ui/windows/framework.h"
 
 #include <algorithm>
-#include <iterator>
 
 SWindowFramework& WindowFramework()
 {
@@ -22,16 +21,12 @@ void SImagePlaces::Remove(const SDC* surface, const SResource* image)
     if (places == m_aPlaces.end())
         return;
     std::erase_if(places->second, [surface](const auto& place) { return place.first == surface; });
-    if (places->second.empty())
-        m_aPlaces.erase(places);
 }
 
 void SImagePlaces::ForgetSurface(const SDC* surface)
 {
-    for (auto places = m_aPlaces.begin(); places != m_aPlaces.end();) {
-        std::erase_if(places->second, [surface](const auto& place) { return place.first == surface; });
-        places = places->second.empty() ? m_aPlaces.erase(places) : std::next(places);
-    }
+    for (auto& [image, places] : m_aPlaces)
+        std::erase_if(places, [surface](const auto& place) { return place.first == surface; });
 }
 
 void SImagePlaces::ForgetImage(const SResource* image)

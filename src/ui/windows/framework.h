@@ -28,7 +28,8 @@ public:
     void ForgetImage(const SResource* image);
     // Null when the image was not packed there.
     const SRect* Find(const SDC* surface, const SResource* image) const;
-    // Whether it was packed anywhere at all.
+    // Whether it was ever packed, also onto a surface that is gone since. Such an image still carries the
+    // place that it had there, which points at some other picture on any surface that it is drawn from.
     bool Contains(const SResource* image) const { return m_aPlaces.contains(image); }
 
 private:

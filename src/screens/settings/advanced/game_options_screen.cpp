@@ -11,7 +11,7 @@
 #include "platform/files/path.h"
 #include "platform/network/interfaces.h"
 #include "platform/window/desktop.h"
-#include "screens/settings/control_values.h"
+#include "screens/common/control_values.h"
 
 namespace {
 

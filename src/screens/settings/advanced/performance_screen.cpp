@@ -4,7 +4,7 @@
 #include "app/screens/screen_manager.h"
 #include "core/settings/config_data.h"
 #include "platform/system/message_box.h"
-#include "screens/settings/control_values.h"
+#include "screens/common/control_values.h"
 #include "screens/settings/mode_text.h"
 #include "ui/controls/slider.h"
 

@@ -4,7 +4,7 @@
 #include "app/hub/game_objects.h"
 #include "core/files/try_file.h"
 #include "core/settings/config_data.h"
-#include "screens/settings/control_values.h"
+#include "screens/common/control_values.h"
 #include "ui/controls/slider.h"
 #include "ui/windows/notifications.h"
 #include "world/renderer/parser.h"

@@ -8,7 +8,7 @@
 #include "input/input_object.h"
 #include "platform/system/clock.h"
 #include "platform/window/window.h"
-#include "screens/settings/control_values.h"
+#include "screens/common/control_values.h"
 #include "ui/app/screen_fonts.h"
 #include "ui/controls/list_ctrl.h"
 

@@ -5,7 +5,7 @@
 #include "core/settings/config_data.h"
 #include "core/text/text.h"
 #include "platform/system/processor.h"
-#include "screens/settings/control_values.h"
+#include "screens/common/control_values.h"
 #include "ui/app/screen_fonts.h"
 
 #include <algorithm>

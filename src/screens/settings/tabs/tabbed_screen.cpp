@@ -3,7 +3,7 @@
 #include "app/hub/game_objects.h"
 #include "app/screens/screen_manager.h"
 #include "display/fonts/font.h"
-#include "screens/settings/control_values.h"
+#include "screens/common/control_values.h"
 #include "ui/app/screen_fonts.h"
 #include "ui/host.h"
 #include "ui/windows/notifications.h"

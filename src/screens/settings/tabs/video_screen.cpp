@@ -8,7 +8,7 @@
 #include "core/values/data_collection.h"
 #include "display/device/draw_drivers.h"
 #include "platform/system/message_box.h"
-#include "screens/settings/control_values.h"
+#include "screens/common/control_values.h"
 #include "screens/settings/mode_text.h"
 #include "screens/settings/tabs/preset_screen.h"
 #include "ui/windows/notifications.h"

@@ -1,4 +1,4 @@
-#include "screens/online/online_game.h"
+#include "screens/common/online_game.h"
 
 #include "app/hub/game_objects.h"
 #include "app/library/game_dll.h"

@@ -1,4 +1,4 @@
-#include "screens/settings/control_values.h"
+#include "screens/common/control_values.h"
 
 #include "platform/surface/canvas.h"
 #include "ui/app/screen_fonts.h"

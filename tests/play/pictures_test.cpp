@@ -1,0 +1,127 @@
+// What the player sees of the hunt's layouts and of the figures on the menus, compared pixel by pixel.
+#include "actors/actor/view_model.h"
+#include "models/instance/model_handle.h"
+#include "platform/surface/surface.h"
+#include "screens/hunter/create_player_screen.h"
+#include "screens/menus/main_menu_screen.h"
+#include "screens/trophies/trophy_room_screen.h"
+#include "tests/play/hunting_test.h"
+#include "ui/app/list_menu.h"
+#include "world/renderer/parser.h"
+
+#include <vector>
+
+namespace {
+
+class Pictures : public HuntingTest {
+protected:
+    std::vector<uint32_t> PixelsOf(const SRect& rect) const
+    {
+        std::vector<uint32_t> pixels;
+        const platform::Surface& picture = game.Picture();
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            for (int x = rect.left; x < rect.right; ++x)
+                pixels.push_back(picture.ColorAt({x, y}) & platform::kColorBits);
+        }
+        return pixels;
+    }
+
+    // The files of the textures on every group of the main menu's figure, the parts it carries too.
+    static std::vector<std::string> FigureTextures()
+    {
+        std::vector<std::string> names;
+        const SActor* figure = MainMenu().GetFigure();
+        if (!figure)
+            return names;
+        std::vector<const SActor*> parts{figure};
+        if (const SActorList* children = figure->GetChildren())
+            parts.insert(parts.end(), children->begin(), children->end());
+        for (const SActor* part : parts) {
+            const QFMHandle* model = part->GetModel();
+            for (int group = 0; model && group < model->GetGroupCount(); ++group) {
+                char name[256] = {};
+                Hub().GetRenderer()->GetTextureName(model->GetSkinTexture(group, model->GetGroupSkin(group)), name,
+                                                    sizeof name - 1);
+                const std::string_view path = name;
+                names.emplace_back(path.substr(path.rfind('\\') + 1));
+            }
+        }
+        return names;
+    }
+};
+
+// Each hunt's layouts are made afresh, and may find the images of the last one's where they were left.
+TEST_F(Pictures, TheStartButtonLooksTheSameOnEveryHunt)
+{
+    constexpr SRect kStartButton{440, 372, 580, 398};
+    constexpr SPoint kAside{600, 20};
+    StartProgram();
+    std::vector<std::vector<uint32_t>> buttons;
+    for (int hunt = 1; hunt <= 3; ++hunt) {
+        host_events::MoveTo(kAside);
+        ASSERT_NO_FATAL_FAILURE(OpenHunt(SGameType::Daily));
+        buttons.push_back(PixelsOf(kStartButton));
+        game.SavePng("start_button_" + std::to_string(hunt));
+        game.Press(SDL_SCANCODE_RETURN);
+        EndHunt();
+        game.Open(SScreenId::MainMenu);
+    }
+    EXPECT_EQ(buttons[2], buttons[0]);
+}
+
+// The map is held up before the eyes: nothing of the rifle shows through it.
+TEST_F(Pictures, TheMapCoversTheRifle)
+{
+    constexpr SRect kMap{192, 112, 448, 368};
+    StartProgram();
+    ASSERT_NO_FATAL_FAILURE(SetOut(SGameType::Daily));
+    SActorWorld& held = *Hub().GetGameItems().m_pViewModelWorld;
+    SActor* rifle = nullptr;
+    for (int index = 0; index <= held.GetHighestIndex() && !rifle; ++index)
+        rifle = dynamic_cast<SViewModel*>(held.GetActor(index));
+    ASSERT_TRUE(rifle);
+    const float scale = rifle->m_fScale;
+    // The drawing passes show every held actor, so it shrinks to nothing instead.
+    const auto mapWithRifleShown = [&](bool shown) {
+        rifle->m_fScale = shown ? scale : 0.0f;
+        game.Step();
+        return PixelsOf(kMap);
+    };
+    ASSERT_NE(mapWithRifleShown(true), mapWithRifleShown(false)) << "the rifle lies elsewhere";
+
+    game.Press(SDL_SCANCODE_M);
+    game.SavePng("map_over_rifle");
+    EXPECT_EQ(mapWithRifleShown(true), mapWithRifleShown(false));
+}
+
+// Each of these shows a figure of its own, on the same renderer as the main menu's.
+TEST_F(Pictures, TheMenusFigureWearsTheChosenLookAfterEveryScreenWithAFigure)
+{
+    StartProgram();
+    game.Open(SScreenId::CreatePlayer);
+    game.Click(kListMenuButton1);
+    game.Click(SCreatePlayerScreen::kNextSkin);
+    game.Click(SCreatePlayerScreen::kDoneButton);
+    game.Open(SScreenId::MainMenu);
+    const std::vector<std::string> chosen = FigureTextures();
+    ASSERT_THAT(chosen, testing::Contains("WoodlandJacket.stx"));
+
+    ASSERT_NO_FATAL_FAILURE(SetOut(SGameType::Daily));
+    ShootDeer();
+    game.Wait(1000);
+    EndHunt();
+    ASSERT_EQ(game.ScreenNumber(), SScreenId::TrophyRoom);
+    game.Click(STrophyViewScreen::kPoseToggle);
+    game.Click(STrophyViewScreen::kDone);
+    EXPECT_EQ(FigureTextures(), chosen) << "after the trophy room";
+    game.SavePng("menu_after_trophy_room");
+
+    for (const SScreenId screen : {SScreenId::CreatePlayer, SScreenId::TrophyRoom, SScreenId::Inventory,
+                                   SScreenId::ObjectView, SScreenId::WorldRecords, SScreenId::Location}) {
+        game.Open(screen);
+        game.Open(SScreenId::MainMenu);
+        EXPECT_EQ(FigureTextures(), chosen) << "after screen " << static_cast<int>(screen);
+    }
+}
+
+} // namespace
