@@ -1,5 +1,5 @@
 // Setting an actor's flags, by bit and by name.
-#include "actors/actor/actor.h"
+#include "actors/scene/actor.h"
 
 #include <algorithm>
 #include <variant>

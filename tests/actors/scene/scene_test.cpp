@@ -1,6 +1,6 @@
 // Actors in a hunt: their models, their descriptions, their links and the camera.
-#include "actors/actor/view_model.h"
-#include "tests/actors/scene_fixture.h"
+#include "actors/scene/view_model.h"
+#include "tests/actors/scene/scene_fixture.h"
 #include "tests/support/allocation_counter.h"
 
 #include <gmock/gmock.h>

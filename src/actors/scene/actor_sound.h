@@ -3,7 +3,7 @@
 // configures these, and relies on the order of the virtual operations and of the fields.
 #pragma once
 
-#include "actors/actor/millisecond_carry.h"
+#include "actors/scene/millisecond_carry.h"
 #include "core/archive/object.h"
 #include "core/math/vector.h"
 #include "core/text/string.h"

@@ -1,6 +1,6 @@
-#include "actors/actor/actor_sound.h"
+#include "actors/scene/actor_sound.h"
 
-#include "actors/actor/actor.h"
+#include "actors/scene/actor.h"
 #include "audio/manager/sound.h"
 #include "platform/system/random.h"
 

@@ -1,5 +1,5 @@
 // Actors as the renderer's frames, traces and decals find them.
-#include "tests/actors/scene_fixture.h"
+#include "tests/actors/scene/scene_fixture.h"
 
 namespace {
 

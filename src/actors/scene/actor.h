@@ -9,9 +9,9 @@
 // the virtual operations is fixed. Fields marked "library" mean nothing to the program.
 #pragma once
 
-#include "actors/actor/actor_decal.h"
-#include "actors/actor/actor_flags.h"
-#include "actors/actor/actor_sound.h"
+#include "actors/scene/actor_decal.h"
+#include "actors/scene/actor_flags.h"
+#include "actors/scene/actor_sound.h"
 #include "world/renderer/actor_desc.h"
 #include "world/renderer/particles.h"
 

@@ -1,5 +1,5 @@
 // How an actor describes itself to the renderer.
-#include "actors/actor/actor.h"
+#include "actors/scene/actor.h"
 
 #include "actors/scene/actor_world.h"
 

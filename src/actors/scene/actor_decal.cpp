@@ -1,5 +1,5 @@
 // Making an actor's recorded decals again, each in the pose in which it was first made.
-#include "actors/actor/actor.h"
+#include "actors/scene/actor.h"
 
 #include "actors/scene/actor_world.h"
 #include "models/instance/model_handle.h"

@@ -1,4 +1,4 @@
-#include "tests/actors/scene_fixture.h"
+#include "tests/actors/scene/scene_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // actor. The game library relies on the order of the virtual operations and of the fields.
 #pragma once
 
-#include "actors/actor/actor.h"
+#include "actors/scene/actor.h"
 
 // Fires each time that an animation reaches a position.
 struct SVMTrigger {

@@ -1,5 +1,5 @@
 // Where an actor's eye is, where it may look, and what it sees.
-#include "actors/actor/actor.h"
+#include "actors/scene/actor.h"
 
 #include "actors/scene/actor_world.h"
 

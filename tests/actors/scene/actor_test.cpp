@@ -1,6 +1,6 @@
 // Actors and worlds, as far as they need no renderer.
-#include "actors/actor/view_model.h"
-#include "tests/actors/scene_fixture.h"
+#include "actors/scene/view_model.h"
+#include "tests/actors/scene/scene_fixture.h"
 #include "tests/support/archive_bytes.h"
 
 #include <gmock/gmock.h>

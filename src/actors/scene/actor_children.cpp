@@ -1,5 +1,5 @@
 // Actors that carry other actors.
-#include "actors/actor/actor.h"
+#include "actors/scene/actor.h"
 
 #include "actors/scene/actor_world.h"
 

@@ -3,7 +3,7 @@
 #include "core/settings/sound_data.h"
 #include "platform/sound/test_output.h"
 #include "sample/authoring/wave_writer.h"
-#include "tests/actors/scene_fixture.h"
+#include "tests/actors/scene/scene_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // An actor's life, its stored form, its model and its sounds.
-#include "actors/actor/actor.h"
+#include "actors/scene/actor.h"
 
 #include "actors/scene/actor_world.h"
 #include "core/archive/archive.h"

@@ -1,4 +1,4 @@
-#include "actors/actor/view_model.h"
+#include "actors/scene/view_model.h"
 
 #include "actors/scene/actor_world.h"
 #include "models/instance/model_handle.h"
