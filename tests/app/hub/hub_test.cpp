@@ -72,6 +72,9 @@ TEST(Hub, KeysAndAxesReachTheLibraryAsActions)
         actions.Set("2", "look");
     };
     ASSERT_TRUE(game.Start());
+    // Away from the first screen, whose name box would take the keys as text.
+    game.MakeHunter();
+    game.Open(SScreenId::MainMenu);
     CbSetInputCapture(true);
     game.Step(2);
     game.library.calls.clear();
