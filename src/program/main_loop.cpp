@@ -1,8 +1,8 @@
 // The application object's main loop. Presenting a frame is what paces it.
-#include "app/frame/message_handler.h"
 #include "app/graphics/graphics.h"
 #include "app/hub/game_objects.h"
 #include "app/library/game_dll.h"
+#include "app/messages/message_handler.h"
 #include "app/screens/screen_manager.h"
 #include "audio/manager/sound.h"
 #include "core/archive/exceptions.h"

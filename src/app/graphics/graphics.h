@@ -7,6 +7,7 @@
 
 #include "app/graphics/console_layouts.h"
 #include "app/graphics/display_surfaces.h"
+#include "app/graphics/display_users.h"
 #include "app/graphics/surface_registry.h"
 #include "core/resources/catalog.h"
 #include "display/device/draw_device.h"
@@ -35,6 +36,8 @@ class SGraphics final : public SDXDraw, public SSurfaceDCHost {
 
     // Tells the player when no display device can be had.
     static bool CheckDirectDraw7();
+    // Borrowed; without them only the registry's surfaces are looked after.
+    void SetUsers(SDisplayUsers* users) { m_pUsers = users; }
     // A window of 640 x 480 on the primary display, without a device, a cursor or a font.
     void ResetState();
     // The program's first start, once the drivers are enumerated: as the settings ask, with the fallback.
@@ -172,6 +175,7 @@ private:
     std::optional<platform::Guid> m_oDriver;
     SParserOptions m_RendererOptions;
 
+    SDisplayUsers* m_pUsers = nullptr;
     SSurfaceRegistry m_Registry;
     SDisplaySurfaces m_Surfaces;
     SSurfaceDC m_FrameDC;

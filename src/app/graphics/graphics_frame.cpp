@@ -6,10 +6,10 @@
 #include "app/graphics/render_pass.h"
 #include "app/hub/game_objects.h"
 #include "app/library/game_dll.h"
-#include "app/screens/screen_manager.h"
 #include "audio/manager/sound.h"
 #include "display/sprites/cursor.h"
 #include "input/input_object.h"
+#include "ui/app/app_screen.h"
 #include "ui/layout/layout.h"
 #include "ui/windows/font_selection.h"
 #include "world/renderer/parser.h"
@@ -47,7 +47,8 @@ void SGraphics::RestoreLostSurfaces()
     m_Registry.RestoreSurfaces(*this);
     if (SParser* renderer = Hub().GetRenderer())
         renderer->EvictManagedTextures();
-    Hub().GetScreenManager().DrawCurrentScreen();
+    if (m_pUsers)
+        m_pUsers->RedrawScreen();
 }
 
 void SGraphics::DrawFrame()
