@@ -58,9 +58,12 @@ void RestInMainMenu()
     game.Wait(1000);
     platform::SetPacing(true);
     const double cpuStart = CpuSeconds(), wallStart = WallSeconds();
-    while (WallSeconds() - wallStart < kRestSeconds)
+    int passes = 0;
+    for (; WallSeconds() - wallStart < kRestSeconds; ++passes)
         game.Step();
-    Report("restPercent", 100 * (CpuSeconds() - cpuStart) / (WallSeconds() - wallStart));
+    const double wall = WallSeconds() - wallStart;
+    Report("restPercent", 100 * (CpuSeconds() - cpuStart) / wall);
+    Report("passesPerSecond", passes / wall);
     platform::SetPacing(false);
     game.SavePng("bench-resting-menu");
 }
