@@ -6,6 +6,7 @@
 - Nowhere do two sub-folders of one folder include each other, even by way of others.
 - The game library in sample/game/ reaches the program only through the headers of LIBRARY_HEADERS.
 """
+import itertools
 import re
 import sys
 from pathlib import Path
@@ -22,20 +23,16 @@ OUTSIDE = {
     "display": r"jpeglib|jerror",
 }
 
-# What docs/game-library.md offers a game library, as globs under src/.
-LIBRARY_HEADERS = [
-    "app/library/game_library.h",
-    "actors/*/*.h",
-    "world/renderer/parser.h",
-    "models/instance/model_handle.h",
-    "input/input_object.h",
-    "audio/manager/sound.h",
-    "display/drawing/dc.h",
-    "display/device/draw_surface.h",
-    "core/*/*.h",
-    "platform/files/file.h",
-    "platform/system/clock.h",
-]
+# The public headers that docs/game-library.md lists for a game library, in the table under this heading.
+LIBRARY_HEADINGS = "### The headers it includes"
+
+
+def library_headers():
+    lines = (ROOT / "docs" / "game-library.md").read_text().split(LIBRARY_HEADINGS, 1)[1].splitlines()
+    rows = itertools.dropwhile(lambda line: not line.startswith("|"), lines)
+    table = itertools.takewhile(lambda line: line.startswith("|"), rows)
+    return set(re.findall(r"`([a-z_/]+\.h)`", "\n".join(table)))
+
 
 # Folders whose sub-folders still include each other, while their order is being made. Each leaves the
 # list when it is in order, and the list is then removed.
@@ -129,8 +126,9 @@ def cycle_problems(layer, edges):
 
 
 def library_problems():
-    allowed = {str(p.relative_to(SRC)) for glob in LIBRARY_HEADERS for p in SRC.glob(glob)}
-    problems = []
+    allowed = library_headers()
+    missing = sorted(header for header in allowed if not (SRC / header).exists())
+    problems = [f'docs/game-library.md: "{header}" is no header of src/' for header in missing]
     for path in sources(ROOT / "sample" / "game"):
         for number, quote, header in includes(path):
             if quote == '"' and not header.startswith("sample/") and header not in allowed:

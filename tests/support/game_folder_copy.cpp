@@ -27,7 +27,8 @@ void CopySampleFolder(const fs::path& target, bool splash)
 
 GameFolderCopy::GameFolderCopy(GameLibrary library)
 {
-    constexpr const char* kModules[] = {kGameLibraryName, "librecording_library.so", "libminimal_library.so"};
+    constexpr const char* kModules[] = {kGameLibraryName, "librecording_library.so", "libminimal_library.so",
+                                        "libsmall_library.so"};
     CopySampleFolder(HostPath(), false);
     // Tests run side by side, and nothing of theirs leaves the machine.
     if (library == GameLibrary::Sample)

@@ -9,6 +9,7 @@ enum class GameLibrary {
     Sample,
     Recording, // see recording_library.h
     Minimal,   // only Initialize, Update and SessionCommand
+    Small,     // a walk with one deer, written from docs/game-library.md
 };
 
 class GameFolderCopy : private TempFolder {

@@ -4,9 +4,12 @@
 #include "core/resources/qfm_loader.h"
 #include "core/resources/resource_factory.h"
 #include "platform/files/file.h"
+#include "platform/files/path.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -221,6 +224,63 @@ TEST_F(Catalog, WhatWasEditedIsReadBack)
 
     read.Save("again.cat");
     EXPECT_EQ(folder.Read("again.cat"), folder.Read("TQ5.cat"));
+}
+
+TEST_F(Catalog, NamesInItsEntriesStayOnTheSearchPaths)
+{
+    folder.Write("secret.qfm", "beside the game");
+    folder.Write("base/Art/secret.qfm", "the game's");
+    auto handler = std::make_unique<SFileHandler>();
+    for (const std::string& name : {std::string("..\\secret.qfm"), folder.Path("secret.qfm"),
+                                    std::string("Art\\..\\..\\secret.qfm"), std::string("Art\\secret.qfm")})
+        handler->AddFinder(name, "QFM");
+    Add(Kind::FileHandler, "Deer", "", "buck").SetResourceObject(std::move(handler));
+    auto loader = std::make_unique<QFMLoader>();
+    loader->SetFileName("..\\secret.qfm");
+    Add(Kind::QFMLoader, "Deer", "", "buck").SetResourceObject(std::move(loader));
+    catalog.Save("TQ5.cat");
+
+    SCatalog read("tq5.cat");
+    read.SearchPaths() = catalog.SearchPaths();
+    const auto files = read.Acquire<SFileHandler>(Kind::FileHandler, "Deer", "buck");
+    std::string path = "unchanged";
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_FALSE(files->GetFilePath(index, path)) << index;
+        EXPECT_EQ(path, "") << index;
+    }
+    EXPECT_TRUE(files->GetFilePath(3, path));
+    EXPECT_EQ(path, folder.Path("base\\Art\\secret.qfm"));
+    EXPECT_EQ(read.Acquire<QFMLoader>(Kind::QFMLoader, "Deer", "buck")->GetFilePath(), "");
+    EXPECT_EQ(read.FindFile("..\\secret.qfm"), "");
+}
+
+TEST_F(Catalog, AnEntryThatLeadsOutOfTheGameLoadsNothing)
+{
+    // Beside the folder in which the program works, as the player's other files are.
+    const std::filesystem::path game = std::filesystem::current_path();
+    const std::string outsideName = game.filename().string() + "-outside";
+    const std::filesystem::path outside = game.parent_path() / outsideName;
+    std::filesystem::create_directories(outside);
+    platform::SaveFile(platform::FromHostPath((outside / "snort.wav").string()), std::string_view("beside the game"));
+    folder.Write("base/Sounds/snort.wav", "the game's");
+    for (const std::string& directory :
+         {"..\\..\\" + outsideName, "Sounds\\..\\..\\..\\" + outsideName, platform::FromHostPath(outside.string())}) {
+        SCOPED_TRACE(directory);
+        SCatalog outward;
+        outward.SearchPaths() = catalog.SearchPaths();
+        const SCatalogItem& item =
+            outward.AddItem(std::make_unique<SCatalogItem>(Kind::Sound, "Deer", directory, "snort"));
+        EXPECT_EQ(item.FindFilePath(), "");
+        EXPECT_EQ(GetSound(outward, "Deer", "snort"), nullptr);
+        outward.SetBaseDirectory(folder.Path("base"));
+        EXPECT_EQ(item.FindFilePath(), "");
+        EXPECT_EQ(GetSound(outward, "Deer", "snort"), nullptr);
+    }
+    std::filesystem::remove_all(outside);
+    Add(Kind::Sound, "Deer", "Sounds", "snort");
+    const Probe* sound = GetSound(catalog, "Deer", "snort");
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->content, "the game's");
 }
 
 TEST_F(Catalog, ReadsTheOldestFormAndRefusesEveryTruncation)
