@@ -222,6 +222,7 @@ TEST_F(MainMenuScreen, AtRestTheFigureIsDrawnAsOftenAsItMoves)
     }
     EXPECT_LT(drawn, kPasses / 2);
     EXPECT_GE(static_cast<int>(pictures.size()), 10) << "the figure still moves";
+    game.SavePng("main-menu-at-rest");
 
     platform::ResetGpuCounters();
     host_events::MoveTo({300, 200});
