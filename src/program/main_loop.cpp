@@ -17,7 +17,7 @@ namespace {
 constexpr uint32_t kBlindPassMilliseconds = 16;
 // A dedicated server's window only shows how its game goes. A few pictures a second say as much as
 // sixty, which on a software rasteriser would keep a core busy while nobody plays.
-constexpr uint32_t kServerFrameMilliseconds = 100;
+constexpr uint32_t kServerFrameMilliseconds = 250;
 
 // A step that the game library refuses ends its stage, and the pass goes on.
 template <class Work>

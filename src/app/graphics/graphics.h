@@ -9,6 +9,7 @@
 #include "app/graphics/display_surfaces.h"
 #include "app/graphics/display_users.h"
 #include "app/graphics/surface_registry.h"
+#include "app/graphics/world_pass_cache.h"
 #include "core/resources/catalog.h"
 #include "display/device/draw_device.h"
 #include "world/renderer/session_settings.h"
@@ -180,6 +181,7 @@ private:
     SDisplaySurfaces m_Surfaces;
     SSurfaceDC m_FrameDC;
     SConsoleLayouts m_ConsoleLayouts{m_Registry};
+    SWorldPassCache m_WorldPassCache;
     SWindow* m_pScreenWindow = nullptr;
     SResourceRef<SFont> m_pGlobalFont;
     std::unique_ptr<SCursor> m_pCursor;

@@ -174,6 +174,7 @@ void SGraphics::RestoreUsersSurfaces()
 
 void SGraphics::ReleaseDevice()
 {
+    m_WorldPassCache.Forget();
     m_bDeviceReady = false;
     m_bDisplayLost = false;
     if (!IsCreated())
