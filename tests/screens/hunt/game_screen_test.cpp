@@ -1,5 +1,5 @@
-#include "actors/actor/view_model.h"
 #include "actors/scene/actor_world.h"
+#include "actors/scene/view_model.h"
 #include "app/graphics/graphics.h"
 #include "app/library/game_library.h"
 #include "core/values/object_def.h"
