@@ -7,7 +7,7 @@
 #include "display/sprites/cursor_input.h"
 #include "input/axes.h"
 #include "input/command_queue.h"
-#include "input/devices/direct_input.h"
+#include "input/devices/input_source.h"
 #include "input/devices/force_effect.h"
 #include "input/devices/joystick.h"
 #include "input/devices/keyboard.h"

@@ -20,7 +20,7 @@ enum class CooperativeMode : int32_t {
     Exclusive = 1, // full screen
 };
 
-class SDXDraw : public SObject, public SDXWrapper {
+class SDXDraw : public SObject, public SDeviceWrapper {
     DECLARE_CLASS_RECORD;
 
     SDXDraw() = default;

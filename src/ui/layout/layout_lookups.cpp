@@ -1,7 +1,7 @@
 // SLayout: finding resources and controls in the cache, and loading or making those that are not there.
 #include "display/device/draw_surface.h"
 #include "display/fonts/font.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "display/sprites/sprite.h"
 #include "ui/controls/button.h"
 #include "ui/controls/edit_box.h"

@@ -1,6 +1,6 @@
 #include "display/device/clipper.h"
 #include "display/device/palette.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "platform/gpu/back_surface.h"
 #include "platform/gpu/device.h"
 #include "platform/gpu/diagnostics.h"

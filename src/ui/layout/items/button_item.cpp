@@ -1,6 +1,6 @@
 #include "ui/layout/items/button_item.h"
 
-#include "display/drawing/dc.h"
+#include "display/drawing/drawing_context.h"
 #include "ui/controls/button.h"
 #include "ui/layout/layout.h"
 

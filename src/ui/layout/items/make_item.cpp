@@ -1,7 +1,7 @@
 #include "ui/layout/items/make_item.h"
 
 #include "display/fonts/font.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "display/sprites/sprite.h"
 #include "ui/controls/font_button.h"
 #include "ui/controls/slider.h"

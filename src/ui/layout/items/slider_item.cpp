@@ -1,6 +1,6 @@
 #include "ui/layout/items/slider_item.h"
 
-#include "display/drawing/dc.h"
+#include "display/drawing/drawing_context.h"
 #include "ui/controls/slider.h"
 #include "ui/layout/layout.h"
 
