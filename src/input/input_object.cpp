@@ -97,6 +97,14 @@ bool SInputObj::CreateJoystick(bool forceFeedback)
     return m_pJoystick != nullptr;
 }
 
+// The layouts switch the keyboard too, for their own edit lines: only the end of typing switches it back.
+void SInputObj::SetTyping(bool typing)
+{
+    if (typing || m_bTyping)
+        m_keyboard.SetEnabled(!typing);
+    m_bTyping = typing;
+}
+
 void SInputObj::ReleaseDevices()
 {
     m_pJoystick.reset();

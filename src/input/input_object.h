@@ -57,6 +57,10 @@ class SInputObj : public SObject, public SCursorInput {
     // Off while the window lacks the focus: no binding fires then.
     void SetEnabled(bool enabled) { m_bEnabled = enabled; }
     bool IsEnabled() const { return m_bEnabled; }
+    // While the player types into a box of a menu, the keys are text only: the keyboard is not read.
+    // Once the typing ends, the keyboard is read again, with what was typed forgotten.
+    void SetTyping(bool typing);
+    bool IsTyping() const { return m_bTyping; }
 
     SDXInput& GetDirectInput() { return m_directInput; }
     SDXKeyboard& GetKeyboard() { return m_keyboard; }
@@ -148,6 +152,7 @@ private:
 
     int32_t m_iCommandActivity = 0;
     bool m_bEnabled = true;
+    bool m_bTyping = false;
     SJoystickCursor m_joystickCursor;
     SPoint m_ptCursor;
     SDXInput m_directInput;

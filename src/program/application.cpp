@@ -52,6 +52,18 @@ int CTolvaren5App::ExitInstance()
     return m_iExitStatus;
 }
 
+// The hunters are saved at once, as a library in an unknown state may yet crash. Nothing has changed
+// them before the main loop, and saving can show a box whose wait runs the library again.
+void CTolvaren5App::OnLibraryFailure(const std::string& message, bool ends)
+{
+    if (m_bInitSucceeded && !m_bDedicated && !std::exchange(m_bSavingAfterFailure, true)) {
+        m_pHub->SaveHunterFile();
+        m_bSavingAfterFailure = false;
+    }
+    if (ends)
+        QuitWithError(message, EXIT_FAILURE);
+}
+
 void CTolvaren5App::SaveConfig(const CConfigData& config, std::string_view fileName)
 {
     try {

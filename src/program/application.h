@@ -58,6 +58,7 @@ private:
 
     // application.cpp
     int ExitInstance();
+    void OnLibraryFailure(const std::string& message, bool ends);
     static void SaveConfig(const CConfigData& config, std::string_view fileName);
 
     SCommandLine m_CommandLine;
@@ -70,6 +71,7 @@ private:
     bool m_bRendering = true;
     // The command line asks for a server, and not for a join, which comes first.
     bool m_bDedicated = false;
+    bool m_bSavingAfterFailure = false;
     uint32_t m_nLastServerFrame = 0;
     State m_eState = State::Running;
     int m_iExitStatus = 0;

@@ -2,39 +2,44 @@
 
 #include "app/callbacks/callbacks.h"
 
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): the slot's name is also its text
+#define SLOT(slot, callback) table.slot = SGuardedCallback<callback, #slot>::Call
+
 void FillCallbackTable(SGameCallbacks& table)
 {
-    table.getEngineSettings = CbGetEngineSettings;
-    table.getClientConnect = CbGetClientConnect;
-    table.storeHuntResults = CbStoreHuntResults;
-    table.addScreenshotLayout = CbAddScreenshotLayout;
-    table.showLayout = CbShowLayout;
-    table.setInputCapture = CbSetInputCapture;
-    table.sendMousePosition = CbSendMousePosition;
-    table.executeCommand = CbExecuteCommand;
-    table.renderFrame = CbRenderFrame;
-    table.sendMousePosition2 = CbSendMousePosition2;
-    table.getListedSoundBuffer = CbGetListedSoundBuffer;
-    table.getSoundBuffer = CbGetSoundBuffer;
-    table.setMapName = CbSetMapName;
-    table.consolePrint = CbConsolePrint;
-    table.renderWorld = CbRenderWorld;
-    table.journal = CbJournal;
-    table.setViewModel = CbSetViewModel;
-    table.showTextureLayout = CbShowTextureLayout;
-    table.registerWindow = CbRegisterWindow;
-    table.unregisterWindow = CbUnregisterWindow;
-    table.updateGameList = CbUpdateGameList;
-    table.findHunterObject = CbFindHunterObject;
-    table.getJoinAddress = CbGetJoinAddress;
-    table.getSoftwareRendering = CbGetSoftwareRendering;
-    table.addTrophies = CbAddTrophies;
-    table.getMachineId = CbGetMachineId;
-    table.sendStartPosition = CbSendStartPosition;
-    table.getCatalogResource = CbGetCatalogResource;
-    table.releaseCatalogResource = CbReleaseCatalogResource;
-    table.getInputObject = CbGetInputObject;
-    table.getLastMouseEvent = CbGetLastMouseEvent;
-    table.getMouseState = CbGetMouseState;
-    table.setMouseMode = CbSetMouseMode;
+    SLOT(getEngineSettings, CbGetEngineSettings);
+    SLOT(getClientConnect, CbGetClientConnect);
+    SLOT(storeHuntResults, CbStoreHuntResults);
+    SLOT(addScreenshotLayout, CbAddScreenshotLayout);
+    SLOT(showLayout, CbShowLayout);
+    SLOT(setInputCapture, CbSetInputCapture);
+    SLOT(sendMousePosition, CbSendMousePosition);
+    SLOT(executeCommand, CbExecuteCommand);
+    SLOT(renderFrame, CbRenderFrame);
+    SLOT(sendMousePosition2, CbSendMousePosition2);
+    SLOT(getListedSoundBuffer, CbGetListedSoundBuffer);
+    SLOT(getSoundBuffer, CbGetSoundBuffer);
+    SLOT(setMapName, CbSetMapName);
+    SLOT(consolePrint, CbConsolePrint);
+    SLOT(renderWorld, CbRenderWorld);
+    SLOT(journal, CbJournal);
+    SLOT(setViewModel, CbSetViewModel);
+    SLOT(showTextureLayout, CbShowTextureLayout);
+    SLOT(registerWindow, CbRegisterWindow);
+    SLOT(unregisterWindow, CbUnregisterWindow);
+    SLOT(updateGameList, CbUpdateGameList);
+    SLOT(findHunterObject, CbFindHunterObject);
+    SLOT(getJoinAddress, CbGetJoinAddress);
+    SLOT(getSoftwareRendering, CbGetSoftwareRendering);
+    SLOT(addTrophies, CbAddTrophies);
+    SLOT(getMachineId, CbGetMachineId);
+    SLOT(sendStartPosition, CbSendStartPosition);
+    SLOT(getCatalogResource, CbGetCatalogResource);
+    SLOT(releaseCatalogResource, CbReleaseCatalogResource);
+    SLOT(getInputObject, CbGetInputObject);
+    SLOT(getLastMouseEvent, CbGetLastMouseEvent);
+    SLOT(getMouseState, CbGetMouseState);
+    SLOT(setMouseMode, CbSetMouseMode);
 }
+
+#undef SLOT

@@ -9,6 +9,7 @@
 #include "input/input_object.h"
 #include "platform/system/clock.h"
 #include "program/application.h"
+#include "ui/controls/text_focus.h"
 
 namespace {
 
@@ -57,8 +58,10 @@ void CTolvaren5App::RunPass()
 {
     SGameObjects& hub = *m_pHub;
     RunStage(SLoopStage::Input, [&] {
-        if (bool hadMessages; hub.GetMsgHandler().PumpMessages(hadMessages))
+        if (bool hadMessages; hub.GetMsgHandler().PumpMessages(hadMessages)) {
+            hub.GetInput().SetTyping(IsTypingOn(hub.GetScreenManager().GetCurrentScreen()));
             hub.GetInput().Update();
+        }
     });
     if (m_eState == State::Quitting)
         return;

@@ -131,7 +131,8 @@ bool CTolvaren5App::SplashInit()
 {
     if (!CheckDataPath())
         return false;
-    m_pHub->LoadGameLibrary(FillCallbackTable);
+    m_pHub->LoadGameLibrary(FillCallbackTable,
+                            [this](const std::string& message, bool ends) { OnLibraryFailure(message, ends); });
     RunStartupScripts();
 
     CSystemData& system = m_pHub->GetConfig().system;

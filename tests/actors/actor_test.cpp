@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace {
 
 using testing::ElementsAre;
@@ -178,6 +180,27 @@ TEST(ActorWorld, IndicesAreReusedAndTheHighestFollowsRemovals)
     EXPECT_EQ(replacement->Release(), 0);
     EXPECT_EQ(world.GetCamera(), nullptr);
     EXPECT_EQ(world.GetHighestIndex(), 2);
+}
+
+TEST(ActorWorld, RefusesNoActorAndAnIndexPastSixteenBits)
+{
+    SActorWorld world;
+    SActor* first = world.CreateActor();
+    const struct {
+        bool actor;
+        int index;
+    } cases[] = {{false, kNoActor}, {false, 0}, {true, 32768}, {true, std::numeric_limits<int>::max()}};
+    for (const auto& c : cases) {
+        SActor stranger;
+        EXPECT_EQ(world.AddActor(c.actor ? &stranger : nullptr, true, c.index), kNoActor) << c.index;
+        EXPECT_EQ(stranger.m_pWorld, nullptr);
+        EXPECT_EQ(world.GetActorCount(), 1);
+        EXPECT_EQ(world.GetHighestIndex(), 0);
+        EXPECT_EQ(world.GetActor(0), first);
+    }
+    auto* last = new SActor;
+    EXPECT_EQ(world.AddActor(last, true, 32767), 32767);
+    EXPECT_EQ(world.GetActor(32767), last);
 }
 
 TEST(ActorWorld, ExternallyOwnedActorsOutliveIt)

@@ -235,7 +235,7 @@ TEST_F(HunterFile, TheKeyComesFromTheInstallation)
     AddHunter("Bob");
     SaveHunterFile();
     EXPECT_EQ(ReadHunterFile("ABCDEFGHIJKLMNOPQRST").hunters->GetCount(), 2);
-    EXPECT_EQ(ReadNames(), "Invalid Hunter File!\n");
+    EXPECT_EQ(ReadNames(), "Invalid Hunter File!\nThe damaged file is kept as hunter01.bad.\n");
 }
 
 TEST_F(HunterFile, AFullDiskLeavesTheOldFileAndTheListDirty)
@@ -277,7 +277,7 @@ TEST_F(HunterFile, AProgramThatDiesWhileSavingLeavesTheOldFile)
     EXPECT_EQ(ReadNames(), "AnnBob");
 }
 
-TEST_F(HunterFile, AnInvalidFileGivesNoHuntersAndIsKept)
+TEST_F(HunterFile, AnInvalidFileKeepsTheHuntersBeforeTheDamageAndACopy)
 {
     AddHunter("Bob");
     SaveHunterFile();
@@ -286,15 +286,20 @@ TEST_F(HunterFile, AnInvalidFileGivesNoHuntersAndIsKept)
     folder.Write("hunter.cfg", cut);
     folder.Write("~hunter.tmp", "left over");
 
-    EXPECT_EQ(ReadNames(), "Invalid Hunter File!\n") << "not even Ann, who is whole";
-    ReadNames();
+    const std::string invalid = "Invalid Hunter File!\nThe damaged file is kept as hunter01.bad.\n";
+    EXPECT_EQ(ReadNames(), invalid + "Ann") << "Ann is whole, Bob is not";
+    SHunterFileContents contents = ReadHunterFile(key);
     EXPECT_EQ(folder.Read("hunter01.bad"), cut);
     EXPECT_EQ(GetPermissions("hunter01.bad"), 0600);
     EXPECT_FALSE(folder.Has("hunter02.bad") || folder.Has("~hunter.tmp"));
 
-    folder.Write("hunter.cfg", std::string(500, '\0'));
-    EXPECT_EQ(ReadNames(), "Invalid Hunter File!\n");
+    contents.hunters->AddTail(std::make_unique<SHunterInfo>("Cy"))->SetDirty();
+    EXPECT_TRUE(WriteHunterFile(*contents.hunters, key));
+    EXPECT_EQ(ReadNames(), "AnnCy");
     EXPECT_EQ(folder.Read("hunter01.bad"), cut);
+
+    folder.Write("hunter.cfg", std::string(500, '\0'));
+    EXPECT_EQ(ReadNames(), "Invalid Hunter File!\nThe damaged file is kept as hunter02.bad.\n");
     EXPECT_EQ(folder.Read("hunter02.bad").size(), 500u);
 }
 

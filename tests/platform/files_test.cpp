@@ -59,6 +59,41 @@ TEST(Paths, NamesBeyondAsciiSurviveTheRoundTrip)
     EXPECT_EQ(ReadFileAsText(CurrentFolder() + "\\j\xE4ger.txt"), "found");
 }
 
+TEST(Paths, NamesFromDataFilesStayInsideTheirFolders)
+{
+    TempFolder folder;
+    const std::string game = folder.Path("Game");
+    const struct {
+        std::string name;
+        bool inside;
+    } cases[] = {
+        {"Trees\\Pine.stx", true},
+        {"Trees/../Pine.stx", true},
+        {".\\", true},
+        {folder.Path("GAME\\Sky\\Sun.stx"), true},
+        {"..\\Game\\Pine.stx", true},
+        {"..\\..\\etc\\passwd", false},
+        {"Trees\\..\\..\\Pine.stx", false},
+        {folder.Path("Game2\\Pine.stx"), false},
+        {folder.Path("Game\\..\\Pine.stx"), false},
+        {"C:\\etc\\passwd", false},
+        {"c:Pine.stx", false},
+        {"\\etc\\passwd", false},
+        {"//etc/passwd", false},
+        {"D:\\Pine.stx", false},
+        {std::string("Pine\0.stx", 9), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StaysInside(game, c.name), c.inside) << c.name;
+    EXPECT_FALSE(StaysInside("", "Pine.stx"));
+
+    folder.Write("Disc/Trees/Pine.stx", "");
+    const std::string folders[] = {game, folder.Path("Disc")};
+    EXPECT_EQ(FindInside(folders, "trees\\pine.stx"), folder.Path("Disc") + "\\trees\\pine.stx");
+    EXPECT_EQ(FindInside(folders, "Oak.qfm"), game + "\\Oak.qfm") << "the first that it stays inside";
+    EXPECT_EQ(FindInside(folders, "..\\..\\Disc\\Trees\\Pine.stx"), "");
+}
+
 TEST(Files, OnlyPlainFilesAreOpenedOrReplaced)
 {
     TempFolder folder;

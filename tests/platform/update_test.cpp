@@ -34,6 +34,7 @@ TEST(Download, EndsAsTheServerAnswers)
         {Protocol::Http, FileServers::kHttpHost, "site/empty", State::Complete, 0, 0},
         {Protocol::Http, FileServers::kHttpHost, "site/nolength.run", State::Complete, 300'000, {}},
         {Protocol::Http, FileServers::kHttpHost, "site/cut.run", State::Broken, 150'000, 300'000},
+        {Protocol::Ftp, FileServers::kFtpHost, "site/cut.run", State::Broken, 150'000, 300'000},
         {Protocol::Http, FileServers::kHttpHost, "site/missing", State::Refused, 0, {}},
         {Protocol::Ftp, FileServers::kFtpHost, "site/missing", State::Refused, 0, {}},
         {Protocol::Http, "closed.test", "a", State::Unreachable, 0, {}},

@@ -8,6 +8,7 @@
 #include "input/input_object.h"
 #include "platform/files/file.h"
 #include "platform/window/message_queue.h"
+#include "program/callback_table.h"
 #include "tests/support/running_game.h"
 
 #include <gmock/gmock.h>
@@ -175,21 +176,45 @@ TEST(Exit, AFullDiskIsReportedAndLeavesTheSettingsWhole)
     EXPECT_EQ(game.folder.Read(kConfig), settings);
 }
 
-TEST(Exit, ARefusalEndsOnlyItsStageAndAFaultStillSavesTheHunters)
+template <class Thrown>
+bool Throw(Thrown thrown)
 {
-    RunningGame game(GameLibrary::Recording);
-    ASSERT_TRUE(game.Start());
-    game.MakeHunter().SetSkillLevel(1);
-    game.library.onUpdate = [] { throw SUserException(); };
-    game.Step(3);
-    ASSERT_TRUE(game.IsRunning());
+    throw thrown;
+}
 
-    game.library.onUpdate = [] { throw std::runtime_error("broken"); };
-    game.Step(2);
-    EXPECT_FALSE(game.IsRunning());
-    EXPECT_NE(game.Stop(), 0);
-    EXPECT_THAT(game.systemBoxes.texts, ElementsAre("broken"));
-    EXPECT_TRUE(game.folder.Has("Home/hunter.cfg"));
+TEST(Exit, ARefusalEndsOnlyItsStageAndAFaultAtTheLibraryStillSavesTheHunters)
+{
+    const struct {
+        std::function<void()> fault;
+        const char* message;
+    } cases[] = {
+        {[] { throw std::runtime_error("broken"); }, "The game library VRK3Game.dll failed in Update:\nbroken"},
+        {[] { throw 42; },
+         "The game library VRK3Game.dll failed in Update:\nIt threw something that is no std::exception."},
+        {[] { SGuardedCallback<Throw<std::bad_alloc>, "journal">::Call({}); },
+         "The game library VRK3Game.dll called journal, which failed:\nstd::bad_alloc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        RunningGame game(GameLibrary::Recording);
+        ASSERT_TRUE(game.Start());
+        game.MakeHunter("Kept").SetSkillLevel(1);
+        game.library.onUpdate = [] {
+            EXPECT_FALSE((SGuardedCallback<Throw<SUserException>, "journal">::Call({})));
+            throw SUserException();
+        };
+        game.Step(3);
+        ASSERT_TRUE(game.IsRunning());
+
+        game.library.onUpdate = c.fault;
+        game.Step(2);
+        EXPECT_FALSE(game.IsRunning());
+        EXPECT_NE(game.Stop(), 0);
+        EXPECT_THAT(game.systemBoxes.texts, ElementsAre(c.message));
+        game.library.onUpdate = nullptr;
+        ASSERT_TRUE(game.Start());
+        EXPECT_EQ(Hub().GetCurrentHunter()->m_strName, "Kept");
+    }
 }
 
 } // namespace

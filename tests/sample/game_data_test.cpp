@@ -275,6 +275,48 @@ TEST(GameData, DeerAreSolidAndCastShadows)
     }
 }
 
+// A shot deer's legs give way under it: its hooves stay on the ground while it is still up, as they
+// would not in a leap. Nothing of it rises on the way down, nor sinks deep into the ground, and it
+// ends lying low.
+TEST(GameData, AShotDeerSinksAndLiesStill)
+{
+    for (const char* name : {"Animals/WTBuck01.qfm", "Animals/WTDoe01.qfm"}) {
+        SCOPED_TRACE(name);
+        QFMObject model;
+        ASSERT_TRUE(model.Load(PathOf(Folder() / name), 3)) << model.GetLoadError();
+        Prepare(model);
+        const QFMGroup& body = *std::ranges::find(model.GetGroups(), "body", &QFMGroup::name);
+        const std::vector<QFMFrame>& frames = model.GetFrames();
+        const auto height = [&](int frame, int16_t vertex) { return frames[frame].positions[vertex].y; };
+        float ground = INFINITY, standing = 0;
+        for (const int16_t vertex : body.usedVertices)
+            ground = std::min(ground, height(0, vertex)), standing += height(0, vertex);
+        standing /= static_cast<float>(body.usedVertices.size());
+        const float step = 0.03f * standing;
+
+        const QFMAnim& die = *std::ranges::find(model.GetAnimations(), "die", &QFMAnim::name);
+        float middle = standing;
+        for (const int16_t frame : die.frames) {
+            SCOPED_TRACE(frame);
+            float lowest = INFINITY, highestHoof = -INFINITY, mean = 0;
+            for (const int16_t vertex : body.usedVertices) {
+                lowest = std::min(lowest, height(frame, vertex));
+                mean += height(frame, vertex);
+                if (height(0, vertex) < ground + step)
+                    highestHoof = std::max(highestHoof, height(frame, vertex));
+            }
+            mean /= static_cast<float>(body.usedVertices.size());
+            if (mean > 0.75f * standing) {
+                EXPECT_LT(highestHoof, ground + step) << "a hoof leaves the ground";
+            }
+            EXPECT_LT(mean, middle + step) << "it rises";
+            EXPECT_GT(lowest, ground - 3 * step) << "it sinks into the ground";
+            middle = std::min(middle, mean);
+        }
+        EXPECT_LT(middle, 0.3f * standing) << "it ends lying down";
+    }
+}
+
 // The program slides the menus' buttons in from below the screen, and places the list menus' rows.
 TEST(GameData, ScreensAreWholeAndTheirMenusWaitBelowThem)
 {

@@ -1,14 +1,16 @@
 """Serves a folder on loopback until its standard input closes. Prints the HTTP and the FTP port.
 
-Over HTTP, a name with "cut" in it stops half way, and one with "nolength" comes without a length.
+A name with "cut" in it stops half way, and over HTTP one with "nolength" comes without a length.
 """
 import functools
 import http.server
+import io
 import logging
 import sys
 import threading
 
 from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
@@ -26,7 +28,22 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class FileSystem(AbstractedFS):
+    """Tells the whole size, and then sends half, as a server does that a limit stops."""
+
+    def open(self, filename, mode):
+        opened = super().open(filename, mode)
+        if "cut" not in filename or "r" not in mode:
+            return opened
+        with opened:
+            body = opened.read()
+        half = io.BytesIO(body[:len(body) // 2])
+        half.name = filename
+        return half
+
+
 logging.basicConfig(level=logging.CRITICAL)
+FTPHandler.abstracted_fs = FileSystem
 FTPHandler.authorizer = DummyAuthorizer()
 FTPHandler.authorizer.add_anonymous(sys.argv[1])
 web = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Handler, directory=sys.argv[1]))

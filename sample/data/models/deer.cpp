@@ -211,15 +211,40 @@ void Graze(Pose& pose, float phase)
     Breathe(pose, phase);
 }
 
+// A shot deer sinks as its legs give way, then rolls onto its left side and lies still, its legs loosely
+// bent and its head on the ground. Nothing rises while it falls, and little goes into the ground.
 void Die(Pose& pose, float phase)
 {
-    const float fall = Ease(0.15f, 0.9f, phase), buckle = Wave(phase / 2);
-    pose[kRootJoint] = {{0, 0, 88 * fall}, {0.55f * fall, 0.16f * fall, 0}};
-    pose[kNeck].angles.x = -35 * fall;
-    pose[kHead].angles.x = 25 * fall;
-    for (int leg = kForeRight; leg <= kHindLeft; leg += 2) {
-        pose[leg].angles.x = 25 * buckle + static_cast<float>(leg - kHindRight) * 4 * fall;
-        pose[leg + 1].angles.x = -50 * buckle - 15 * fall;
+    constexpr float kRoll = 84;             // degrees; a positive roll takes the back toward -x
+    constexpr float kStandingHeight = 0.8f; // of the middle of the trunk, above the feet
+    constexpr float kKneelingHeight = 0.5f; // with the legs folded under it
+    constexpr float kLyingHeight = 0.19f;   // on its side
+    constexpr float kLyingAside = -0.22f;   // the trunk rolls over its left flank
+    constexpr float kHalfStance = 0.11f;    // from the middle to the legs on either side
+    const float sink = Ease(0.0f, 0.4f, phase), roll = Ease(0.28f, 0.85f, phase), relax = Ease(0.45f, 0.9f, phase);
+
+    // Rolling over its folded legs and then its flank, the trunk comes down only as far as they let it.
+    // The root pivots about the feet, so its offset makes up the difference.
+    const float angle = kRoll * roll * kRadiansPerDegree;
+    const float kneeling = std::lerp(kStandingHeight, kKneelingHeight, sink);
+    const float overLegs = kneeling * std::cos(angle) + kHalfStance * std::sin(angle);
+    const SVector middle{kLyingAside * roll, std::max(kLyingHeight, std::min(kneeling, overLegs)), 0.0f};
+    const SVector turned{-kStandingHeight * std::sin(angle), kStandingHeight * std::cos(angle), 0.0f};
+    pose[kRootJoint] = {{2 * sink * (1 - roll), 0, kRoll * roll}, middle - turned};
+
+    pose[kNeck].angles = {-40 * sink + 5 * roll, -6 * roll, 0};
+    pose[kHead].angles.x = 18 * sink + 8 * roll;
+    pose[kTail].angles.x = 10 * roll;
+
+    // Folded under the kneeling body, the legs slip out into a loose bend once it is on its side. The
+    // upper pair lies a little ahead of the lower one.
+    for (const int leg : {kForeRight, kHindRight, kForeLeft, kHindLeft}) {
+        const bool fore = leg == kForeRight || leg == kForeLeft;
+        const float ahead = leg == kForeRight || leg == kHindRight ? 6 * relax : 0;
+        const float tuckedUpper = fore ? 45 : -45, tuckedLower = fore ? -115 : 80;
+        const float lyingUpper = fore ? 30 : -18, lyingLower = fore ? -45 : 38;
+        pose[leg].angles.x = sink * std::lerp(tuckedUpper, lyingUpper, relax) + ahead;
+        pose[leg + 1].angles.x = sink * std::lerp(tuckedLower, lyingLower, relax);
     }
 }
 
@@ -264,7 +289,7 @@ ModelBuilder MakeDeer(const Deer& deer)
     });
     model.AddCycle("walk", 12, 1.1f, Walk);
     model.AddCycle("run", 10, 0.5f, Run);
-    model.AddAction("die", 10, 0.9f, Die);
+    model.AddAction("die", 16, 1.3f, Die);
     return model;
 }
 

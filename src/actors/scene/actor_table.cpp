@@ -7,6 +7,8 @@
 namespace {
 
 constexpr float kFarthestNeighbour = 99999.0f;
+// A decal records its actor's index in 16 bits.
+constexpr int kHighestActorIndex = std::numeric_limits<int16_t>::max();
 
 bool IsNamed(const SActor* actor, std::string_view text)
 {
@@ -17,11 +19,14 @@ bool IsNamed(const SActor* actor, std::string_view text)
 
 int SActorWorld::AddActor(SActor* actor, bool link, int index)
 {
-    if (index < 0)
+    const bool anywhere = index < 0;
+    if (anywhere)
         index = static_cast<int>(std::ranges::find(GetEntries(), nullptr) - GetEntries().begin());
-    else if (actor && GetActor(index) == actor)
+    if (!actor || index > kHighestActorIndex)
+        return kNoActor;
+    if (!anywhere && GetActor(index) == actor)
         TakeOut(*actor);
-    else
+    else if (!anywhere)
         DeleteActorAt(index, true);
 
     if (index >= std::ssize(m_apActors))
@@ -30,13 +35,11 @@ int SActorWorld::AddActor(SActor* actor, bool link, int index)
     m_iHighestIndex = std::max(m_iHighestIndex, index);
     ++m_iActorCount;
 
-    if (actor) {
-        actor->m_pWorld = this;
-        actor->m_bInTable = true;
-        if (link) {
-            InsertActor(actor, nullptr);
-            actor->m_vGridPosition = actor->m_vPosition;
-        }
+    actor->m_pWorld = this;
+    actor->m_bInTable = true;
+    if (link) {
+        InsertActor(actor, nullptr);
+        actor->m_vGridPosition = actor->m_vPosition;
     }
     return index;
 }

@@ -52,7 +52,8 @@ class SActorWorld : public SObject {
     // The table ----------------------------------------------------------------------------------
 
     // The world owns the actor from now on, unless that is externally owned. kNoActor takes the first
-    // free index; at any other, the actor that is there is deleted. Returns the index.
+    // free index; at any other, the actor that is there is deleted. Returns the index, or kNoActor for a
+    // null actor or an index past 32767, which change nothing and leave the actor its caller's.
     virtual int AddActor(SActor* actor, bool link, int index = kNoActor);
     virtual int FindActorIndex(const SActor* actor) const;
     virtual SActor* GetActor(int index) const;
@@ -187,13 +188,14 @@ class SActorWorld : public SObject {
 
     // Beside the contract ------------------------------------------------------------------------
 
-    // A new actor of this world, at the first free index.
+    // A new actor of this world, at the first free index. Null when every index is taken.
     template <class Actor = SActor>
     Actor* CreateActor(bool link = true)
     {
-        Actor* actor = new Actor;
-        AddActor(actor, link);
-        return actor;
+        auto actor = std::make_unique<Actor>();
+        if (AddActor(actor.get(), link) == kNoActor)
+            return nullptr;
+        return actor.release();
     }
 
     int GetActorCount() const { return m_iActorCount; }

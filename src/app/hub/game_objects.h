@@ -9,7 +9,9 @@
 #include "core/text/string.h"
 #include "hunter/game_type.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class CConfigData;
@@ -100,7 +102,9 @@ public:
     // Start-up and exit ---------------------------------------------------------------------------
 
     // `fillCallbacks` writes the program's slots of the table. Throws SUserException after its message.
-    void LoadGameLibrary(void (*fillCallbacks)(SGameCallbacks& table));
+    // `onFailure` hears of what the library throws, from its first entry on (SGameDLL::FailureHandler).
+    void LoadGameLibrary(void (*fillCallbacks)(SGameCallbacks& table),
+                         std::function<void(const std::string& message, bool ends)> onFailure);
     void SetupPaths();
     // Adds the commands of defcmds.cfg that the player's bindings lack.
     void LoadDefaultBindings();

@@ -32,12 +32,14 @@ void AddDefaultCommand(SInputObj& live, const SInputObjCommand& command)
 
 } // namespace
 
-void SGameObjects::LoadGameLibrary(void (*fillCallbacks)(SGameCallbacks& table))
+void SGameObjects::LoadGameLibrary(void (*fillCallbacks)(SGameCallbacks& table),
+                                   std::function<void(const std::string& message, bool ends)> onFailure)
 {
     SString path = kGameLibraryName;
     if (!platform::Exists(path))
         path.Format("%s\\%s\\%s", m_sStartupFolder.c_str(), kHomeFolder, kGameLibraryName);
     m_pGameLibrary = std::make_unique<SGameDLL>(path);
+    m_pGameLibrary->SetFailureHandler(std::move(onFailure));
     m_pGameLibrary->Initialize(m_pGameItems.get());
 
     SGameCallbacks table;

@@ -6,14 +6,83 @@
 
 namespace {
 
-// Calls an entry, or answers as for a missing one.
-template <class Result, class... Parameters, class... Arguments>
-Result Call(Result (*entry)(Parameters...), Arguments... arguments)
+// Inside a catch block.
+std::string DescribeThrown()
 {
-    return entry ? entry(arguments...) : Result();
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "It threw something that is no std::exception.";
+    }
+}
+
+// Inside a catch block: lets through what the caller handles. The framework's refusal abandons the caller's
+// step, a want of memory has its own message, and a damaged block of the season is the season's business.
+void PassTheCallersOwn(bool archive = false)
+{
+    try {
+        throw;
+    } catch (const SUserException&) {
+        throw;
+    } catch (const SMemoryException&) {
+        throw;
+    } catch (const SArchiveException&) {
+        if (archive)
+            throw;
+    } catch (...) {
+    }
+}
+
+bool IsStart(SSessionCommand command)
+{
+    return command == SSessionCommand::StartSingle || command == SSessionCommand::StartHost ||
+           command == SSessionCommand::StartJoin;
 }
 
 } // namespace
+
+// Calls an entry, or answers as for a missing one.
+template <class Result, class... Parameters, class... Arguments>
+Result SGameDLL::Call(const char* name, Result (*entry)(Parameters...), Arguments... arguments)
+{
+    if (!entry)
+        return Result();
+    try {
+        return entry(arguments...);
+    } catch (...) {
+        PassTheCallersOwn();
+        Fail(FormatText("failed in %s", name), true);
+    }
+    return Result();
+}
+
+void SGameDLL::CallWithArchive(const char* name, void (*entry)(SArchive*), SArchive& archive)
+{
+    if (!entry)
+        return;
+    try {
+        entry(&archive);
+    } catch (...) {
+        PassTheCallersOwn(true);
+        Fail(FormatText("failed in %s", name), true);
+    }
+}
+
+std::string SGameDLL::Fail(std::string_view what, bool ends)
+{
+    std::string message =
+        FormatText("The game library %s %s:\n", m_strFileName.c_str(), std::string(what).c_str()) + DescribeThrown();
+    if (m_onFailure)
+        m_onFailure(message, ends);
+    return message;
+}
+
+void SGameDLL::ReportCallbackFailure(std::string_view callback)
+{
+    Fail(FormatText("called %s, which failed", std::string(callback).c_str()), true);
+}
 
 struct SGameDLL::Entries {
     template <class Function>
@@ -69,69 +138,70 @@ SGameDLL::SGameDLL(std::string_view path) : m_pModule(std::make_unique<platform:
         throw SUserException();
     }
     m_pEntries = std::make_unique<Entries>(Entries{m_pModule.get()});
+    m_strFileName = path.substr(path.find_last_of("\\/") + 1);
 }
 
 SGameDLL::~SGameDLL() = default;
 
 int SGameDLL::Initialize(SGameItems* items)
 {
-    return Call(m_pEntries->Initialize, items);
+    return Call("Initialize", m_pEntries->Initialize, items);
 }
 
 bool SGameDLL::GameSetup()
 {
-    Call(m_pEntries->GameSetup);
+    Call("GameSetup", m_pEntries->GameSetup);
     return true;
 }
 
 void SGameDLL::Update()
 {
-    Call(m_pEntries->Update);
+    Call("Update", m_pEntries->Update);
 }
 
 bool SGameDLL::ParseCommand(std::string_view line)
 {
-    Call(m_pEntries->ParseCommand, std::string(line).c_str());
+    Call("ParseCommand", m_pEntries->ParseCommand, std::string(line).c_str());
     return true;
 }
 
 int SGameDLL::ObjectParse(std::string_view line)
 {
-    return Call(m_pEntries->ObjectParse, std::string(line).c_str());
+    return Call("ObjectParse", m_pEntries->ObjectParse, std::string(line).c_str());
 }
 
 bool SGameDLL::ObjectParseIsParsing()
 {
-    return Call(m_pEntries->ObjectParseIsParsing);
+    return Call("ObjectParseIsParsing", m_pEntries->ObjectParseIsParsing);
 }
 
 SGameState SGameDLL::GetState()
 {
-    return static_cast<SGameState>(Call(m_pEntries->GetState));
+    return static_cast<SGameState>(Call("GetState", m_pEntries->GetState));
 }
 
 int SGameDLL::DoCommand(int action, int pressState, std::string_view arguments)
 {
-    return Call(m_pEntries->DoCommand, action, pressState, std::string(arguments).c_str());
+    return Call("DoCommand", m_pEntries->DoCommand, action, pressState, std::string(arguments).c_str());
 }
 
 SObjectDefList* SGameDLL::GetObjectList()
 {
     SObjectDefList* objects = nullptr;
-    Call(m_pEntries->GetObjectList, &objects);
+    Call("GetObjectList", m_pEntries->GetObjectList, &objects);
     return objects;
 }
 
 SDataCollection* SGameDLL::GetCheats()
 {
     SDataCollection* cheats = nullptr;
-    Call(m_pEntries->GetCheats, &cheats);
+    Call("GetCheats", m_pEntries->GetCheats, &cheats);
     return cheats;
 }
 
 int SGameDLL::SessionCommand(SSessionCommand command, int argument)
 {
-    const int result = Call(m_pEntries->SessionCommand, command, argument);
+    const int result = SendSessionCommand(command, argument);
     if (result == 0)
         throw SUserException();
     return result;
@@ -139,62 +209,79 @@ int SGameDLL::SessionCommand(SSessionCommand command, int argument)
 
 bool SGameDLL::TrySessionCommand(SSessionCommand command, int argument)
 {
-    return Call(m_pEntries->SessionCommand, command, argument) != 0;
+    return SendSessionCommand(command, argument) != 0;
+}
+
+// A start that throws is refused, and the program goes on.
+int SGameDLL::SendSessionCommand(SSessionCommand command, int argument)
+{
+    m_strThrownAtStart.clear();
+    if (!IsStart(command))
+        return Call("SessionCommand", m_pEntries->SessionCommand, command, argument);
+    if (!m_pEntries->SessionCommand)
+        return 0;
+    try {
+        return m_pEntries->SessionCommand(command, argument);
+    } catch (...) {
+        PassTheCallersOwn();
+        m_strThrownAtStart = Fail("failed in SessionCommand", false);
+    }
+    return 0;
 }
 
 void SGameDLL::SetCallbacks(const SGameCallbacks* table)
 {
-    Call(m_pEntries->SetCallbacks, table);
+    Call("SetCallbacks", m_pEntries->SetCallbacks, table);
 }
 
 void SGameDLL::GetCallbacks(SGameCallbacks* table)
 {
-    Call(m_pEntries->GetCallbacks, table);
+    Call("GetCallbacks", m_pEntries->GetCallbacks, table);
 }
 
 void SGameDLL::SaveWorld(SArchive& archive)
 {
-    Call(m_pEntries->SaveWorld, &archive);
+    CallWithArchive("SaveWorld", m_pEntries->SaveWorld, archive);
 }
 
 void SGameDLL::LoadWorld(SArchive& archive)
 {
-    Call(m_pEntries->LoadWorld, &archive);
+    CallWithArchive("LoadWorld", m_pEntries->LoadWorld, archive);
 }
 
 void SGameDLL::ClearWorld()
 {
-    Call(m_pEntries->ClearWorld);
+    Call("ClearWorld", m_pEntries->ClearWorld);
 }
 
 void SGameDLL::LoadVSDeer(SArchive& archive)
 {
-    Call(m_pEntries->LoadVSDeer, &archive);
+    CallWithArchive("LoadVSDeer", m_pEntries->LoadVSDeer, archive);
 }
 
 void SGameDLL::SaveVSLog(int first, int second)
 {
-    Call(m_pEntries->SaveVSLog, first, second);
+    Call("SaveVSLog", m_pEntries->SaveVSLog, first, second);
 }
 
 void SGameDLL::SaveVSDeer(SArchive& archive)
 {
-    Call(m_pEntries->SaveVSDeer, &archive);
+    CallWithArchive("SaveVSDeer", m_pEntries->SaveVSDeer, archive);
 }
 
 const SSessionList* SGameDLL::GetAvailableSessions(SSessionKind kind)
 {
-    return Call(m_pEntries->GetAvailableSessions, kind);
+    return Call("GetAvailableSessions", m_pEntries->GetAvailableSessions, kind);
 }
 
 void SGameDLL::StopAsyncEnumeration()
 {
-    Call(m_pEntries->StopAsyncEnumeration);
+    Call("StopAsyncEnumeration", m_pEntries->StopAsyncEnumeration);
 }
 
 void SGameDLL::SetProperty(std::string_view name, std::string_view value)
 {
-    Call(m_pEntries->SetProperty, std::string(name).c_str(), std::string(value).c_str());
+    Call("SetProperty", m_pEntries->SetProperty, std::string(name).c_str(), std::string(value).c_str());
 }
 
 void SGameDLL::SetProperty(std::string_view name, int value)
@@ -204,7 +291,7 @@ void SGameDLL::SetProperty(std::string_view name, int value)
 
 const char* SGameDLL::GetProperty(std::string_view name)
 {
-    return Call(m_pEntries->GetProperty, std::string(name).c_str());
+    return Call("GetProperty", m_pEntries->GetProperty, std::string(name).c_str());
 }
 
 int SGameDLL::GetPropertyInt(std::string_view name)
@@ -219,34 +306,36 @@ std::string SGameDLL::GetPropertyText(std::string_view name)
 
 void SGameDLL::ReleaseMultiplayer()
 {
-    Call(m_pEntries->ReleaseMultiplayer);
+    Call("ReleaseMultiplayer", m_pEntries->ReleaseMultiplayer);
 }
 
 void SGameDLL::PostRender(SDC* target)
 {
-    Call(m_pEntries->PostRender, target);
+    Call("PostRender", m_pEntries->PostRender, target);
 }
 
 SCommStatistics* SGameDLL::GetComm()
 {
-    return Call(m_pEntries->GetComm);
+    return Call("GetComm", m_pEntries->GetComm);
 }
 
 int SGameDLL::GetLastSessionError(char* buffer, int size)
 {
     if (size > 0)
         buffer[0] = '\0';
-    return Call(m_pEntries->GetLastSessionError, buffer, size);
+    if (!m_strThrownAtStart.empty())
+        return CopyToBuffer(m_strThrownAtStart, buffer, size);
+    return Call("GetLastSessionError", m_pEntries->GetLastSessionError, buffer, size);
 }
 
 SClientList* SGameDLL::GetClientList()
 {
-    return Call(m_pEntries->GetClientList);
+    return Call("GetClientList", m_pEntries->GetClientList);
 }
 
 void SGameDLL::SetStartPosition(float x, float y, float z)
 {
-    Call(m_pEntries->SetStartPosition, x, y, z);
+    Call("SetStartPosition", m_pEntries->SetStartPosition, x, y, z);
 }
 
 SString UnscrambleText(std::string_view stored)

@@ -1,11 +1,19 @@
 // SGameDLL, the program's side of the game library: one operation for each entry point of
 // game_library.h. Where the library lacks an entry the operation does nothing, or answers 0 or null.
 // The hub owns it.
+//
+// What the library throws stops here, but for what its caller handles: SUserException, the framework's
+// refusal, which abandons the caller's step; a want of memory, which has its own message; and from the
+// season's archive entries SArchiveException, for a damaged block. An entry that throws anything else
+// answers as a missing one, and the failure handler hears of it: the library's state is unknown then, and
+// the program ends. Only a session's start is refused instead.
 #pragma once
 
 #include "app/library/game_library.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -21,6 +29,12 @@ public:
     virtual ~SGameDLL();
 
     bool IsLoaded() const { return m_pModule != nullptr; }
+
+    // `message` names the library, the entry and what was thrown. `ends` is false for a session's start.
+    using FailureHandler = std::function<void(const std::string& message, bool ends)>;
+    void SetFailureHandler(FailureHandler handler) { m_onFailure = std::move(handler); }
+    // For a callback that has caught what would have gone on into the library; inside its catch block.
+    void ReportCallbackFailure(std::string_view callback);
 
     int Initialize(SGameItems* items);
     // Always true, as is ParseCommand.
@@ -53,6 +67,7 @@ public:
     void ReleaseMultiplayer();
     void PostRender(SDC* target);
     SCommStatistics* GetComm();
+    // After a start that threw, the message of that failure.
     int GetLastSessionError(char* buffer, int size);
     SClientList* GetClientList();
     void SetStartPosition(float x, float y, float z);
@@ -65,8 +80,18 @@ public:
 private:
     struct Entries;
 
+    template <class Result, class... Parameters, class... Arguments>
+    Result Call(const char* name, Result (*entry)(Parameters...), Arguments... arguments);
+    void CallWithArchive(const char* name, void (*entry)(SArchive*), SArchive& archive);
+    int SendSessionCommand(SSessionCommand command, int argument);
+    // Inside a catch block. Returns the message.
+    std::string Fail(std::string_view what, bool ends);
+
     std::unique_ptr<platform::Module> m_pModule;
     std::unique_ptr<Entries> m_pEntries;
+    std::string m_strFileName;
+    FailureHandler m_onFailure;
+    std::string m_strThrownAtStart;
 };
 
 // Of a text that is stored with each character's code raised by the text's length.

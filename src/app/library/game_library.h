@@ -235,7 +235,8 @@ struct SGameCallbacks {
 // The library's entry points ---------------------------------------------------------------------
 
 // Define them in this namespace, and they are exported under their plain names. Any may be left out, but
-// without SessionCommand no hunt starts and nothing is drawn in 3D.
+// without SessionCommand no hunt starts and nothing is drawn in 3D. None may throw: the program would end,
+// or refuse the start of a session (game_dll.h tells which exceptions are let through).
 namespace game_library {
 #pragma GCC visibility push(default)
 extern "C" {

@@ -34,7 +34,7 @@ void SUpdateDlg::OnPatchReady(const std::string& path)
 
 void SUpdateDlg::OnUpdateFailed(Failure failure)
 {
-    if (failure != Failure::NotVerified)
+    if (failure != Failure::NotVerified && failure != Failure::Incomplete)
         End(failure == Failure::IndexUnreadable ? kFinished : kCannotFetch);
 }
 

@@ -109,7 +109,16 @@ void SUpdateEngine::AcceptPatch()
     if (verified)
         FailToStore();
     else
-        Fail(Failure::NotVerified, "Quillfen Update: The patch is not signed by its publisher, and was deleted.");
+        RefuseCopy(Failure::NotVerified, "Quillfen Update: The patch is not signed by its publisher, and was deleted.");
+}
+
+// Another of the index's locations may have a good copy. Only the last one's failure ends the update.
+void SUpdateEngine::RefuseCopy(Failure failure, std::string text)
+{
+    if (m_iSourceIndex + 1 >= std::ssize(GetCandidates()))
+        return Fail(failure, std::move(text));
+    ShowError(std::move(text));
+    NextSource();
 }
 
 void SUpdateEngine::CloseTransfer()
@@ -154,9 +163,14 @@ void SUpdateEngine::RunStep()
 bool SUpdateEngine::PollDownload()
 {
     const State state = m_pDownload->Step();
+    if (state == State::Broken) {
+        RefuseCopy(Failure::Incomplete,
+                   FormatText("Quillfen Update: Incomplete download of %s", m_strRemoteLocation.c_str()));
+        return false;
+    }
     if (state == State::Unreachable)
         ShowError(FormatText("Unable to connect to update server: %s", GetHost().c_str()));
-    else if (state == State::Refused || state == State::Broken)
+    else if (state == State::Refused)
         ReportError();
     else
         return true;

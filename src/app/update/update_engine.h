@@ -43,8 +43,9 @@ public:
     SUpdateSettings m_UpdateSettings;
 
 protected:
-    // The ends after which no other server is tried, and which are not the servers' doing.
-    enum class Failure { NoSession, NoLocalFile, IndexUnreadable, NotVerified };
+    // The ends after which no other server is tried, and which are not the servers' doing; and the two ways
+    // in which the last of the copies can be bad.
+    enum class Failure { NoSession, NoLocalFile, IndexUnreadable, NotVerified, Incomplete };
 
     virtual void SetStatusText(std::string_view text) = 0;
     virtual void SetUpdateTitle(std::string_view text) = 0;
@@ -74,6 +75,7 @@ private:
     void ReportError();
     void ReportPatchNotAvailable();
     void Fail(Failure failure, std::string text);
+    void RefuseCopy(Failure failure, std::string text);
     void FailToStore();
 
     const std::vector<std::string>& GetCandidates() const;

@@ -3,6 +3,7 @@
 #include "core/archive/archive.h"
 #include "platform/files/file.h"
 #include "platform/files/folder.h"
+#include "platform/files/path.h"
 
 #include <algorithm>
 #include <utility>
@@ -204,12 +205,18 @@ std::unique_ptr<SResource> SCatalog::ReloadResource(const SResource* object)
     return item->SetResourceObject(std::move(clone));
 }
 
+std::vector<std::string> SCatalog::GetSearchFolders() const
+{
+    std::vector<std::string> folders;
+    for (const SString& searchPath : m_aSearchPaths)
+        folders.push_back(searchPath.ToString());
+    return folders;
+}
+
 std::string SCatalog::FindFile(std::string_view fileName) const
 {
-    for (const SString& searchPath : m_aSearchPaths)
-        if (const SString path = searchPath + '\\' + fileName; platform::Exists(path))
-            return path.ToString();
-    return {};
+    std::string path = FindInFolders(m_aSearchPaths, fileName);
+    return !path.empty() && platform::Exists(path) ? path : std::string();
 }
 
 int SCatalog::FindFile(std::string_view fileName, char* buffer, int size) const

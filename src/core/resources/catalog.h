@@ -75,7 +75,8 @@ class SCatalog : public SObject {
 
     // Folders -----------------------------------------------------------------------------------
 
-    // A file without an entry, under the first search path that has it; empty when none has.
+    // A file without an entry, under the first search path that has it; empty when none has, and for
+    // a name that leads out of them (which the log tells).
     std::string FindFile(std::string_view fileName) const;
     // The same, cut to fit the buffer. Returns the length.
     int FindFile(std::string_view fileName, char* buffer, int size) const;
@@ -83,6 +84,8 @@ class SCatalog : public SObject {
     // Tried in order while both base directories are empty.
     SStringArray& SearchPaths() { return m_aSearchPaths; }
     const SStringArray& SearchPaths() const { return m_aSearchPaths; }
+    // The same, as the path gate takes them.
+    std::vector<std::string> GetSearchFolders() const;
     // Whether entries use their alternate directory and the alternate base.
     bool& UseAlternateDirectory() { return m_bUseAlternateDirectory; }
     const std::string& GetBaseDirectory() const;

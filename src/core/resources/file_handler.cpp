@@ -49,14 +49,14 @@ bool SFileHandler::GetFilePath(int index, std::string& path) const
     if (!finder)
         return false;
     if (!m_pSearchPaths) {
-        path = m_sDirectory + '\\' + finder->m_sFileName;
+        path = FindInFolders({m_sDirectory}, finder->m_sFileName);
+        return !path.empty();
+    }
+    path = FindInFolders(*m_pSearchPaths, finder->m_sFileName);
+    if (path.empty())
+        return false;
+    if (platform::Exists(path))
         return true;
-    }
-    for (const SString& searchPath : *m_pSearchPaths) {
-        path = searchPath.ToString() + '\\' + finder->m_sFileName;
-        if (platform::Exists(path))
-            return true;
-    }
     path = finder->m_sFileName;
     return false;
 }

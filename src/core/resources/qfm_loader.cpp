@@ -36,9 +36,14 @@ int QFMLoader::Accept(SResourceVisitor& visitor)
 std::string QFMLoader::GetFilePath(bool resolve)
 {
     if (resolve && m_sDirectory.empty() && m_pSearchPaths) {
+        const std::string path = FindInFolders(*m_pSearchPaths, m_sFileName);
+        if (path.empty())
+            return {};
         const auto hasFile = [&](const SString& folder) { return platform::Exists(folder + '\\' + m_sFileName); };
         if (const auto found = std::ranges::find_if(*m_pSearchPaths, hasFile); found != m_pSearchPaths->end())
             m_sDirectory = found->View();
     }
-    return m_sDirectory.empty() ? m_sFileName : m_sDirectory + '\\' + m_sFileName;
+    if (m_sDirectory.empty())
+        return m_sFileName;
+    return FindInFolders({m_sDirectory}, m_sFileName);
 }

@@ -2,6 +2,7 @@
 
 #include "core/archive/archive.h"
 #include "platform/files/file.h"
+#include "platform/files/path.h"
 
 #include <algorithm>
 
@@ -56,6 +57,14 @@ bool SResource::ForgetChild(const SResource* resource)
 {
     std::ranges::replace(m_aResources, resource, nullptr);
     return true;
+}
+
+std::string FindInFolders(const SStringArray& folders, std::string_view name)
+{
+    std::vector<std::string> paths;
+    for (const SString& folder : folders)
+        paths.push_back(folder.ToString());
+    return platform::FindInside(paths, name);
 }
 
 bool SResource::LoadFromSearchPaths(const SStringArray&, SLoadContext)

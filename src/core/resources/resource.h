@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,10 @@ class SResourceArray : public SObject, public std::vector<SResource*> {
     void Serialize(SArchive& archive) override;
     virtual int Reserved(void*) { return 0; }
 };
+
+// The path of a name that a catalog entry gives, in the first of the folders that has it, or else in the
+// first that it stays inside; empty for a name that leads out of them all (see platform::FindInside).
+std::string FindInFolders(const SStringArray& folders, std::string_view name);
 
 class SResource : public SObject {
     DECLARE_CLASS_RECORD;

@@ -29,6 +29,7 @@ public:
     auto end() const { return m_apDefs.end(); }
 
     // Both return the definition. With the second, deleting it becomes the business of the list's owner.
+    // Null is no definition: the list stays as it was.
     SObjectDef* AddTail(SObjectDef* def);
     SObjectDef* AddTail(std::unique_ptr<SObjectDef> def);
 

@@ -31,7 +31,7 @@ SObjectDef* SObjectDefList::GetAt(int index) const
 
 SObjectDef* SObjectDefList::AddTail(SObjectDef* def)
 {
-    return m_apDefs.emplace_back(def);
+    return def ? m_apDefs.emplace_back(def) : nullptr;
 }
 
 SObjectDef* SObjectDefList::AddTail(std::unique_ptr<SObjectDef> def)

@@ -33,6 +33,15 @@ public:
     {
         if (setjmp(m_oFailure))
             return false;
+        return DecodeAfterTheJumpPoint(bytes, keep24Bits, image);
+    }
+
+    const std::string& GetFailure() const { return m_sFailure; }
+
+private:
+    // Apart from the jump point, so that no object of this function's can be clobbered by the jump.
+    [[gnu::noinline]] bool DecodeAfterTheJumpPoint(std::span<const uint8_t> bytes, bool keep24Bits, SImageRecord& image)
+    {
         jpeg_create_decompress(&m_oInfo);
         jpeg_mem_src(&m_oInfo, bytes.data(), bytes.size());
         jpeg_read_header(&m_oInfo, TRUE);
@@ -50,9 +59,6 @@ public:
         return true;
     }
 
-    const std::string& GetFailure() const { return m_sFailure; }
-
-private:
     bool Fail(std::string reason)
     {
         m_sFailure = std::move(reason);

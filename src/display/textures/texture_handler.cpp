@@ -14,7 +14,7 @@ namespace {
 
 std::string PathIn(std::string_view directory, const STextureData& entry)
 {
-    return directory.empty() ? entry.fileName : std::string(directory) + '\\' + entry.fileName;
+    return directory.empty() ? entry.fileName : FindInFolders({SString(directory)}, entry.fileName);
 }
 
 STexture2& EnsureTexture(STextureData& entry)

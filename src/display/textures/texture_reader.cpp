@@ -6,6 +6,9 @@
 #include "platform/files/file.h"
 #include "platform/files/path.h"
 
+#include <bit>
+#include <limits>
+
 using namespace texture_stream;
 
 namespace {
@@ -115,6 +118,16 @@ private:
     size_t m_nClaimed = 0;
 };
 
+// Level 0 fits a 16-bit side, and every level of the chain is that size halved, so a chain ends by the
+// level at which the longer side reaches one pixel.
+void RequirePossibleShape(const Header& header)
+{
+    constexpr int32_t kLargestSide = std::numeric_limits<int16_t>::max();
+    Require(header.width >= 1 && header.width <= kLargestSide && header.height >= 1 && header.height <= kLargestSide);
+    const int levels = std::bit_width(uint32_t(std::max(header.width, header.height)));
+    Require(header.mipDepth >= 1 && header.mipDepth <= levels);
+}
+
 // Null for a stream of our kind.
 const char* CheckIdentity(SArchive& archive)
 {
@@ -165,6 +178,7 @@ bool STexture2::ReadStructure(platform::File& file)
     if (const char* refusal = CheckIdentity(archive))
         return Fail(refusal);
     const auto header = archive.Read<Header>();
+    RequirePossibleShape(header);
 
     STexture2 read;
     read.SetName(reader.ReadText(header.nameLength));

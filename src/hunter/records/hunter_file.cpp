@@ -30,6 +30,35 @@ try {
     return nullptr;
 }
 
+// The hunters that were read whole before the bytes stopped making sense.
+std::unique_ptr<SHunterInfoList> Salvage(std::span<const uint8_t> bytes)
+{
+    auto hunters = std::make_unique<SHunterInfoList>();
+    try {
+        SArchive archive(bytes);
+        const std::size_t count = archive.TransferCount(0);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::unique_ptr<SHunterInfo> hunter = archive.ReadObject<SHunterInfo>();
+            if (!hunter)
+                break;
+            hunters->AddTail(std::move(hunter));
+        }
+    } catch (const SArchiveException&) {
+    }
+    hunters->ClearDirty();
+    return hunters;
+}
+
+// Whichever form gives more hunters; the scrambled one when both give as many.
+std::unique_ptr<SHunterInfoList> SalvageScrambledOrPlain(std::vector<uint8_t> bytes, std::string_view key)
+{
+    SFileSystem::ScrambleBlocks(bytes, key);
+    std::unique_ptr<SHunterInfoList> scrambled = Salvage(bytes);
+    SFileSystem::ScrambleBlocks(bytes, key);
+    std::unique_ptr<SHunterInfoList> plain = Salvage(bytes);
+    return plain->GetCount() > scrambled->GetCount() ? std::move(plain) : std::move(scrambled);
+}
+
 bool Encode(const SHunterInfoList& hunters, std::vector<uint8_t>& bytes)
 try {
     SArchive archive(bytes, SArchive::Mode::Store);
@@ -52,11 +81,13 @@ std::string FindNameForCopy()
     }
 }
 
-bool KeepCopy(std::span<const uint8_t> bytes)
+// The name of the copy, or empty when none could be made.
+std::string KeepCopy(std::span<const uint8_t> bytes)
 {
-    const std::string name = FindNameForCopy();
-    return SFileSystem::Exists(name) ||
-           TryFileOperation([&] { platform::SaveFile(name, bytes, platform::Privacy::OwnerOnly); });
+    std::string name = FindNameForCopy();
+    const bool kept = SFileSystem::Exists(name) ||
+                      TryFileOperation([&] { platform::SaveFile(name, bytes, platform::Privacy::OwnerOnly); });
+    return kept ? name : std::string();
 }
 
 // A file can be renamed even when it cannot be read.
@@ -89,7 +120,14 @@ SHunterFileContents ReadHunterFile(std::string_view key)
         const std::vector<uint8_t> bytes = platform::ReadFile(kHunterFileName);
         if (auto hunters = DecodeScrambledOrPlain(bytes, key, Decode))
             return {std::move(hunters), {}};
-        return NoHunters(kInvalid, !KeepCopy(bytes));
+        // The player keeps whom the damage spares, and learns where the rest can still be found.
+        const std::string copy = KeepCopy(bytes);
+        SHunterFileContents contents{SalvageScrambledOrPlain(bytes, key), kInvalid};
+        if (copy.empty())
+            contents.hunters->m_bFileUnread = true;
+        else
+            contents.message += FormatText("The damaged file is kept as %s.\n", copy.c_str());
+        return contents;
     } catch (const SMemoryException&) {
         return NoHunters(kInvalid, true);
     } catch (const platform::FileError& error) {

@@ -24,7 +24,7 @@ struct SHunterFileContents {
 };
 
 // Also takes a file that is not scrambled. One that is invalid is copied to "hunter01.bad", or the next
-// free number.
+// free number, which the message names; the hunters read whole before the damage stay in the list.
 SHunterFileContents ReadHunterFile(std::string_view key);
 
 // Whether ReadHunterFile would take a file with these bytes.

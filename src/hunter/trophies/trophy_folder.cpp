@@ -6,6 +6,7 @@
 #include "hunter/records/hunter_file.h"
 #include "hunter/records/scrambled_bytes.h"
 #include "hunter/trophies/trophy_page.h"
+#include "platform/files/path.h"
 
 namespace {
 
@@ -37,17 +38,15 @@ try {
 bool IsWithinGameData(std::string_view name)
 {
     constexpr std::string_view kFilePrefixes[] = {"file;", "id;"};
-    const std::string baseFolder = HunterHost().GetBasePath() + "\\";
+    const std::string baseFolder[] = {HunterHost().GetBasePath()};
 
     for (const std::string_view prefix : kFilePrefixes)
         if (name.starts_with(prefix))
             name.remove_prefix(prefix.size());
-    if (name.find("..") != name.npos)
+    // A stranger has no business with steps up, even those that come back down.
+    if (name.find("..") != name.npos || name.find(';') != name.npos)
         return false;
-    if (StartsWithNoCase(name, baseFolder))
-        return true;
-    const bool rooted = name.find_first_of("\\/") == 0 || name.find(':') == 1;
-    return !rooted && name.find(';') == name.npos;
+    return !platform::FindInside(baseFolder, name).empty();
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "platform/files/path.h"
 
 #include "platform/system/code_page.h"
+#include "platform/system/message_box.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <ranges>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -76,7 +78,75 @@ fs::path StoredName(const fs::path& folder, std::string_view name)
     return found.empty() ? given : found;
 }
 
+ScopedPathRecord* g_pRecord = nullptr;
+
+std::string Noted(std::string hostPath)
+{
+    if (g_pRecord)
+        g_pRecord->Note(hostPath);
+    return hostPath;
+}
+
+std::string TakenIn(std::string_view folder, std::string_view name)
+{
+    const bool full = HasDrive(name) || (!name.empty() && IsSeparator(name[0]));
+    return full ? std::string(name) : std::string(folder).append("\\").append(name);
+}
+
 } // namespace
+
+ScopedPathRecord::ScopedPathRecord()
+{
+    g_pRecord = this;
+}
+
+ScopedPathRecord::~ScopedPathRecord()
+{
+    g_pRecord = nullptr;
+}
+
+void ScopedPathRecord::Note(std::string_view hostPath)
+{
+    m_aHostPaths.emplace_back(hostPath);
+}
+
+bool StaysInside(std::string_view folder, std::string_view name)
+{
+    // "C:name" would be taken in whatever folder the program is working in.
+    const bool driveWithoutRoot = HasDrive(name) && (name.size() < 3 || !IsSeparator(name[2]));
+    if (folder.empty() || driveWithoutRoot || name.find('\0') != std::string_view::npos)
+        return false;
+    const std::string outer = FullPath(folder);
+    const std::string inner = FullPath(TakenIn(folder, name));
+    const auto outerSteps = Components(outer);
+    const auto innerSteps = Components(inner);
+    if (FoldCase(outer[0]) != FoldCase(inner[0]) || innerSteps.size() < outerSteps.size())
+        return false;
+    return std::ranges::equal(outerSteps, innerSteps | std::views::take(outerSteps.size()),
+                              [](std::string_view a, std::string_view b) { return CompareFolded(a, b) == 0; });
+}
+
+void LogRefusedName(std::string_view name)
+{
+    Trace(std::string("A file name leads outside the game's folders and is refused: ").append(name));
+}
+
+std::string FindInside(std::span<const std::string> folders, std::string_view name)
+{
+    std::string inside;
+    for (const std::string& folder : folders) {
+        if (!StaysInside(folder, name))
+            continue;
+        std::string path = TakenIn(folder, name);
+        if (fs::exists(fs::symlink_status(ToHostPath(path))))
+            return path;
+        if (inside.empty())
+            inside = std::move(path);
+    }
+    if (inside.empty() && std::ranges::any_of(folders, [](const std::string& folder) { return !folder.empty(); }))
+        LogRefusedName(name);
+    return inside;
+}
 
 std::string ToHostPath(std::string_view path)
 {
@@ -91,7 +161,7 @@ std::string ToHostPath(std::string_view path)
     fs::path host = !path.empty() && IsSeparator(path[0]) ? "/" : HostWorkingFolder();
     for (const std::string_view component : Components(path))
         host /= StoredName(host, component);
-    return host;
+    return Noted(host);
 }
 
 std::string FromHostPath(std::string_view hostPath)

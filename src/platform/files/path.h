@@ -3,8 +3,10 @@
 // each component is matched without regard to case.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -20,6 +22,39 @@ std::string FromHostPath(std::string_view hostPath);
 
 // The path from the drive on, without "." and "..". It need not exist. A final separator stays.
 std::string FullPath(std::string_view path);
+
+// Names that data files give ------------------------------------------------------------------
+//
+// A zone, a catalog, a layout or a definition may come from anyone, so the names in it must not lead
+// to the player's other files. A relative name is taken in a folder, a full one as it stands, and either
+// counts only when it lies inside that folder once its "." and ".." steps are taken.
+
+// Whether `name` lies inside `folder` (or is the folder).
+bool StaysInside(std::string_view folder, std::string_view name);
+
+// The name taken in the first of the folders where that path exists, or else in the first that it stays
+// inside. Empty for a name that stays inside none of them, which the log tells.
+std::string FindInside(std::span<const std::string> folders, std::string_view name);
+
+// The line in the log for a name that is refused.
+void LogRefusedName(std::string_view name);
+
+// While one lives, the gate keeps every host path that it hands out, so that a test can tell which
+// files the program reached. One at a time.
+class ScopedPathRecord {
+public:
+    ScopedPathRecord();
+    ~ScopedPathRecord();
+    ScopedPathRecord(const ScopedPathRecord&) = delete;
+    ScopedPathRecord& operator=(const ScopedPathRecord&) = delete;
+
+    const std::vector<std::string>& GetHostPaths() const { return m_aHostPaths; }
+    // For the gate.
+    void Note(std::string_view hostPath);
+
+private:
+    std::vector<std::string> m_aHostPaths;
+};
 
 // Without a final separator, except for the root.
 std::string CurrentFolder();

@@ -37,7 +37,7 @@ public:
     State Step();
     State GetState() const;
 
-    // As the server announced it.
+    // As the server announced it: over FTP, its answer to SIZE. A file that ends short of it is Broken.
     std::optional<int64_t> Length() const;
     // What has arrived since the last call. Nothing is not the end of the file: the state tells that.
     std::string TakeData();

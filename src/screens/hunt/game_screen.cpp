@@ -93,7 +93,7 @@ void SGameScreen::OnEnter()
     ReleaseUnsharedSounds();
     Hub().GetInput().GetKeyboard().SetEnabled(true);
     Hub().GetGraphics().SetWorldPass(false);
-    m_eEndState = kNotEnding;
+    m_oEndState.reset();
     m_bExitRequested = m_bSoundsStarted = m_bRefused = false;
     Refresh();
 
@@ -150,7 +150,7 @@ void SGameScreen::OnUpdate()
         library.TrySessionCommand(SSessionCommand::Tick);
     RemoveFinishedLayouts();
 
-    if (library.GetState() != m_eEndState)
+    if (library.GetState() != m_oEndState)
         return;
     if (IsDedicatedServer())
         Hub().GetMainFrame()->PostClose();
@@ -163,16 +163,16 @@ void SGameScreen::EndGame()
 {
     SGameDLL& library = Hub().GetGameLibrary();
     const SGameState state = library.GetState();
-    if (m_eEndState == kNotEnding && (state == SGameState::Running || state == SGameState::Over)) {
+    if (!m_oEndState && (state == SGameState::Running || state == SGameState::Over)) {
         if (Hub().GetGameType() == SGameType::Season)
             SaveSeasonProgress(library);
         if (library.TrySessionCommand(SSessionCommand::End))
-            m_eEndState = SGameState::Idle;
+            m_oEndState = SGameState::Idle;
         // After the end, which hands over the hunt's results: every hunt is kept, whatever comes after it.
         Hub().SaveHunterFile();
     } else if (std::ranges::count(kLeavableStates, static_cast<int32_t>(state)) != 0) {
         if (library.TrySessionCommand(SSessionCommand::Leave))
-            m_eEndState = library.GetState();
+            m_oEndState = library.GetState();
     }
     CbSetInputCapture(false);
 }

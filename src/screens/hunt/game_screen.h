@@ -10,6 +10,7 @@
 #include "ui/app/app_screen.h"
 
 #include <mutex>
+#include <optional>
 
 class SGameScreen : public SAppScreen, public SHuntScreenRole {
     DECLARE_CLASS_RECORD;
@@ -62,7 +63,6 @@ class SGameScreen : public SAppScreen, public SHuntScreenRole {
     bool SendStartPosition() override;
 
 private:
-    static constexpr SGameState kNotEnding{-1};
     // One for each surface of the flipping chain.
     static constexpr int kRefreshPasses = 2;
 
@@ -80,8 +80,10 @@ private:
     SHuntLayouts m_Layouts;
     SHuntMouse m_Mouse;
     SViewModelSlot m_ViewModel;
-    SGameState m_eEndState = kNotEnding; // the library's state in which the screen is left
-    int m_iRefreshPasses = 0;            // that still draw the layouts' "depth" blocks
+    // The library's state in which the screen is left; none while the hunt has not been ended. Any
+    // number may be a state of the library's own.
+    std::optional<SGameState> m_oEndState;
+    int m_iRefreshPasses = 0; // that still draw the layouts' "depth" blocks
     bool m_bExitRequested = false;
     bool m_bSoundsStarted = false;
     bool m_bRefused = false;

@@ -31,6 +31,8 @@ class SEditBox : public SWindow {
     // Copy, cut and paste take the whole text.
     void OnChar(int character, int repeatCount, uint32_t keyData) override;
     bool PassesKeysUp() const override { return IsEditable(); }
+    // Neither disabled nor read-only.
+    bool TakesText() const { return IsEditable(); }
 
     void SetCursorPos(int position);
     int GetCursorPos() const { return m_Caret.position; }

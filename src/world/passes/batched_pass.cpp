@@ -19,6 +19,7 @@ void SBatchedPass::Hunt_DrawBatches(std::span<const SD3D6DrawItem> items, const 
     m_Stream.SetTarget({m_rParts.device.GetDevice(), &statistics.opaqueVertices, &statistics.opaqueTriangles,
                         m_rParts.lights.GetLightVector()});
     m_Setting = setting;
+    m_View = SFrameView(m_rParts.camera);
     m_pNormalMap = FindNormalMap();
 
     ForEachTextureRun(items, m_rParts,
@@ -81,13 +82,29 @@ void SBatchedPass::Add(const SD3D6DrawItem& item, bool normalMapped)
 {
     switch (item.kind) {
     case Kind::GroundPolygon: AddGround(*item.Get<SD3D6CellPolygon>(), normalMapped); break;
-    case Kind::ModelGroup:
-        m_Stream.AddModel(*item.Get<SD3D6ModelBatch>(),
-                          m_Setting.mirrored ? m_rParts.settings.GetOpaqueMirrorAlpha() | ~kOpaqueAlpha : kWhiteVertex);
+    case Kind::ModelGroup: {
+        const SD3D6ModelBatch& batch = *item.Get<SD3D6ModelBatch>();
+        uint32_t color = kWhiteVertex;
+        if (m_Setting.mirrored && !batch.mesh->renderVertices.empty()) {
+            const SVector& first = batch.vertices[batch.mesh->renderVertices.front().vertex].position;
+            color = FadeInMirror(m_rParts.settings.GetOpaqueMirrorAlpha() | ~kOpaqueAlpha, first);
+        }
+        m_Stream.AddModel(batch, color);
         break;
+    }
     case Kind::ParticleMesh: m_Stream.AddParticleMesh(*item.Get<SParticleMesh>()); break;
-    case Kind::SpriteUpper: m_Stream.AddSpriteUpper(*item.Get<SD3D6Sprite>(), kWhiteVertex); break;
-    case Kind::SpriteLower: m_Stream.AddSpriteLower(*item.Get<SD3D6Sprite>(), kWhiteVertex, kWhiteVertex); break;
+    case Kind::SpriteUpper: {
+        const SD3D6Sprite& sprite = *item.Get<SD3D6Sprite>();
+        m_Stream.AddSpriteUpper(sprite,
+                                m_Setting.mirrored ? FadeInMirror(kWhiteVertex, sprite.leftBase) : kWhiteVertex);
+        break;
+    }
+    case Kind::SpriteLower: {
+        const SD3D6Sprite& sprite = *item.Get<SD3D6Sprite>();
+        const uint32_t color = m_Setting.mirrored ? FadeInMirror(kWhiteVertex, sprite.leftBase) : kWhiteVertex;
+        m_Stream.AddSpriteLower(sprite, color, color);
+        break;
+    }
     case Kind::Quads: m_Stream.AddQuads(item.GetVertices()); break;
     case Kind::ShadowTriangle:
         if (!m_Setting.mirrored)
@@ -95,6 +112,14 @@ void SBatchedPass::Add(const SD3D6DrawItem& item, bool normalMapped)
         break;
     default: break;
     }
+}
+
+// Far things turn the colour of the fog, which above the water merges with the hazy sky. Their mirror
+// images would stand out on the water in that colour, so the fog takes them away instead.
+uint32_t SBatchedPass::FadeInMirror(uint32_t color, const SVector& point) const
+{
+    const float clearness = m_rParts.sky.GetClearness(-m_View.GetDepthKey(point));
+    return WithAlpha(color, ToChannel(IntToFloat(static_cast<int>(color >> 24)) * clearness));
 }
 
 void SBatchedPass::AddGround(const SD3D6CellPolygon& polygon, bool normalMapped)
@@ -109,7 +134,10 @@ void SBatchedPass::AddGround(const SD3D6CellPolygon& polygon, bool normalMapped)
             triangle[i] = MakeLitVertex(position, normal, corner.u, corner.v);
             triangle[i].color = WithAlpha(GetBumpColor(corner.vertex), shade);
         } else {
-            triangle[i] = m_Stream.MakeVertex(position, normal, alpha | MakeGrey(0, shade), corner.u, corner.v);
+            uint32_t color = alpha | MakeGrey(0, shade);
+            if (m_Setting.mirrored)
+                color = FadeInMirror(color, position);
+            triangle[i] = m_Stream.MakeVertex(position, normal, color, corner.u, corner.v);
         }
     }
     m_Stream.AddTriangles(triangle);

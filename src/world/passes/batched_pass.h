@@ -2,6 +2,7 @@
 // buffers in turn.
 #pragma once
 
+#include "world/passes/draw_context.h"
 #include "world/passes/draw_setting.h"
 #include "world/passes/triangle_stream.h"
 
@@ -23,11 +24,13 @@ private:
     void Add(const SD3D6DrawItem& item, bool normalMapped);
     void AddGround(const SD3D6CellPolygon& polygon, bool normalMapped);
     uint32_t GetBumpColor(int vertex) const;
+    uint32_t FadeInMirror(uint32_t color, const SVector& point) const;
 
     SRendererParts& m_rParts;
     STriangleStream m_Stream;
     int m_iBuffer = 0;
     // Of the running pass.
     SDrawSetting m_Setting;
+    SFrameView m_View;
     const SD3D6Lock* m_pNormalMap = nullptr;
 };

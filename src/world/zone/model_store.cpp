@@ -9,6 +9,7 @@
 #include "world/renderer/actor_desc.h"
 #include "world/renderer/render_settings.h"
 #include "world/renderer/renderer_context.h"
+#include "world/zone/search_paths.h"
 #include "world/zone/texture_store.h"
 
 #include <algorithm>
@@ -65,6 +66,12 @@ std::unique_ptr<QFMHandle> SModelStore::LoadScenery(std::string_view path)
 
 QFMObject* SModelStore::FindOrLoad(std::string_view path)
 {
+    if (path.empty())
+        return nullptr;
+    if (!IsInGameFolders(m_rContext.GetCatalog(), path)) {
+        platform::LogRefusedName(path);
+        return nullptr;
+    }
     SHashedName key(path);
     if (const auto known = std::ranges::find(m_aModels, key, &SParseQFMItem::path); known != m_aModels.end())
         return known->model.get();

@@ -1,6 +1,7 @@
 // A hunt's sky and fog. The set-up (sky_setup.h) fills it in, and the sky pass moves it along.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -48,4 +49,17 @@ struct SSky {
     float fogScale = 1.0f;     // the game library's; it outlasts the session
 
     void Clear() { *this = {.fogScale = fogScale}; }
+
+    // How much of what lies that far along the view the fog lets through: all of it before the fog
+    // starts, none past its end.
+    float GetClearness(float depth) const
+    {
+        if (!fogActive)
+            return 1.0f;
+        const float start = fogNear * fogScale;
+        const float end = fogFar * fogScale;
+        if (end <= start)
+            return depth < end ? 1.0f : 0.0f;
+        return std::clamp((end - depth) / (end - start), 0.0f, 1.0f);
+    }
 };

@@ -31,7 +31,7 @@ std::string WithTextureExtension(std::string_view path)
 std::optional<platform::File> OpenTextureFile(std::string_view name, const SCatalog* catalog)
 {
     std::string path = WithTextureExtension(name);
-    if (!platform::Exists(path))
+    if (!IsInGameFolders(catalog, path) || !platform::Exists(path))
         path = FindOnSearchPaths(catalog, path);
     return TryOpenFile(path);
 }

@@ -72,6 +72,9 @@ TEST(Hub, KeysAndAxesReachTheLibraryAsActions)
         actions.Set("2", "look");
     };
     ASSERT_TRUE(game.Start());
+    // Away from the first screen, whose name box would take the keys as text.
+    game.MakeHunter();
+    game.Open(SScreenId::MainMenu);
     CbSetInputCapture(true);
     game.Step(2);
     game.library.calls.clear();
@@ -151,6 +154,29 @@ TEST(Hub, AnInvalidHunterFileIsReportedAndOutlivesTheNextSave)
     game.MakeHunter();
     game.Stop();
     EXPECT_EQ(game.folder.Read("Home/hunter01.bad"), "\x05 not a hunter file");
+}
+
+TEST(Hub, ADamagedHunterLeavesTheOnesBeforeHimAndTheyOutliveTheNextSave)
+{
+    RunningGame game(GameLibrary::Minimal);
+    ASSERT_TRUE(game.Start());
+    game.MakeHunter("Ann");
+    game.MakeHunter("Bob");
+    ASSERT_TRUE(Hub().SaveHunterFile());
+    game.Stop();
+    std::string cut = game.folder.Read("Home/hunter.cfg");
+    cut.pop_back();
+    game.folder.Write("Home/hunter.cfg", cut);
+
+    ASSERT_TRUE(game.Restart());
+    EXPECT_THAT(game.systemBoxes.texts,
+                ElementsAre(StartsWith("Invalid Hunter File!\nThe damaged file is kept as hunter01.bad.\n")));
+    ASSERT_EQ(Hub().LoadHunterFile()->GetCount(), 1);
+    EXPECT_EQ(Hub().GetCurrentHunter()->m_strName, "Ann");
+    game.MakeHunter("Cy");
+    ASSERT_TRUE(Hub().SaveHunterFile());
+    EXPECT_EQ(Hub().LoadHunterFile(true)->GetCount(), 2);
+    EXPECT_EQ(game.folder.Read("Home/hunter01.bad"), cut);
 }
 
 } // namespace

@@ -53,6 +53,18 @@ TEST(GameDLL, TheLibraryGetsEveryCallbackAndKeepsItsOwnSlot)
     EXPECT_THROW(Hub().GetGameLibrary().SessionCommand(SSessionCommand::Tick), SUserException);
 }
 
+TEST(GameDLL, ANullAmongTheLibrarysObjectsIsNoObject)
+{
+    RunningGame game(GameLibrary::Recording);
+    game.library.objects.AddTail(nullptr);
+    game.library.objects.AddTail(std::unique_ptr<SObjectDef>());
+    ASSERT_TRUE(game.Start());
+    game.MakeHunter();
+    game.Open(SScreenId::Inventory);
+    EXPECT_EQ(game.library.objects.GetCount(), 0);
+    EXPECT_EQ(game.library.objects.Find("HunterDisplay"), nullptr);
+}
+
 TEST(GameDLL, ScrambledTextIsLoweredByItsLength)
 {
     EXPECT_EQ(UnscrambleText("HIIV"), "DEER");

@@ -223,6 +223,34 @@ TEST_F(Catalog, WhatWasEditedIsReadBack)
     EXPECT_EQ(folder.Read("again.cat"), folder.Read("TQ5.cat"));
 }
 
+TEST_F(Catalog, NamesInItsEntriesStayOnTheSearchPaths)
+{
+    folder.Write("secret.qfm", "beside the game");
+    folder.Write("base/Art/secret.qfm", "the game's");
+    auto handler = std::make_unique<SFileHandler>();
+    for (const std::string& name : {std::string("..\\secret.qfm"), folder.Path("secret.qfm"),
+                                    std::string("Art\\..\\..\\secret.qfm"), std::string("Art\\secret.qfm")})
+        handler->AddFinder(name, "QFM");
+    Add(Kind::FileHandler, "Deer", "", "buck").SetResourceObject(std::move(handler));
+    auto loader = std::make_unique<QFMLoader>();
+    loader->SetFileName("..\\secret.qfm");
+    Add(Kind::QFMLoader, "Deer", "", "buck").SetResourceObject(std::move(loader));
+    catalog.Save("TQ5.cat");
+
+    SCatalog read("tq5.cat");
+    read.SearchPaths() = catalog.SearchPaths();
+    const auto files = read.Acquire<SFileHandler>(Kind::FileHandler, "Deer", "buck");
+    std::string path = "unchanged";
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_FALSE(files->GetFilePath(index, path)) << index;
+        EXPECT_EQ(path, "") << index;
+    }
+    EXPECT_TRUE(files->GetFilePath(3, path));
+    EXPECT_EQ(path, folder.Path("base\\Art\\secret.qfm"));
+    EXPECT_EQ(read.Acquire<QFMLoader>(Kind::QFMLoader, "Deer", "buck")->GetFilePath(), "");
+    EXPECT_EQ(read.FindFile("..\\secret.qfm"), "");
+}
+
 TEST_F(Catalog, ReadsTheOldestFormAndRefusesEveryTruncation)
 {
     std::vector<uint8_t> bytes;

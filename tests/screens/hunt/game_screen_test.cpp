@@ -173,6 +173,21 @@ TEST_F(GameScreen, TheNextScreenDependsOnTheHuntAndItsTrophies)
     }
 }
 
+TEST_F(GameScreen, AStartThatThrowsIsARefusalThatNamesTheLibrary)
+{
+    library.onSessionCommand = [](SSessionCommand command, int) {
+        if (command == SSessionCommand::StartSingle)
+            throw std::runtime_error("No map");
+    };
+    game.Open(SScreenId::Hunt);
+    EXPECT_EQ(game.DialogText(),
+              "(Session_Init_Single)\nThe game library VRK3Game.dll failed in SessionCommand:\nNo map");
+    game.Answer(kDialogOk);
+    EXPECT_EQ(game.ScreenNumber(), SScreenId::HuntSettings);
+    EXPECT_TRUE(game.IsRunning());
+    EXPECT_THAT(game.systemBoxes.texts, IsEmpty());
+}
+
 TEST_F(GameScreen, ASeasonIsSavedOnceAndTakenUpAgain)
 {
     Hub().SetGameType(SGameType::Season);
@@ -216,6 +231,18 @@ TEST_F(GameScreen, EveryHuntIsSavedWithWhatItsEndBrings)
         ASSERT_TRUE(game.folder.Has("Home/hunter.cfg")) << static_cast<int>(type);
         EXPECT_EQ(Hub().LoadHunterFile(true)->GetAt(0)->m_iNextIdentUnique, 41);
     }
+}
+
+TEST_F(GameScreen, OnlyAnEndedHuntIsLeftWhateverTheLibrarysState)
+{
+    Enter();
+    for (const SGameState state : {SGameState{-1}, SGameState::Idle, SGameState::Running}) {
+        library.state = state;
+        game.Step(3);
+        EXPECT_EQ(game.ScreenNumber(), SScreenId::Hunt) << static_cast<int>(state);
+    }
+    game.Console("exit");
+    EXPECT_EQ(game.ScreenNumber(), SScreenId::MainMenu);
 }
 
 TEST_F(GameScreen, ARefusedEndLeavesTheHuntRunningWithAFreeMouse)

@@ -1,3 +1,4 @@
+#include "actors/session/game_items.h"
 #include "screens/hunter/create_player_screen.h"
 #include "tests/screens/menus/menu_test.h"
 
@@ -197,6 +198,54 @@ TEST_F(CreatePlayer, LeavingWithoutAHunterAndPrintingAreSafe)
     game.Open(SScreenId::ChooseHunter);
     EXPECT_EQ(RowText(2), "2");
     EXPECT_GE(game.Control(kListMenuTitle)->GetRect().top, kScreenSize.height);
+}
+
+// Keys as a keyboard makes them: each one goes down, gives its character, and comes up.
+class TypingWithBindings : public MenuTest {
+protected:
+    TypingWithBindings() : MenuTest(GameLibrary::Recording)
+    {
+        game.library.onGameSetup = [this] {
+            SDataCollection& actions = *game.library.items->m_pActions;
+            for (const char* action : {"forward", "right", "cycle"})
+                actions.Set(action, "0");
+        };
+    }
+    void TypeKeys(std::string_view text)
+    {
+        for (const char character : text) {
+            const auto key = static_cast<SDL_Scancode>(SDL_SCANCODE_A + (character - 'a'));
+            host_events::KeyDown(key);
+            host_events::Type({&character, 1});
+            game.Step(2);
+            host_events::KeyUp(key);
+            game.Step(2);
+        }
+        game.Settle();
+    }
+    int LibraryActions() const
+    {
+        return static_cast<int>(std::ranges::count_if(
+            game.library.calls, [](const std::string& call) { return call.starts_with("DoCommand"); }));
+    }
+};
+
+TEST_F(TypingWithBindings, KeysTypedIntoABoxAreTextAndNoActions)
+{
+    ASSERT_TRUE(game.Start());
+    ASSERT_EQ(game.ScreenNumber(), SScreenId::CreatePlayer);
+    game.Click(Screen::kNameBox);
+    game.library.calls.clear();
+    TypeKeys("wd");
+    EXPECT_TRUE(TextOf(Screen::kNameBox).ends_with("wd"));
+    game.Press(SDL_SCANCODE_BACKSPACE);
+    EXPECT_TRUE(TextOf(Screen::kNameBox).ends_with("w"));
+    EXPECT_EQ(LibraryActions(), 0) << testing::PrintToString(game.library.calls);
+
+    game.Click(Screen::kNextSkin);
+    EXPECT_EQ(LibraryActions(), 0) << "what was typed is forgotten";
+    TypeKeys("w");
+    EXPECT_EQ(LibraryActions(), 2) << "off the box, W walks again";
 }
 
 } // namespace

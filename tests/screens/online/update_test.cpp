@@ -187,12 +187,13 @@ TEST_F(Update, ABadPatchLeavesNothingButTheIndex)
     const struct {
         std::string location;
         const char* error;
-        bool triesTheNext;
+        bool endsNotAvailable;
     } cases[] = {
         {Http("tampered.run"), "not signed", false},
         {Ftp("stranger.run"), "not signed", false},
         {Http("empty.run"), "not signed", false},
-        {Http("cut.run"), "Error: ", true},
+        {Http("cut.run"), "Quillfen Update: Incomplete download of www.update.test/files/cut.run", false},
+        {Ftp("cut.run"), "Quillfen Update: Incomplete download of ftp.update.test/files/cut.run", false},
         {Http("nolength.run"), "Cannot get file length", true},
         {Http("missing.run"), "404", true},
         {Http("..\\patch.run"), "no valid file name", true},
@@ -203,11 +204,38 @@ TEST_F(Update, ABadPatchLeavesNothingButTheIndex)
         PublishIndex({c.location});
         const std::string status = RunUpdate().back();
         EXPECT_THAT(Engine().GetLastError(), HasSubstr(c.error));
-        EXPECT_EQ(status, c.triesTheNext ? kNotAvailable : Engine().GetLastError());
+        EXPECT_EQ(status, c.endsNotAvailable ? kNotAvailable : Engine().GetLastError());
         EXPECT_THAT(NewFiles(), ElementsAre(kIndex));
     }
     EXPECT_EQ(Hub().GetConfig().system.sys_lastupdate, "");
     EXPECT_FALSE(ExitStartsPatch(std::chrono::milliseconds(200)));
+}
+
+TEST_F(Update, ABadCopyIsPassedOverForAGoodOneOnTheNextLine)
+{
+    PublishPatch("forged.run", "Mallory");
+    PublishPatch("cut.run");
+    const struct {
+        std::string bad;
+        std::string good;
+        const char* error;
+    } cases[] = {
+        {Http("forged.run"), Http("first.run"), "not signed"},
+        {Ftp("cut.run"), Ftp("second.run"), "Incomplete download"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bad);
+        const std::string name = c.good.substr(c.good.rfind('/') + 1);
+        PublishPatch(name);
+        PublishIndex({c.bad, c.good});
+        RunUpdate();
+        EXPECT_THAT(Engine().GetLastError(), HasSubstr(c.error));
+        game.Settle();
+        EXPECT_EQ(game.DialogText(), kAdvice);
+        game.Answer(kDialogOk);
+        EXPECT_TRUE(game.folder.Read(name) == game.folder.Read(Served(name)));
+    }
+    EXPECT_TRUE(ExitStartsPatch(std::chrono::seconds(20)));
 }
 
 TEST_F(Update, WaitsWhileAnotherScreenShowsAndStopsAtAFullDisk)

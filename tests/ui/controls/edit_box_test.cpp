@@ -3,6 +3,7 @@
 #include "ui/controls/combo_box.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/list_box.h"
+#include "ui/controls/text_focus.h"
 
 using platform::Key;
 
@@ -181,6 +182,32 @@ TEST_F(EditBox, LinesMayBeLongAndNeedNoFont)
         joined += m_Edit.GetLine(line);
     EXPECT_GT(m_Edit.GetLineCount(), 1);
     EXPECT_EQ(joined, m_Edit.GetText());
+}
+
+TEST_F(EditBox, TheKeysAreTextWhileAWritableBoxShownOnTheRootHasTheFocus)
+{
+    SWindow& panel = m_Screen.CreateChild<SWindow>({0, 30, 100, 60}, 2);
+    panel.CreateChild<SEditBox>({0, 30, 50, 50}, 3).SetFocus();
+    EXPECT_TRUE(IsTypingOn(&m_Screen));
+    panel.SetVisible(false);
+    EXPECT_FALSE(IsTypingOn(&m_Screen)) << "under a hidden panel";
+
+    m_Edit.SetFocus();
+    const SScreen behind;
+    EXPECT_FALSE(IsTypingOn(&behind)) << "a screen that is not in front";
+    EXPECT_FALSE(IsTypingOn(nullptr));
+    m_Edit.SetReadOnly(true);
+    EXPECT_FALSE(IsTypingOn(&m_Screen));
+    m_Edit.SetReadOnly(false);
+    m_Edit.Enable(false);
+    EXPECT_FALSE(IsTypingOn(&m_Screen));
+
+    m_Screen.CreateChild<SComboBox>({100, 50, 200, 70}, 4).SetFocus();
+    EXPECT_TRUE(IsTypingOn(&m_Screen));
+    m_Screen.CreateChild<SComboBox>({100, 80, 200, 100}, 5, kComboDropDown).SetFocus();
+    EXPECT_FALSE(IsTypingOn(&m_Screen)) << "a drop-down list only chooses";
+    m_Screen.SetFocus();
+    EXPECT_FALSE(IsTypingOn(&m_Screen));
 }
 
 class ComboBox : public WindowTest {

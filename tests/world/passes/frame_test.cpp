@@ -70,6 +70,34 @@ TEST_F(Frame, TheReflectionShowsOnlyOnOpenWater)
     EXPECT_TRUE(lists.waterLevel);
 }
 
+// Far off, the fog turns a thing into haze above the water; its mirror image must not stand out on the
+// nearer, clearer water below.
+TEST_F(Frame, WhatTheFogHidesIsNotMirrored)
+{
+    ASSERT_TRUE(world.StartHunt());
+    const SVector eye = kShore + SVector{0, -20, 0};
+    const SVector reflected = kAboveLake + SVector{0, 2 * (kWater - kAboveLake.y), 0};
+    const auto readWater = [&] {
+        LookAt(reflected, eye);
+        return DrawAndRead();
+    };
+    const auto red = [](uint32_t color) { return static_cast<int>(color >> 16 & 0xFF); };
+
+    const uint32_t bare = readWater();
+    ActorDesc& crate = Link(MakeObject(kAboveLake));
+    EXPECT_GE(red(readWater()), red(bare) + 60) << "a clear day mirrors the crate";
+
+    const float crateDepth = kAboveLake.Distance(eye);
+    for (SSkybox& sky : parts.sky.skyboxes)
+        sky.fogNear = 0.6f * crateDepth, sky.fogFar = 0.95f * crateDepth;
+    renderer.UnlinkObject(&crate, crate.position.x, crate.position.z);
+    const uint32_t hazyBare = readWater();
+    Link(crate);
+    EXPECT_NEAR(red(readWater()), red(hazyBare), 2);
+    LookAt(kAboveLake, eye);
+    EXPECT_NE(DrawAndRead(), kRed) << "above the water, the crate is in the haze";
+}
+
 TEST_F(Frame, TranslucentThingsAreMirroredOnlyNearby)
 {
     WritePlainTexture("Models\\Crate.stx", kRed, kTranslucent);

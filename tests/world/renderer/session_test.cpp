@@ -1,3 +1,4 @@
+#include "platform/files/path.h"
 #include "platform/gpu/device.h"
 #include "sample/authoring/world_catalog.h"
 #include "sample/authoring/zone_writer.h"
@@ -7,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <random>
 
 using namespace authoring;
@@ -213,6 +215,77 @@ TEST_F(Session, TreesAreMeasuredAndListedAtTheVerticesThatTheyReach)
     const auto near = Parts().nearTrees.GetVertices()[2 * (kCells + 1) + 2].trees;
     ASSERT_EQ(near.size(), 1u) << "the small pine is 25 tall and 32 away";
     EXPECT_EQ(near[0]->position, (SVector{272, 64, 256}));
+}
+
+// Files of the game copied to a folder beside it, which a zone must not reach by any name.
+class OutsideFolder {
+public:
+    explicit OutsideFolder(const TempFolder& game)
+        : m_HostPath(std::filesystem::path(game.HostPath()).parent_path().string() + "-outside")
+    {
+        std::filesystem::create_directories(m_HostPath);
+        for (const char* file : {"Trees/Pine.stx", "Trees/Oak.qfm", "Models/Crate.qfm", "Sky/Sun.stx"})
+            std::filesystem::copy_file(game.HostPath(file), m_HostPath / std::filesystem::path(file).filename());
+    }
+    ~OutsideFolder() { std::filesystem::remove_all(m_HostPath); }
+
+    std::string HostPath() const { return m_HostPath.string(); }
+    std::string FullName(std::string_view file) const
+    {
+        return platform::FromHostPath(m_HostPath.string()) + "\\" + std::string(file);
+    }
+    // Up from `folder` to the root, and down again.
+    std::string ClimbingName(std::string_view folder, std::string_view file) const
+    {
+        std::string name;
+        for (const char step : platform::FullPath(folder).substr(2))
+            name += step == '\\' ? "..\\" : "";
+        return name + FullName(file).substr(3);
+    }
+
+private:
+    std::filesystem::path m_HostPath;
+};
+
+TEST_F(Session, NamesThatLeadOutOfTheGameReachNoFileAndAreLogged)
+{
+    const OutsideFolder outside(folder);
+    const std::string top = catalog.SearchPaths()[0].ToString();
+    const auto both = [&](std::string_view file) {
+        return std::vector{outside.ClimbingName(top, file), outside.FullName(file)};
+    };
+    SZoneContents& contents = zone.Contents();
+    for (const std::string& name : both("Pine.stx")) {
+        contents.spriteTreeNames.push_back(name);
+        contents.spriteTreeNames.push_back("file;" + name);
+        contents.cloudPlanes.push_back({.textureName = "file;" + name});
+    }
+    for (const std::string& name : both("Oak.qfm"))
+        contents.modelTreeNames.push_back(name);
+    for (const std::string& name : both("Crate.qfm"))
+        contents.secondModelOutputs.push_back({.name = name, .flags = kPlaced});
+    contents.celestialObjects.push_back(
+        {.trackNumber = 2, .textureNames = both("Sun.stx"), .flags = SParserTrackKey::Drawn});
+
+    std::vector<std::string> reached;
+    testing::internal::CaptureStderr();
+    {
+        const platform::ScopedPathRecord record;
+        ASSERT_TRUE(StartHunt());
+        DrawFrame();
+        reached = record.GetHostPaths();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    ASSERT_FALSE(reached.empty());
+    for (const std::string& path : reached)
+        EXPECT_FALSE(path.starts_with(outside.HostPath())) << path;
+    for (const char* file : {"Pine.stx", "Oak.qfm", "Crate.qfm", "Sun.stx"})
+        for (const std::string& name : both(file))
+            EXPECT_THAT(log, HasSubstr("A file name leads outside the game's folders and is refused: " + name));
+    for (int kind : {1, 2, 3, 4, 6, 7}) // after the game's pine, and after its oak
+        EXPECT_EQ(Parts().treeKinds.Find(kind)->height, 0.0f) << kind;
+    EXPECT_TRUE(Parts().mapObjects.GetObjects().empty());
 }
 
 TEST_F(Session, TheFilterIsLoweredToTheDeviceAndLimitsTheTextures)
