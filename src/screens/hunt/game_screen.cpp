@@ -26,7 +26,10 @@ DEFINE_CLASS_RECORD(SGameScreen, SAppScreen, 1);
 namespace {
 
 constexpr int kMaxErrorLength = 1024;
-constexpr int32_t kLeavableStates[] = {0, 2, 4, 5, 7, 9, 11};
+constexpr SGameState kLeavableStates[] = {
+    SGameState::Idle,    SGameState::SetUpEarly,  SGameState::SetUpLate, SGameState::Starting,
+    SGameState::Running, SGameState::PastRunning, SGameState::Over,
+};
 
 struct SessionStart {
     SSessionCommand command;
@@ -170,7 +173,7 @@ void SGameScreen::EndGame()
             m_oEndState = SGameState::Idle;
         // After the end, which hands over the hunt's results: every hunt is kept, whatever comes after it.
         Hub().SaveHunterFile();
-    } else if (std::ranges::count(kLeavableStates, static_cast<int32_t>(state)) != 0) {
+    } else if (std::ranges::count(kLeavableStates, state) != 0) {
         if (library.TrySessionCommand(SSessionCommand::Leave))
             m_oEndState = library.GetState();
     }
