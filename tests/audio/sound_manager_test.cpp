@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -76,6 +77,20 @@ TEST_F(SoundManagerTest, EveryFormOfReferenceReachesTheSameSound)
     EXPECT_NE(sound.AcquireGameBufferByIndex(1, false), nullptr);
     EXPECT_EQ(sound.AcquireGameBufferByIndex(0, false), nullptr);
     EXPECT_EQ(sound.AcquireGameBufferByIndex(2, false), nullptr);
+}
+
+TEST_F(SoundManagerTest, AFileOutsideTheGameIsNotPlayed)
+{
+    const std::filesystem::path game = std::filesystem::current_path();
+    const std::string outsideName = game.filename().string() + "-outside";
+    const std::filesystem::path outside = game.parent_path() / outsideName;
+    std::filesystem::create_directories(outside);
+    std::filesystem::copy_file(game / "Sounds" / "Snort.wav", outside / "snort.wav");
+    for (const std::string& reference :
+         {"..\\" + outsideName + "\\snort.wav", platform::FromHostPath((outside / "snort.wav").string())})
+        EXPECT_EQ(Play(reference, false), nullptr) << reference;
+    std::filesystem::remove_all(outside);
+    EXPECT_NE(Play("Sounds\\..\\Sounds\\snort.wav", false), nullptr);
 }
 
 TEST_F(SoundManagerTest, InterfaceSoundsPlayWhileLoadedAlsoAcrossARestart)

@@ -5,6 +5,8 @@
 #include "tests/models/model_fixtures.h"
 #include "tests/support/temp_folder.h"
 
+#include <filesystem>
+
 namespace {
 
 std::string MeshFile(const std::vector<SVector>& vertices)
@@ -70,6 +72,23 @@ TEST(Mesh, TriesOnlyTheFirstPathAndKeepsItsGeometryOnFailure)
     EXPECT_FALSE(mesh.LoadFromDirectory("foreign", {}));
     EXPECT_FALSE(mesh.LoadFromDirectory("huge", {}));
     EXPECT_EQ(mesh.GetVertices(), (std::vector<SVector>{{1, 2, 3}}));
+}
+
+TEST(Mesh, ReadsNoFileOutsideTheGame)
+{
+    const TempFolder folder;
+    const std::filesystem::path game = std::filesystem::current_path();
+    const std::string outsideName = game.filename().string() + "-outside";
+    folder.Write("good/rock.msh", MeshFile({{1, 2, 3}}));
+    std::filesystem::create_directories(game.parent_path() / outsideName);
+    std::filesystem::copy_file(game / "good" / "rock.msh", game.parent_path() / outsideName / "rock.msh");
+    SMesh mesh;
+    mesh.SetFileName("..\\..\\" + outsideName + "\\rock.msh");
+    EXPECT_FALSE(mesh.LoadFromDirectory("good", {}));
+    EXPECT_TRUE(mesh.GetVertices().empty());
+    std::filesystem::remove_all(game.parent_path() / outsideName);
+    mesh.SetFileName("..\\good\\rock.msh");
+    EXPECT_TRUE(mesh.LoadFromDirectory("good", {})) << "a step up that stays in the game is taken";
 }
 
 TEST(ModelResources, KeepTheirArchiveForms)

@@ -48,6 +48,17 @@ protected:
         }
         return names;
     }
+
+    // How bright the main menu's figure is across its chest, from 0 to 255: what the light makes of its look.
+    double ChestShade() const
+    {
+        constexpr SRect kChest{265, 120, 335, 230};
+        double sum = 0;
+        const std::vector<uint32_t> pixels = PixelsOf(kChest);
+        for (const uint32_t pixel : pixels)
+            sum += ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / 3.0;
+        return sum / static_cast<double>(pixels.size());
+    }
 };
 
 // Each hunt's layouts are made afresh, and may find the images of the last one's where they were left.
@@ -105,6 +116,8 @@ TEST_F(Pictures, TheMenusFigureWearsTheChosenLookAfterEveryScreenWithAFigure)
     game.Open(SScreenId::MainMenu);
     const std::vector<std::string> chosen = FigureTextures();
     ASSERT_THAT(chosen, testing::Contains("WoodlandJacket.stx"));
+    const double shade = ChestShade();
+    game.SavePng("menu_before_trophy_room");
 
     ASSERT_NO_FATAL_FAILURE(SetOut(SGameType::Daily));
     ShootDeer();
@@ -114,6 +127,7 @@ TEST_F(Pictures, TheMenusFigureWearsTheChosenLookAfterEveryScreenWithAFigure)
     game.Click(STrophyViewScreen::kPoseToggle);
     game.Click(STrophyViewScreen::kDone);
     EXPECT_EQ(FigureTextures(), chosen) << "after the trophy room";
+    EXPECT_NEAR(ChestShade(), shade, 4.0) << "after the trophy room";
     game.SavePng("menu_after_trophy_room");
 
     for (const SScreenId screen : {SScreenId::CreatePlayer, SScreenId::TrophyRoom, SScreenId::Inventory,
@@ -121,6 +135,7 @@ TEST_F(Pictures, TheMenusFigureWearsTheChosenLookAfterEveryScreenWithAFigure)
         game.Open(screen);
         game.Open(SScreenId::MainMenu);
         EXPECT_EQ(FigureTextures(), chosen) << "after screen " << static_cast<int>(screen);
+        EXPECT_NEAR(ChestShade(), shade, 4.0) << "after screen " << static_cast<int>(screen);
     }
 }
 

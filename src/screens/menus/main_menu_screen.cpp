@@ -11,7 +11,6 @@
 #include "input/input_object.h"
 #include "platform/window/window.h"
 #include "screens/menus/hunt_settings_screen.h"
-#include "screens/menus/view_lights.h"
 #include "ui/app/menu_buttons.h"
 #include "ui/app/screen_fonts.h"
 #include "ui/host.h"
@@ -110,8 +109,6 @@ void SMainMenuScreen::OnEnter()
 {
     const bool firstVisit = !WasVisited();
     SHunterViewScreen::OnEnter();
-    // A hunt, and the trophy room, leave their own level behind.
-    SetAmbientLevel(0.0f);
     ShowControls(*this, kEquipmentControls, false);
     ShowControls(*this, {kViewControl}, false);
     ShowControls(*this, kSummaryControls, true);

@@ -7,11 +7,13 @@
 
 namespace {
 
-void SetLights(const SLightDesc& first, const SLightDesc& second)
+// The ambient level goes into each light as it is set, so it must come first.
+void SetLights(float ambientLevel, const SLightDesc& first, const SLightDesc& second)
 {
     SParser* renderer = Hub().GetRenderer();
     if (!renderer)
         return;
+    renderer->GetEnvironment()->ambientLevel = ambientLevel;
     renderer->SetLightCount(2);
     renderer->SetLight(0, first);
     renderer->SetLight(1, second);
@@ -22,25 +24,18 @@ void SetLights(const SLightDesc& first, const SLightDesc& second)
 void LightHunterView()
 {
     constexpr SVector kFromBelow{0.0f, 0.6f, 0.75f};
-    SetLights({.direction = kFromBelow, .color = SRgb::FromBytes(254, 160, 56)},
+    SetLights(0.0f, {.direction = kFromBelow, .color = SRgb::FromBytes(254, 160, 56)},
               {.direction = kFromBelow, .color = SRgb::FromBytes(200, 200, 200)});
 }
 
 void LightObjectView()
 {
-    SetLights({.direction = {0.0f, -1.0f, 0.75f}}, {.direction = {0.0f, 1.0f, 0.75f}});
+    SetLights(0.0f, {.direction = {0.0f, -1.0f, 0.75f}}, {.direction = {0.0f, 1.0f, 0.75f}});
 }
 
 // A warm lamp and a white one, both from below and in front.
 void LightTrophyView()
 {
-    SetAmbientLevel(1.0f);
-    SetLights({.direction = {0.0f, 0.6f, 2.95f}, .color = {0.99608f, 0.62745f, 0.21961f}},
+    SetLights(1.0f, {.direction = {0.0f, 0.6f, 2.95f}, .color = {0.99608f, 0.62745f, 0.21961f}},
               {.direction = {0.0f, 0.6f, 1.95f}, .color = {0.78431f, 0.78431f, 0.78431f}});
-}
-
-void SetAmbientLevel(float level)
-{
-    if (SParser* renderer = Hub().GetRenderer())
-        renderer->GetEnvironment()->ambientLevel = level;
 }

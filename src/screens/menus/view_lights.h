@@ -1,7 +1,6 @@
-// The light in the menus' 3D views: two directional lights, and an ambient level that lasts until it is set again.
+// The light in the menus' 3D views: two directional lights and an ambient level, all three of each view's own.
 #pragma once
 
 void LightHunterView();
 void LightObjectView();
 void LightTrophyView();
-void SetAmbientLevel(float level);
