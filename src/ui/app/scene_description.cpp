@@ -1,6 +1,6 @@
 #include "ui/app/scene_description.h"
 
-#include "actors/actor/actor.h"
+#include "actors/scene/actor.h"
 #include "actors/scene/actor_world.h"
 #include "models/instance/model_handle.h"
 
