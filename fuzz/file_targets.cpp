@@ -2,6 +2,7 @@
 #include "audio/waves/wave.h"
 #include "core/archive/archive.h"
 #include "core/resources/catalog.h"
+#include "core/text/text.h"
 #include "display/images/image_file.h"
 #include "fuzz/target.h"
 #include "models/instance/model_handle.h"
@@ -62,7 +63,9 @@ void SeedImages(const std::string&)
     for (const BmpDepth depth : {BmpDepth::Indexed, BmpDepth::Colour, BmpDepth::ColourAndAlpha})
         WriteBmp(std::to_string(static_cast<int>(depth)) + ".bmp", kPicture, depth);
     WriteTga("picture.tga", kPicture);
-    if (std::system("convert 24.bmp picture.jpg") != 0)
+    // Inks, as print programs store them, and in steps.
+    if (std::system("convert 24.bmp picture.jpg && convert 24.bmp -colorspace CMYK inks.jpg && "
+                    "convert 24.bmp -interlace JPEG steps.jpg") != 0)
         throw std::runtime_error("no JPEG seed");
 }
 
