@@ -179,7 +179,7 @@ bool SD3D6Raster::ClearTarget(uint32_t color)
     return true;
 }
 
-bool SD3D6Raster::DrawTriangles(const SD3D6PrelitVertex* vertices, int triangleCount)
+bool SD3D6Raster::DrawTriangles(const SPrelitVertex* vertices, int triangleCount)
 {
     return m_pDevice && vertices && triangleCount >= 0 &&
            m_pDevice->DrawPrimitive(platform::Primitive::TriangleList, std::span(vertices, triangleCount * size_t{3}));

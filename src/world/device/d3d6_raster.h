@@ -50,7 +50,7 @@ public:
     bool ClearTarget(uint32_t color) override;
     void SetOptions(int first, int second) override { m_aOptions = {first, second}; }
     bool Reserved6(int) override { return true; }
-    bool DrawTriangles(const SD3D6PrelitVertex* vertices, int triangleCount) override;
+    bool DrawTriangles(const SPrelitVertex* vertices, int triangleCount) override;
     bool Reserved8(int) override { return true; }
     bool Reserved9(int) override { return true; }
     void SetCameraPosition(float x, float y, float z) override { m_camera.position = {x, y, z}; }
@@ -83,7 +83,7 @@ public:
     DeviceKind GetDeviceKind() const { return m_eDeviceKind; }
     platform::DepthFormat GetDepthFormat() const { return m_depthFormat; }
     platform::Surface* GetRenderTarget() const;
-    SD3DStateCache& GetStateCache() { return *m_stateCache; }
+    SRenderStateCache& GetStateCache() { return *m_stateCache; }
     // Fill it, and draw the filled part with the device.
     std::span<SD3D6LitVertex> GetVertexBuffer(int index) { return m_aVertexBuffers[index]; }
 
@@ -102,7 +102,7 @@ private:
 
     SRasterCamera m_camera;
     std::unique_ptr<platform::Device> m_pDevice;
-    std::optional<SD3DStateCache> m_stateCache;
+    std::optional<SRenderStateCache> m_stateCache;
     platform::BackSurface* m_pTarget = nullptr;
     platform::DepthFormat m_depthFormat;
     platform::BackSurface* m_pDepthOwner = nullptr; // the target that our depth buffer is attached to

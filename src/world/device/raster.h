@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-struct SD3D6PrelitVertex;
+struct SPrelitVertex;
 struct SParserDevice;
 
 namespace platform {
@@ -25,7 +25,7 @@ public:
     virtual bool ClearTarget(uint32_t color) = 0;
     virtual void SetOptions(int first, int second) = 0;
     virtual bool Reserved6(int) = 0;
-    virtual bool DrawTriangles(const SD3D6PrelitVertex* vertices, int triangleCount) = 0;
+    virtual bool DrawTriangles(const SPrelitVertex* vertices, int triangleCount) = 0;
     virtual bool Reserved8(int) = 0;
     virtual bool Reserved9(int) = 0;
 

@@ -132,7 +132,7 @@ void SRenderDevice::ChooseTextureFormats(const SEngineSettings& settings)
         m_eAlphaFormat = m_eOpaqueFormat;
 }
 
-void SRenderDevice::FillTextureSetup(SD3D6LockSetup& setup) const
+void SRenderDevice::FillTextureSetup(STextureSetup& setup) const
 {
     setup.device = GetDevice();
     setup.opaqueTemplate = &m_OpaqueTemplate;

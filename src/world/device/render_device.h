@@ -9,7 +9,7 @@
 #include <memory>
 
 class SD3D6Lock;
-struct SD3D6LockSetup;
+struct STextureSetup;
 
 // The values of gfx_fog.
 enum class SFogMode : int32_t { Off = 0, Automatic = 1, Table = 2, Vertex = 3, Range = 4 };
@@ -32,7 +32,7 @@ public:
     // At the start of a session: switches off what the device cannot do, and chooses the texture formats.
     void AdaptSettings(SRenderSettings& settings);
     // The device, the class templates and the formats for a new texture.
-    void FillTextureSetup(SD3D6LockSetup& setup) const;
+    void FillTextureSetup(STextureSetup& setup) const;
 
     bool CanFog() const { return HasTableFog() || m_Capabilities.vertexFog; }
     // The mode that is now in force; Off, and no change, for one that the device lacks.

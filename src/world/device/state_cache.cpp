@@ -70,9 +70,9 @@ bool IsNews(std::optional<T>& sent, const T& value)
 
 } // namespace
 
-SD3DStateCache::SD3DStateCache(platform::Device& device) : m_device(device) {}
+SRenderStateCache::SRenderStateCache(platform::Device& device) : m_device(device) {}
 
-void SD3DStateCache::ApplyRenderStates(const SD3DRenderStates& states, uint32_t request)
+void SRenderStateCache::ApplyRenderStates(const SD3DRenderStates& states, uint32_t request)
 {
     const uint32_t groups = request & kForceStateGroups ? request : request & m_nMask;
     const std::array<GroupedState, kRenderStateCount> wanted = ListRenderStates(states, m_bMirrored);
@@ -82,7 +82,7 @@ void SD3DStateCache::ApplyRenderStates(const SD3DRenderStates& states, uint32_t 
     }
 }
 
-void SD3DStateCache::ApplyStageStates(const SD3DStageStates& states, int stage)
+void SRenderStateCache::ApplyStageStates(const SD3DStageStates& states, int stage)
 {
     if (stage < 0 || stage >= platform::kTextureStageCount)
         return;
@@ -120,7 +120,7 @@ void SD3DStateCache::ApplyStageStates(const SD3DStageStates& states, int stage)
 
 // The material and the textures are compared with the device's own: the address of one that has
 // been freed could come back as another's.
-void SD3DStateCache::ApplyStateBlock(const SD3DStateBlock& block)
+void SRenderStateCache::ApplyStateBlock(const SD3DStateBlock& block)
 {
     if (block.flags & SD3DStateBlock::kApplyRenderStates)
         ApplyRenderStates(block.renderStates, block.renderStates.groups);
@@ -136,7 +136,7 @@ void SD3DStateCache::ApplyStateBlock(const SD3DStateBlock& block)
     }
 }
 
-void SD3DStateCache::SetSessionStates()
+void SRenderStateCache::SetSessionStates()
 {
     m_device.SetRenderState(RenderState::TexturePerspective, true);
     m_device.SetRenderState(RenderState::FillMode, platform::FillMode::Solid);
@@ -153,13 +153,13 @@ void SD3DStateCache::SetSessionStates()
     m_nMask = kAllStateGroups;
 }
 
-void SD3DStateCache::SetHuntStates(bool localViewer)
+void SRenderStateCache::SetHuntStates(bool localViewer)
 {
     SetSessionStates();
     m_device.SetRenderState(RenderState::LocalViewer, localViewer);
 }
 
-void SD3DStateCache::SetModelViewStates()
+void SRenderStateCache::SetModelViewStates()
 {
     SetSessionStates();
     // Models on show always shine, whatever their textures say.
@@ -169,14 +169,14 @@ void SD3DStateCache::SetModelViewStates()
     m_device.SetRenderState(RenderState::FogEnable, false);
 }
 
-SD3DStateOverride::SD3DStateOverride(SD3DStateCache& cache, const SD3DRenderStates& states, uint32_t groups)
+SRenderStateOverride::SRenderStateOverride(SRenderStateCache& cache, const SD3DRenderStates& states, uint32_t groups)
     : m_cache(cache), m_nFormerMask(cache.GetMask())
 {
     cache.ApplyRenderStates(states, groups | kForceStateGroups);
     cache.SetMask(m_nFormerMask & ~groups);
 }
 
-SD3DStateOverride::~SD3DStateOverride()
+SRenderStateOverride::~SRenderStateOverride()
 {
     m_cache.SetMask(m_nFormerMask);
 }

@@ -12,9 +12,9 @@ namespace platform {
 class Device;
 }
 
-class SD3DStateCache {
+class SRenderStateCache {
 public:
-    explicit SD3DStateCache(platform::Device& device);
+    explicit SRenderStateCache(platform::Device& device);
 
     // Applies the requested groups that the mask allows, or all of them with kForceStateGroups.
     void ApplyRenderStates(const SD3DRenderStates& states, uint32_t request);
@@ -56,14 +56,14 @@ private:
 
 // Forces some groups of render states and shields them from the state blocks that are applied while
 // it lives. Afterwards the mask is as before; the states stay until a block changes them.
-class SD3DStateOverride {
+class SRenderStateOverride {
 public:
-    SD3DStateOverride(SD3DStateCache& cache, const SD3DRenderStates& states, uint32_t groups);
-    ~SD3DStateOverride();
-    SD3DStateOverride(const SD3DStateOverride&) = delete;
-    SD3DStateOverride& operator=(const SD3DStateOverride&) = delete;
+    SRenderStateOverride(SRenderStateCache& cache, const SD3DRenderStates& states, uint32_t groups);
+    ~SRenderStateOverride();
+    SRenderStateOverride(const SRenderStateOverride&) = delete;
+    SRenderStateOverride& operator=(const SRenderStateOverride&) = delete;
 
 private:
-    SD3DStateCache& m_cache;
+    SRenderStateCache& m_cache;
     uint32_t m_nFormerMask;
 };

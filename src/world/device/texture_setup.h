@@ -11,7 +11,7 @@ class Device;
 }
 
 // What the renderer decides for a texture. The pointers are borrowed while the texture loads.
-struct SD3D6LockSetup {
+struct STextureSetup {
     platform::Device* device = nullptr;
 
     // The presets of the three texture classes give the colour key and the best filters allowed.

@@ -17,7 +17,7 @@ struct SD3D6LitVertex {
     float u2 = 0.0f, v2 = 0.0f; // the second coordinate set
 };
 
-struct SD3D6BillboardVertex {
+struct SBillboardVertex {
     static constexpr auto kFormat = platform::VertexFormat::NormalColorTex1;
 
     SVector position;
@@ -26,7 +26,7 @@ struct SD3D6BillboardVertex {
     float u = 0.0f, v = 0.0f;
 };
 
-struct SD3D6TexturedVertex {
+struct STexturedVertex {
     static constexpr auto kFormat = platform::VertexFormat::ColorTex1;
 
     SVector position;
@@ -34,7 +34,7 @@ struct SD3D6TexturedVertex {
     float u = 0.0f, v = 0.0f;
 };
 
-struct SD3D6ColorVertex {
+struct SColorVertex {
     static constexpr auto kFormat = platform::VertexFormat::Color;
 
     SVector position;
@@ -42,7 +42,7 @@ struct SD3D6ColorVertex {
 };
 
 // A vertex that brings its own light, for SRaster::DrawTriangles.
-struct SD3D6PrelitVertex {
+struct SPrelitVertex {
     static constexpr auto kFormat = platform::VertexFormat::ReservedColorSpecularTex1;
 
     SVector position;

@@ -87,7 +87,7 @@ SVector GetBlendedPosition(const QFMRenderState& frames, int vertex)
     return frames.IsBlended() ? Lerp(position, frames.nextFrame->positions[vertex], frames.blend) : position;
 }
 
-SD3D6TransformedVertex TransformVertex(const QFMRenderState& frames, int vertex, const SPlacement& placement)
+STransformedVertex TransformVertex(const QFMRenderState& frames, int vertex, const SPlacement& placement)
 {
     SVector normal = frames.frame->normals[vertex];
     if (frames.IsBlended())

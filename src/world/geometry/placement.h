@@ -33,4 +33,4 @@ SPlacement PlaceChild(const SPlacement& model, const ActorDesc& object, const Ac
 
 // A vertex between the chosen frames, in the model's space and in the world.
 SVector GetBlendedPosition(const QFMRenderState& frames, int vertex);
-SD3D6TransformedVertex TransformVertex(const QFMRenderState& frames, int vertex, const SPlacement& placement);
+STransformedVertex TransformVertex(const QFMRenderState& frames, int vertex, const SPlacement& placement);

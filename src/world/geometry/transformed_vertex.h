@@ -3,7 +3,7 @@
 
 #include "core/math/vector.h"
 
-struct SD3D6TransformedVertex {
+struct STransformedVertex {
     SVector position;
     SVector normal; // not renormalised
 };

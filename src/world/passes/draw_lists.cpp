@@ -45,7 +45,7 @@ void SDrawLists::Allocate(int shotViewRange)
     sprites = SFrameBuffer<SD3D6Sprite>(room.records);
     modelBatches = SFrameBuffer<SD3D6ModelBatch>(room.records);
     frameVertices = SFrameBuffer<SD3D6LitVertex>(room.items);
-    transformedVertices = SFrameBuffer<SD3D6TransformedVertex>(room.transformedVertices);
+    transformedVertices = SFrameBuffer<STransformedVertex>(room.transformedVertices);
     m_BatchList = SFrameBuffer<SD3D6DrawItem>(room.items);
     m_BlendList = SFrameBuffer<SD3D6DrawItem>(room.items);
 }

@@ -34,7 +34,7 @@ struct SD3D6Sprite {
 // A model's group at the detail level chosen for this object, or a decal on it.
 struct SD3D6ModelBatch {
     const QFMRenderMesh* mesh = nullptr;
-    const SD3D6TransformedVertex* vertices = nullptr;
+    const STransformedVertex* vertices = nullptr;
 };
 
 struct SD3D6DrawItem {
@@ -101,7 +101,7 @@ public:
     SFrameBuffer<SD3D6Sprite> sprites;
     SFrameBuffer<SD3D6ModelBatch> modelBatches;
     SFrameBuffer<SD3D6LitVertex> frameVertices;
-    SFrameBuffer<SD3D6TransformedVertex> transformedVertices;
+    SFrameBuffer<STransformedVertex> transformedVertices;
     // The top of the last water triangle; empty in a frame without water.
     std::optional<float> waterLevel;
 

@@ -35,7 +35,7 @@ void TintView(platform::Device& device, float intensity, const SRgb& color, cons
 {
     const uint32_t tint = MakeColorFromShares(ToChannel(intensity), scale.red * color.red, scale.green * color.green,
                                               scale.blue * color.blue);
-    const SD3D6ColorVertex triangle[] = {{{-3, -1, 5}, tint}, {{0, 3, 5}, tint}, {{3, -1, 5}, tint}};
+    const SColorVertex triangle[] = {{{-3, -1, 5}, tint}, {{0, 3, 5}, tint}, {{3, -1, 5}, tint}};
     device.DrawPrimitive(platform::Primitive::TriangleList, triangle);
 }
 

@@ -49,7 +49,7 @@ private:
 
     SD3D6Raster& m_rRaster;
     platform::Matrix4 m_FormerWorld;
-    SD3DStateOverride m_Stencil;
+    SRenderStateOverride m_Stencil;
 };
 
 // In the reflection even opaque things let the water through.
@@ -143,7 +143,7 @@ void SHuntFrame::DrawReflection(SDrawSetting setting, float waterLevel)
     const WaterMirror mirror(raster, waterLevel);
     raster.ClearZBuffer();
     {
-        const SD3DStateOverride seeThrough(raster.GetStateCache(), kReflectedOpaque, kBlendGroup | kDepthGroup);
+        const SRenderStateOverride seeThrough(raster.GetStateCache(), kReflectedOpaque, kBlendGroup | kDepthGroup);
         m_rScene.DrawBatches(setting);
     }
     m_rScene.DrawBlended(setting);

@@ -37,18 +37,18 @@ int SModelCollector::ChooseDetailLevels() const
     return vertexCount;
 }
 
-SD3D6TransformedVertex SModelCollector::Transform(int vertex) const
+STransformedVertex SModelCollector::Transform(int vertex) const
 {
-    SD3D6TransformedVertex transformed = TransformVertex(m_rInstance.GetRenderState(), vertex, m_rPlacement);
+    STransformedVertex transformed = TransformVertex(m_rInstance.GetRenderState(), vertex, m_rPlacement);
     if (m_bNormalsUp)
         transformed.normal = {0.0f, 1.0f, 0.0f};
     return transformed;
 }
 
-std::span<const SD3D6TransformedVertex> SModelCollector::TransformVertices() const
+std::span<const STransformedVertex> SModelCollector::TransformVertices() const
 {
     const int count = ChooseDetailLevels();
-    SD3D6TransformedVertex* vertices = m_rCollector.lists.transformedVertices.Take(count);
+    STransformedVertex* vertices = m_rCollector.lists.transformedVertices.Take(count);
     if (!vertices)
         return {};
     for (int i = 0; i < count; ++i)
@@ -57,7 +57,7 @@ std::span<const SD3D6TransformedVertex> SModelCollector::TransformVertices() con
 }
 
 // The items name the level's mesh itself: the instance may be drawn again at another level in this frame.
-bool SModelCollector::CollectGroups(std::span<const SD3D6TransformedVertex> vertices) const
+bool SModelCollector::CollectGroups(std::span<const STransformedVertex> vertices) const
 {
     const QFMObject& model = *m_rInstance.GetModel();
     const bool hasLevels = model.HasDetailLevels();
@@ -78,10 +78,10 @@ bool SModelCollector::CollectGroups(std::span<const SD3D6TransformedVertex> vert
 
 void SModelCollector::CollectDecals() const
 {
-    SFrameBuffer<SD3D6TransformedVertex>& buffer = m_rCollector.lists.transformedVertices;
+    SFrameBuffer<STransformedVertex>& buffer = m_rCollector.lists.transformedVertices;
     for (const auto& decal : m_rInstance.GetDecals()) {
         const std::size_t count = decal->vertexMap.size();
-        SD3D6TransformedVertex* vertices = decal->kind == QFMDecal::Kind::Shadow ? nullptr : buffer.Take(count);
+        STransformedVertex* vertices = decal->kind == QFMDecal::Kind::Shadow ? nullptr : buffer.Take(count);
         if (!vertices)
             continue;
         for (std::size_t i = 0; i < count; ++i)
@@ -92,7 +92,7 @@ void SModelCollector::CollectDecals() const
 }
 
 // True when it made an item that refers to the vertices; translucent faces take copies.
-bool SModelCollector::CollectMesh(const QFMRenderMesh& mesh, const SD3D6TransformedVertex* vertices, int texture,
+bool SModelCollector::CollectMesh(const QFMRenderMesh& mesh, const STransformedVertex* vertices, int texture,
                                   Kind triangleKind) const
 {
     const auto textureIndex = static_cast<int16_t>(texture);

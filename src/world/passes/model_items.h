@@ -13,15 +13,15 @@ public:
 
     // Chooses the detail levels, and takes the vertices that they need from the frame's buffer. Empty
     // when they do not fit.
-    std::span<const SD3D6TransformedVertex> TransformVertices() const;
+    std::span<const STransformedVertex> TransformVertices() const;
     // True when an item refers to the vertices, which must then stay for the frame.
-    bool CollectGroups(std::span<const SD3D6TransformedVertex> vertices) const;
+    bool CollectGroups(std::span<const STransformedVertex> vertices) const;
     void CollectDecals() const;
 
 private:
     int ChooseDetailLevels() const;
-    SD3D6TransformedVertex Transform(int vertex) const;
-    bool CollectMesh(const QFMRenderMesh& mesh, const SD3D6TransformedVertex* vertices, int texture,
+    STransformedVertex Transform(int vertex) const;
+    bool CollectMesh(const QFMRenderMesh& mesh, const STransformedVertex* vertices, int texture,
                      SD3D6DrawItem::Kind triangleKind) const;
 
     const SObjectCollector& m_rCollector;

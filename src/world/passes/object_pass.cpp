@@ -49,7 +49,7 @@ void SObjectPass::Hunt_CollectObjects(std::span<const uint16_t> cells)
     for (const uint16_t index : cells) {
         const SD3D6Cell& cell = m_Parts.grid.GetCells()[index];
         context.waterLevel = cell.GetWaterLevel();
-        for (const SD3D6CellLink& link : cell.objects)
+        for (const SCellLink& link : cell.objects)
             DrawLinkedObject(context, link.object, link.flags);
     }
 }
@@ -61,7 +61,7 @@ void SObjectPass::NoticeLodSwitch()
     if (wasOn || !m_bLodSwitch)
         return;
     for (const SD3D6Cell& cell : m_Parts.grid.GetCells()) {
-        for (const SD3D6CellLink& link : cell.objects)
+        for (const SCellLink& link : cell.objects)
             m_Parts.state.Resolve(link.object, link.flags);
     }
 }
@@ -118,7 +118,7 @@ void SObjectPass::CollectModel(SD3D6DrawContext& context, const ActorDesc& objec
         return;
     }
 
-    const std::span<const SD3D6TransformedVertex> vertices = model.TransformVertices();
+    const std::span<const STransformedVertex> vertices = model.TransformVertices();
     if (vertices.empty())
         return;
     const bool batched = model.CollectGroups(vertices);
@@ -138,7 +138,7 @@ bool SObjectPass::CastsShadow(const SD3D6DrawContext& context, const ActorDesc& 
 }
 
 bool SObjectPass::RegisterCaster(SD3D6DrawContext& context, const ActorDesc& object, int depth,
-                                 std::span<const SD3D6TransformedVertex> vertices)
+                                 std::span<const STransformedVertex> vertices)
 {
     SD3D6ShadowCaster* caster = m_Parts.shadows.casters.Take();
     if (!caster)

@@ -53,7 +53,7 @@ private:
                       uint32_t options);
     bool CastsShadow(const SD3D6DrawContext& context, const ActorDesc& object, int depth) const;
     bool RegisterCaster(SD3D6DrawContext& context, const ActorDesc& object, int depth,
-                        std::span<const SD3D6TransformedVertex> vertices);
+                        std::span<const STransformedVertex> vertices);
 
     Parts m_Parts;
     SDrawLists& m_rLists;

@@ -105,7 +105,7 @@ const SSkybox* SSkyPass::Hunt_DrawSky()
 
 void SSkyPass::DrawBackdrop(const SSkyboxChoice& choice, int seconds)
 {
-    const SD3DStateOverride unlit(m_Parts.device.GetRaster()->GetStateCache(), {.lighting = false}, kLightingGroup);
+    const SRenderStateOverride unlit(m_Parts.device.GetRaster()->GetStateCache(), {.lighting = false}, kLightingGroup);
     const float distance = m_Parts.camera.GetProjection().farPlane;
     Hunt_DrawSkybox(*choice.first, distance, kSolid);
     if (choice.blend > 0.0f)

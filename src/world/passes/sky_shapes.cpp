@@ -41,9 +41,9 @@ constexpr auto kCloudIndices = [] {
 
 } // namespace
 
-std::array<SD3D6TexturedVertex, 4> MakeSkyboxFace(SSkybox::Face face, float distance, uint32_t color)
+std::array<STexturedVertex, 4> MakeSkyboxFace(SSkybox::Face face, float distance, uint32_t color)
 {
-    std::array<SD3D6TexturedVertex, 4> strip;
+    std::array<STexturedVertex, 4> strip;
     for (std::size_t i = 0; i < strip.size(); ++i) {
         const auto [u, v] = (face == SSkybox::Top ? kTopCoordinates : kSideCoordinates)[i];
         strip[i] = {kFaceCorners[face][i] * distance, color, u, v};
@@ -51,10 +51,10 @@ std::array<SD3D6TexturedVertex, 4> MakeSkyboxFace(SSkybox::Face face, float dist
     return strip;
 }
 
-std::array<SD3D6BillboardVertex, 4> MakeBillboard(const SMatrix& turn, float halfSize, float distance, uint32_t color)
+std::array<SBillboardVertex, 4> MakeBillboard(const SMatrix& turn, float halfSize, float distance, uint32_t color)
 {
     const auto corner = [&](float x, float y, float u, float v) {
-        return SD3D6BillboardVertex{turn.TransformDirection({x * halfSize, y * halfSize, distance}), kUp, color, u, v};
+        return SBillboardVertex{turn.TransformDirection({x * halfSize, y * halfSize, distance}), kUp, color, u, v};
     };
     return {corner(-1, 1, 0.01f, 0.01f), corner(-1, -1, 0.01f, 0.99f), corner(1, 1, 0.99f, 0.01f),
             corner(1, -1, 0.99f, 0.99f)};

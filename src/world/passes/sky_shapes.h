@@ -13,8 +13,8 @@ inline constexpr SSkybox::Face kSkyboxDrawingOrder[] = {SSkybox::Top, SSkybox::F
                                                         SSkybox::Left};
 
 // Both are triangle strips. The billboard stands along +z until it is turned.
-std::array<SD3D6TexturedVertex, 4> MakeSkyboxFace(SSkybox::Face face, float distance, uint32_t color);
-std::array<SD3D6BillboardVertex, 4> MakeBillboard(const SMatrix& turn, float halfSize, float distance, uint32_t color);
+std::array<STexturedVertex, 4> MakeSkyboxFace(SSkybox::Face face, float distance, uint32_t color);
+std::array<SBillboardVertex, 4> MakeBillboard(const SMatrix& turn, float halfSize, float distance, uint32_t color);
 
 // A level disc that fades out toward its rim: a centre, and an inner and an outer point on each spoke.
 inline constexpr int kCloudSpokes = 8;

@@ -64,7 +64,7 @@ void STriangleStream::AddModel(const SD3D6ModelBatch& batch, uint32_t color)
             m_aIndices.push_back(static_cast<uint16_t>(m_nCount + batch.mesh->cornerIndices[3 * face + corner]));
     }
     for (const QFMRenderVertex& corner : batch.mesh->renderVertices) {
-        const SD3D6TransformedVertex& vertex = batch.vertices[corner.vertex];
+        const STransformedVertex& vertex = batch.vertices[corner.vertex];
         m_aBuffer[m_nCount++] = MakeVertex(vertex.position, vertex.normal, color, corner.u, corner.v);
     }
 }

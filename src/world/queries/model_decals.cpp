@@ -43,7 +43,7 @@ std::vector<ProjectedVertex> ProjectVertices(const QFMHandle& instance, const SP
     const SMatrix axes = GetProjectorAxes(projector);
     std::vector<ProjectedVertex> projected(instance.GetModel()->GetVertexCount());
     for (int i = 0; i < std::ssize(projected); ++i) {
-        const SD3D6TransformedVertex vertex = TransformVertex(instance.GetRenderState(), i, placement);
+        const STransformedVertex vertex = TransformVertex(instance.GetRenderState(), i, placement);
         const SVector offset = (vertex.position - projector.centre) / projector.extent;
         projected[i] = {{0.5f + offset.Dot(axes.GetRow(0)), 0.5f + offset.Dot(axes.GetRow(1))},
                         vertex.normal.Dot(axes.GetRow(2))};

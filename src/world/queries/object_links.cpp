@@ -7,7 +7,7 @@
 
 namespace {
 
-using LinkList = std::forward_list<SD3D6CellLink>;
+using LinkList = std::forward_list<SCellLink>;
 
 // The place before the object's first link.
 std::optional<LinkList::iterator> FindLink(LinkList& links, const void* object)
@@ -87,7 +87,7 @@ void SObjectLinks::Gather(Cell centre, int radius, bool raw, std::vector<ActorDe
     const SWorldGrid& grid = m_Parts.grid;
     for (int z = std::max(0, centre.z - radius); z < std::min(grid.GetHeight(), centre.z + radius + 1); ++z) {
         for (int x = std::max(0, centre.x - radius); x < std::min(grid.GetWidth(), centre.x + radius + 1); ++x) {
-            for (const SD3D6CellLink& link : grid.FindCell(x, z)->objects) {
+            for (const SCellLink& link : grid.FindCell(x, z)->objects) {
                 if (raw && (link.flags & LinkResolved))
                     continue;
                 if (ActorDesc* object = m_Parts.state.Resolve(link.object, link.flags))

@@ -131,7 +131,7 @@ void SSegmentTracer::TraceSpriteTree(const SD3D6TreeInstance& tree, int16_t kind
 
 void SSegmentTracer::TraceObjectsOf(uint16_t cell, TraceRequest request)
 {
-    for (const SD3D6CellLink& link : m_Parts.grid.GetCells()[cell].objects) {
+    for (const SCellLink& link : m_Parts.grid.GetCells()[cell].objects) {
         request.description = m_Parts.state.Resolve(link.object, link.flags);
         request.nodeFlags = link.flags;
         request.nodeObject = link.object;

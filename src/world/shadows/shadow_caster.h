@@ -27,12 +27,12 @@ struct SD3D6ShadowHit {
 // The records are used again from frame to frame, so that their lists keep their memory.
 struct SD3D6ShadowCaster {
     // Filled by the object pass.
-    const ActorDesc* object = nullptr;                // good for this frame only
-    QFMHandle* instance = nullptr;                    // with its frames and detail levels chosen
-    std::span<const SD3D6TransformedVertex> vertices; // in the frame's buffer
-    int16_t subKind = 0;                              // ActorDesc::ModelKind
-    SVector position;                                 // the description's: a child's is relative to its parent
-    SVector rootPosition;                             // of the last caster without a parent
+    const ActorDesc* object = nullptr;            // good for this frame only
+    QFMHandle* instance = nullptr;                // with its frames and detail levels chosen
+    std::span<const STransformedVertex> vertices; // in the frame's buffer
+    int16_t subKind = 0;                          // ActorDesc::ModelKind
+    SVector position;                             // the description's: a child's is relative to its parent
+    SVector rootPosition;                         // of the last caster without a parent
     SMatrix parentTransform;
     SVector viewDirection;
     SVector cameraPosition;

@@ -5,7 +5,7 @@
 std::optional<float> GetLowestProjectedV(const SD3D6ShadowCaster& caster)
 {
     std::optional<float> lowest;
-    for (const SD3D6TransformedVertex& vertex : caster.vertices) {
+    for (const STransformedVertex& vertex : caster.vertices) {
         const float v = caster.shadowMatrix.TransformPoint(vertex.position).y;
         lowest = std::min(v, lowest.value_or(v));
     }

@@ -51,7 +51,7 @@ void SSilhouetteRenderer::ProjectModelGeometry(const SD3D6ShadowCaster& caster,
     const float scaleY = m_pRasteriser->GetScaleY();
     ForEachShadowPart(caster, casters, [&](const SD3D6ShadowCaster& part) {
         const int firstVertex = vertexBase;
-        for (const SD3D6TransformedVertex& vertex : part.vertices) {
+        for (const STransformedVertex& vertex : part.vertices) {
             const SVector seen = shadowMatrix.TransformPoint(vertex.position);
             points[vertexBase++] = {ToRaster(seen.x, scaleX, width), ToRaster(seen.y, scaleY, height)};
         }

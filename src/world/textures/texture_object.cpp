@@ -51,7 +51,7 @@ void ApplyColourKeyRules(SD3DStateBlock& block)
 
 } // namespace
 
-SD3D6Lock::SD3D6Lock(const SD3D6LockSetup& setup) : m_oSetup(setup), m_oMaterial{.diffuse = {1.0f, 1.0f, 1.0f, 0.0f}}
+SD3D6Lock::SD3D6Lock(const STextureSetup& setup) : m_oSetup(setup), m_oMaterial{.diffuse = {1.0f, 1.0f, 1.0f, 0.0f}}
 {
     SetTexturePresets(m_oStates);
 }

@@ -13,7 +13,7 @@
 
 class SD3D6Lock : public STexLock {
 public:
-    explicit SD3D6Lock(const SD3D6LockSetup& setup);
+    explicit SD3D6Lock(const STextureSetup& setup);
 
     bool Load(STexture2* texture) override;
     void Unload() override;
@@ -53,7 +53,7 @@ private:
     bool CreateSurface(const STexFormat& format, const SSurfaceKeys& keys, platform::PixelFormat pixelFormat);
     void ReadStates(const TextureClass& textureClass, int stage);
 
-    SD3D6LockSetup m_oSetup;
+    STextureSetup m_oSetup;
     float m_fScaleX = 1.0f;
     float m_fScaleY = 1.0f;
     SD3DStateBlock m_oStates;

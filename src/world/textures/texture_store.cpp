@@ -118,14 +118,14 @@ int16_t STextureStore::CreateWorkTexture(std::string_view description, int32_t a
     if (std::min(width, height) < 1 || std::max(width, height) > platform::Texture::kMaxSize)
         return kNoTextureIndex;
 
-    SD3D6LockSetup setup = MakeSetup();
+    STextureSetup setup = MakeSetup();
     setup.minWidth = setup.maxWidth = width;
     setup.minHeight = setup.maxHeight = height;
     setup.alphaFormat = setup.opaqueFormat = setup.treeFormat = setup.backBufferFormat = kFormat;
     return LoadFile(SHashedName(std::string(kWorkTexturePrefix).append(description)), rest, setup, argument, inherit);
 }
 
-int16_t STextureStore::LoadFile(SHashedName name, std::string_view path, const SD3D6LockSetup& setup, int32_t argument,
+int16_t STextureStore::LoadFile(SHashedName name, std::string_view path, const STextureSetup& setup, int32_t argument,
                                 bool inherit)
 {
     std::optional<platform::File> file = OpenTextureFile(path, m_rContext.GetCatalog());
@@ -147,11 +147,11 @@ int16_t STextureStore::LoadFile(SHashedName name, std::string_view path, const S
     return static_cast<int16_t>(GetCount() - 1);
 }
 
-SD3D6LockSetup STextureStore::MakeSetup() const
+STextureSetup STextureStore::MakeSetup() const
 {
     constexpr int kLeastFullSizeQuality = 2;
 
-    SD3D6LockSetup setup;
+    STextureSetup setup;
     m_rDevice.FillTextureSetup(setup);
     const SEngineSettings& hunt = m_rSettings.hunt;
     if (m_rState.sessionType == SSessionType::Hunt)

@@ -15,7 +15,7 @@
 class SD3D6Lock;
 class SRenderDevice;
 class SRendererContext;
-struct SD3D6LockSetup;
+struct STextureSetup;
 struct SParserState;
 struct SRenderSettings;
 
@@ -79,10 +79,10 @@ public:
 
 private:
     int16_t LoadVariant(const SHashedName& name, int32_t argument);
-    int16_t LoadFile(SHashedName name, std::string_view path, const SD3D6LockSetup& setup, int32_t argument,
+    int16_t LoadFile(SHashedName name, std::string_view path, const STextureSetup& setup, int32_t argument,
                      bool inherit);
     bool AddList(const SHashedName& name, int32_t argument);
-    SD3D6LockSetup MakeSetup() const;
+    STextureSetup MakeSetup() const;
     int GetDay() const;
 
     SRendererContext& m_rContext;

@@ -59,7 +59,7 @@ struct SD3D6TreeInstance {
 };
 
 // An object in a cell's list. It stays its owner's.
-struct SD3D6CellLink {
+struct SCellLink {
     void* object = nullptr;
     uint8_t flags = 0; // SLinkFlag
 };
@@ -69,8 +69,8 @@ enum class SCellWater : uint8_t { None = 0, Shore = 1, Open = 2 };
 struct SD3D6Cell {
     std::span<SD3D6CellPolygon> polygons;
     std::vector<SD3D6TreeInstance> trees;
-    std::forward_list<SD3D6CellLink> objects; // the latest first
-    float waterLevel = 0.0f;                  // the highest corner of its water, also of water under the ground
+    std::forward_list<SCellLink> objects; // the latest first
+    float waterLevel = 0.0f;              // the highest corner of its water, also of water under the ground
     SCellWater water = SCellWater::None;
     uint8_t flag = 0; // the game library's
 

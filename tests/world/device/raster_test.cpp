@@ -30,7 +30,7 @@ protected:
         EXPECT_EQ(raster.UpdateTransforms(), 0);
         EXPECT_TRUE(raster.ClearTarget(0));
         const SVector x{radius, 0, 0}, y{0, radius, 0}, z{0, 0, radius};
-        std::vector<SD3D6PrelitVertex> vertices;
+        std::vector<SPrelitVertex> vertices;
         for (const SVector& corner : {x, y, -x, x, -y, -x, z, y, -z, z, -y, -z})
             vertices.push_back({.position = point + corner, .color = kRed});
         EXPECT_TRUE(raster.DrawTriangles(vertices.data(), 4));

@@ -23,7 +23,7 @@ protected:
     }
     StateValue Get(RenderState state) const { return device->GetRenderState(state); }
 
-    std::optional<SD3DStateCache> cache;
+    std::optional<SRenderStateCache> cache;
     SD3DStateBlock block;
 };
 
@@ -85,7 +85,7 @@ TEST_F(StateCache, AnOverrideShieldsItsGroupsFromAllButForce)
 {
     block.renderStates.depthBias = 2;
     {
-        const SD3DStateOverride stencil(*cache, {.depthBias = 9, .stencilReference = 1}, kStencilGroup);
+        const SRenderStateOverride stencil(*cache, {.depthBias = 9, .stencilReference = 1}, kStencilGroup);
         EXPECT_EQ(Get(RenderState::DepthBias), 0);
         SentBy(block);
         EXPECT_EQ(Get(RenderState::StencilReference), 1);

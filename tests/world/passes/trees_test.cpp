@@ -135,7 +135,7 @@ TEST_F(Trees, ModelsOfOneKindKeepTheirOwnPlaces)
         LookAt({x, kGround + 72, 960}, {480, 100, 300});
         EXPECT_EQ(DrawAndRead() == kRed, x != 480.0f) << x;
     }
-    for (const SD3D6TransformedVertex& vertex : lists.transformedVertices.GetRecords())
+    for (const STransformedVertex& vertex : lists.transformedVertices.GetRecords())
         ASSERT_EQ(vertex.normal, (SVector{0, 1, 0}));
 }
 

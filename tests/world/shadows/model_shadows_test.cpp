@@ -55,7 +55,7 @@ protected:
     SShadowPool& pool = renderer.GetParts().shadows;
     SD3D6ShadowSlot& slot = pool.slots[0];
     SD3D6ShadowCaster caster;
-    std::vector<SD3D6TransformedVertex> vertices;
+    std::vector<STransformedVertex> vertices;
 };
 
 TEST_F(ModelShadows, EverySlotGetsATextureOfItsOwnOrNone)

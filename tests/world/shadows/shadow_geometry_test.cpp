@@ -6,7 +6,7 @@ namespace {
 
 TEST(ShadowGeometry, TheLowestVertexIsTakenThroughTheMatrix)
 {
-    const SD3D6TransformedVertex vertices[] = {{{0, 1, 0}}, {{0, 4, 0}}};
+    const STransformedVertex vertices[] = {{{0, 1, 0}}, {{0, 4, 0}}};
     SD3D6ShadowCaster caster{.shadowMatrix = SMatrix::Scaling(-2.0f)};
     EXPECT_FALSE(GetLowestProjectedV(caster));
     caster.vertices = vertices;

@@ -64,7 +64,7 @@ protected:
 
     std::unique_ptr<QFMObject> model;
     std::unique_ptr<QFMHandle> instance;
-    std::vector<SD3D6TransformedVertex> vertices;
+    std::vector<STransformedVertex> vertices;
     std::vector<SD3D6ShadowCaster> casters;
     std::vector<SPoint> points;
     std::vector<SRasterTriangle> triangles;

@@ -44,7 +44,7 @@ protected:
     BackSurface target{{8, 8}};
     std::unique_ptr<Device> device = Device::Create(target);
     SD3DStateBlock opaque, alpha, tree;
-    SD3D6LockSetup setup{
+    STextureSetup setup{
         device.get(),         &opaque, &alpha, &tree, PixelFormat::Argb8888, PixelFormat::Rgb565, PixelFormat::Argb4444,
         PixelFormat::Xrgb8888};
 };
@@ -201,7 +201,7 @@ TEST_F(TextureObject, ItsTagsReachTheDeviceOnce)
                                                {"TXT-RSSrcBlend", "SrcAlpha"},
                                                {"TXT-TSAddress", "Mirror"},
                                                {"MAT-DiffuseG", "0.5"}}});
-    SD3DStateCache cache(*device);
+    SRenderStateCache cache(*device);
     cache.ApplyStateBlock(lock->GetStateBlock());
     EXPECT_EQ(device->GetRenderState(RenderState::AlphaBlendEnable), StateValue(true));
     EXPECT_EQ(device->GetRenderState(RenderState::SourceBlend), StateValue(Blend::SourceAlpha));
