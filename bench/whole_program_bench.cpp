@@ -1,4 +1,4 @@
-// The whole program against a bare OpenGL window, and its own share of a frame. See probes/.
+// The whole program against a bare OpenGL window, its own share of a frame, and what it costs at rest. See probes/.
 #include "bench/probes/report.h"
 #include "bench/ratio.h"
 #include "tests/support/source_tree.h"
@@ -22,7 +22,8 @@ Figures RunProbe(const std::string& name, const std::string& argument = {})
     for (double value = 0; std::fscanf(output, "%31s %lf", key, &value) == 2;)
         figures[key] = value;
     pclose(output);
-    figures["startSeconds"] = figures.at("shownAt") - start - figures["folderSeconds"];
+    if (figures.contains("shownAt"))
+        figures["startSeconds"] = figures.at("shownAt") - start - figures["folderSeconds"];
     return figures;
 }
 
@@ -38,7 +39,8 @@ void WholeProgram(benchmark::State& state)
 {
     for (auto _ : state) {
         const Figures bare = MedianBareWindow(), discarding = RunProbe("probe-walk", "discard"),
-                      whole = RunProbe("probe-walk");
+                      whole = RunProbe("probe-walk"), menu = RunProbe("probe-resting", "menu"),
+                      server = RunProbe("probe-resting", "server");
         state.counters = {
             {"framesPerSecond", 1 / whole.at("meanSeconds")},
             {"ownPercent", 100 * discarding.at("meanSeconds") / whole.at("meanSeconds")},
@@ -48,6 +50,8 @@ void WholeProgram(benchmark::State& state)
             {"start", whole.at("startSeconds") / bare.at("startSeconds")},
             {"load", whole.at("loadSeconds") / bare.at("startSeconds")},
             {"memory", whole.at("peakMiB") / bare.at("peakMiB")},
+            {"restingMenu", menu.at("restPercent")},
+            {"restingServer", server.at("restPercent")},
         };
     }
 }
@@ -58,8 +62,11 @@ const bool kTargets =
     bench::Bound("the slowest frame in a hundred against the median", "WholeProgram", "slowFrame", 2) &&
     bench::Bound("allocations of the world passes in the sample hunt", "WholeProgram", "allocations", 0) &&
     bench::Bound("read-backs of the back surface in a frame", "WholeProgram", "readBacks", 2) &&
-    bench::Bound("start to the first menu against a bare window", "WholeProgram", "start", 5) &&
+    bench::Bound("start to the first menu against a bare window", "WholeProgram", "start", 3) &&
     bench::Bound("loading the large area against a bare window", "WholeProgram", "load", 15) &&
-    bench::Bound("peak memory in the hunt against a bare window", "WholeProgram", "memory", 4);
+    bench::Bound("peak memory in the hunt against a bare window", "WholeProgram", "memory", 3) &&
+    bench::Bound("the main menu at rest, in percent of a core over ten seconds", "WholeProgram", "restingMenu", 15) &&
+    bench::Bound("a dedicated server at rest, in percent of a core over ten seconds", "WholeProgram", "restingServer",
+                 2);
 
 } // namespace

@@ -13,3 +13,9 @@ extern "C" [[gnu::weak]] const char* __asan_default_options()
 {
     return "intercept_tls_get_addr=0";
 }
+
+// The list of suppressions that were used is no finding, and a program's standard error must stay its own.
+extern "C" [[gnu::weak]] const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}

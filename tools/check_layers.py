@@ -36,7 +36,7 @@ def library_headers():
 
 # Folders whose sub-folders still include each other, while their order is being made. Each leaves the
 # list when it is in order, and the list is then removed.
-PENDING = {"world", "app", "models", "actors"}
+PENDING = {"world"}
 
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 

@@ -1,8 +1,8 @@
 // The application object's main loop. Presenting a frame is what paces it.
-#include "app/frame/message_handler.h"
 #include "app/graphics/graphics.h"
 #include "app/hub/game_objects.h"
 #include "app/library/game_dll.h"
+#include "app/messages/message_handler.h"
 #include "app/screens/screen_manager.h"
 #include "audio/manager/sound.h"
 #include "core/archive/exceptions.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr uint32_t kBlindPassMilliseconds = 16;
 // A dedicated server's window only shows how its game goes. A few pictures a second say as much as
 // sixty, which on a software rasteriser would keep a core busy while nobody plays.
-constexpr uint32_t kServerFrameMilliseconds = 100;
+constexpr uint32_t kServerFrameMilliseconds = 250;
 
 // A step that the game library refuses ends its stage, and the pass goes on.
 template <class Work>

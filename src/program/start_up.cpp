@@ -2,10 +2,10 @@
 // first screen.
 #include "actors/session/game_items.h"
 #include "app/dialogs/progress_dialog.h"
-#include "app/frame/message_handler.h"
 #include "app/graphics/graphics.h"
 #include "app/hub/game_objects.h"
 #include "app/library/game_dll.h"
+#include "app/messages/message_handler.h"
 #include "app/screens/screen_manager.h"
 #include "audio/manager/sound.h"
 #include "core/archive/exceptions.h"
@@ -124,7 +124,8 @@ bool CTolvaren5App::CreateMainFrame()
 {
     m_pHub->SetMainFrame(&m_Frame);
     m_pHub->GetMsgHandler().SetFrame(&m_Frame);
-    return m_Frame.Create(kTitle);
+    return m_Frame.Create(kTitle,
+                          [](const platform::Message& message) { return Hub().GetMsgHandler().WindowProc(message); });
 }
 
 bool CTolvaren5App::SplashInit()

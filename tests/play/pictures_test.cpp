@@ -1,5 +1,5 @@
 // What the player sees of the hunt's layouts and of the figures on the menus, compared pixel by pixel.
-#include "actors/actor/view_model.h"
+#include "actors/scene/view_model.h"
 #include "models/instance/model_handle.h"
 #include "platform/surface/surface.h"
 #include "screens/hunter/create_player_screen.h"

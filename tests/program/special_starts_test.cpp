@@ -126,8 +126,8 @@ TEST_F(SpecialStart, ADedicatedServerDrawsOnlyAFewFramesASecond)
     game.Step(120);
     const uint32_t elapsed = platform::Ticks() - start;
     EXPECT_GE(elapsed, 120 * RunningGame::kPassMilliseconds);
-    EXPECT_GE(platform::GetGpuCounters().presents, elapsed / 200);
-    EXPECT_LE(platform::GetGpuCounters().presents, elapsed / 100 + 1);
+    EXPECT_GE(platform::GetGpuCounters().presents, elapsed / 500);
+    EXPECT_LE(platform::GetGpuCounters().presents, elapsed / 250 + 1);
 }
 
 TEST_F(SpecialStart, ADedicatedServerTakesItsRulesFromTheCommandLineAndLeavesTheHuntersAlone)

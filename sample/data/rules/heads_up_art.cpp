@@ -40,11 +40,14 @@ Picture PaintCompass()
 }
 
 // Lies over an end of the compass's window, so that a label that the window cuts in two fades out there.
+// The outer part, as wide as half a label, hides whatever is left of one that is cut.
 Picture PaintCompassEnd(bool left)
 {
     constexpr int kWidth = 32;
+    constexpr float kHidden = 0.4f;
     return Painter(kWidth, 24)
-        .Shade([left](float u, float) { return kNight.WithAlpha(left ? Ease(1, 0.15f, u) : Ease(0, 0.85f, u)); })
+        .Shade(
+            [left](float u, float) { return kNight.WithAlpha(left ? Ease(1, kHidden, u) : Ease(0, 1 - kHidden, u)); })
         .Finish();
 }
 

@@ -1,7 +1,7 @@
 // Small things that every actor of the hunt needs.
 #pragma once
 
-#include "actors/actor/actor.h"
+#include "actors/scene/actor.h"
 #include "sample/game/hunt/land.h"
 
 namespace game {

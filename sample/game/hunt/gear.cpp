@@ -1,7 +1,7 @@
 #include "sample/game/hunt/gear.h"
 
-#include "actors/actor/view_model.h"
 #include "actors/scene/actor_world.h"
+#include "actors/scene/view_model.h"
 #include "actors/session/client_info.h"
 #include "models/instance/model_handle.h"
 #include "sample/game/hunt/figure.h"

@@ -1,6 +1,6 @@
 #include "sample/game/hunt/trophy.h"
 
-#include "actors/actor/actor.h"
+#include "actors/scene/actor.h"
 #include "core/utilities/bits.h"
 #include "platform/system/clock.h"
 #include "sample/game/hunt/daylight.h"

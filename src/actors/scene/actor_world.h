@@ -7,7 +7,7 @@
 // operations and of the fields.
 #pragma once
 
-#include "actors/actor/actor.h"
+#include "actors/scene/actor.h"
 #include "core/math/matrix.h"
 
 #include <ctime>

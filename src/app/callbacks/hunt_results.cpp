@@ -4,6 +4,7 @@
 #include "app/library/game_dll.h"
 #include "app/library/item_pairing.h"
 #include "core/settings/config_data.h"
+#include "hunter/records/hunter_file.h"
 #include "hunter/records/hunter_info.h"
 
 namespace {
@@ -101,8 +102,10 @@ bool CbAddTrophies(const SObjectDefList* trophies)
             ++hunter->m_HuntStats.m_iTrophyCountB;
         }
     }
-    // At once: a program that dies before the trophy room must not cost the player his trophy.
-    Hub().SaveHunterFile();
+    // At once: a program that dies before the trophy room must not cost the player his trophy. Without
+    // a box, which would stop the hunt: a failed save leaves the hunter dirty, and the hunt's end tries
+    // again and tells.
+    Hub().SaveHunterFile(SaveFailure::Kept);
     return true;
 }
 

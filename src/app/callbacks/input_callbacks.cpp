@@ -1,7 +1,7 @@
 // The callbacks for the mouse and the input object.
 #include "app/callbacks/callbacks.h"
-#include "app/frame/message_handler.h"
 #include "app/hub/game_objects.h"
+#include "app/messages/message_handler.h"
 #include "app/screens/screen_manager.h"
 #include "input/input_object.h"
 
@@ -42,8 +42,7 @@ bool CbSetInputCapture(bool capture)
 
 bool CbSendMousePosition()
 {
-    if (SAppScreen* screen = Hub().GetScreenManager().GetCurrentScreen())
-        screen->OnMouseMove(0, GetCursorClientPos());
+    Hub().GetScreenManager().SendMousePosition();
     return true;
 }
 

@@ -1,6 +1,6 @@
 // The callbacks that reach a particular screen.
-#include "actors/actor/view_model.h"
 #include "actors/scene/actor_world.h"
+#include "actors/scene/view_model.h"
 #include "actors/session/client_info.h"
 #include "actors/session/game_items.h"
 #include "app/callbacks/callbacks.h"

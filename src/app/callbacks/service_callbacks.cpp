@@ -1,10 +1,10 @@
 // The callbacks for the display, sounds, the catalog and the console.
 #include "app/callbacks/callbacks.h"
 #include "app/dialogs/command_dialog.h"
-#include "app/frame/message_handler.h"
 #include "app/graphics/graphics.h"
 #include "app/hub/application.h"
 #include "app/hub/game_objects.h"
+#include "app/messages/message_handler.h"
 #include "audio/manager/sound.h"
 #include "core/resources/catalog.h"
 #include "core/settings/config_data.h"

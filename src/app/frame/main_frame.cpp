@@ -1,10 +1,5 @@
 #include "app/frame/main_frame.h"
 
-#include "app/frame/message_handler.h"
-#include "app/graphics/graphics.h"
-#include "app/hub/game_objects.h"
-#include "input/input_object.h"
-#include "platform/window/message_queue.h"
 #include "platform/window/window.h"
 
 CMainFrame::~CMainFrame()
@@ -15,14 +10,14 @@ CMainFrame::~CMainFrame()
     m_pWindow->Hide();
 }
 
-bool CMainFrame::Create(std::string_view title)
+bool CMainFrame::Create(std::string_view title, platform::MessageQueue::Procedure procedure)
 {
     m_pWindow = platform::Window::Open();
     if (!m_pWindow)
         return false;
     m_pWindow->SetTitle(title);
     PlaceWindow(platform::Window::kInitialSize.width, platform::Window::kInitialSize.height);
-    platform::Messages().SetProcedure([this](const platform::Message& message) { return WindowProc(message); });
+    platform::Messages().SetProcedure(std::move(procedure));
     return true;
 }
 
@@ -31,12 +26,10 @@ void CMainFrame::PlaceWindow(int width, int height)
     m_pWindow->SetPictureSize({width, height});
 }
 
-void CMainFrame::SetWindowedStyle(bool fullScreen)
+void CMainFrame::SetWindowedStyle(bool fullScreen, SSize windowedSize)
 {
-    if (m_bFullScreenStyle && !fullScreen) {
-        const SSize size = Hub().GetGraphics().GetSize();
-        PlaceWindow(size.width, size.height);
-    }
+    if (m_bFullScreenStyle && !fullScreen)
+        PlaceWindow(windowedSize.width, windowedSize.height);
     m_bFullScreenStyle = fullScreen;
     m_pWindow->SetFullScreen(fullScreen);
 }
@@ -49,10 +42,4 @@ SRect CMainFrame::GetClientRect() const
 void CMainFrame::PostClose()
 {
     platform::Messages().Post({platform::MessageId::Close});
-}
-
-intptr_t CMainFrame::WindowProc(const platform::Message& message)
-{
-    Hub().GetInput().OnMessage(message);
-    return Hub().GetMsgHandler().HandleMessage(message);
 }

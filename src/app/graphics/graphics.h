@@ -7,7 +7,9 @@
 
 #include "app/graphics/console_layouts.h"
 #include "app/graphics/display_surfaces.h"
+#include "app/graphics/display_users.h"
 #include "app/graphics/surface_registry.h"
+#include "app/graphics/world_pass_cache.h"
 #include "core/resources/catalog.h"
 #include "display/device/draw_device.h"
 #include "world/renderer/session_settings.h"
@@ -35,6 +37,8 @@ class SGraphics final : public SDXDraw, public SSurfaceDCHost {
 
     // Tells the player when no display device can be had.
     static bool CheckDirectDraw7();
+    // Borrowed; without them only the registry's surfaces are looked after.
+    void SetUsers(SDisplayUsers* users) { m_pUsers = users; }
     // A window of 640 x 480 on the primary display, without a device, a cursor or a font.
     void ResetState();
     // The program's first start, once the drivers are enumerated: as the settings ask, with the fallback.
@@ -172,10 +176,12 @@ private:
     std::optional<platform::Guid> m_oDriver;
     SParserOptions m_RendererOptions;
 
+    SDisplayUsers* m_pUsers = nullptr;
     SSurfaceRegistry m_Registry;
     SDisplaySurfaces m_Surfaces;
     SSurfaceDC m_FrameDC;
     SConsoleLayouts m_ConsoleLayouts{m_Registry};
+    SWorldPassCache m_WorldPassCache;
     SWindow* m_pScreenWindow = nullptr;
     SResourceRef<SFont> m_pGlobalFont;
     std::unique_ptr<SCursor> m_pCursor;

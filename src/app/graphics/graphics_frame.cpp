@@ -6,10 +6,11 @@
 #include "app/graphics/render_pass.h"
 #include "app/hub/game_objects.h"
 #include "app/library/game_dll.h"
-#include "app/screens/screen_manager.h"
 #include "audio/manager/sound.h"
 #include "display/sprites/cursor.h"
 #include "input/input_object.h"
+#include "ui/app/app_screen.h"
+#include "ui/app/view_screen.h"
 #include "ui/layout/layout.h"
 #include "ui/windows/font_selection.h"
 #include "world/renderer/parser.h"
@@ -41,13 +42,15 @@ bool SGraphics::PrepareDisplay()
 
 void SGraphics::RestoreLostSurfaces()
 {
+    m_WorldPassCache.Forget();
     RestoreAllSurfaces();
     if (m_pCursor)
         m_pCursor->RestoreSurface(this);
     m_Registry.RestoreSurfaces(*this);
     if (SParser* renderer = Hub().GetRenderer())
         renderer->EvictManagedTextures();
-    Hub().GetScreenManager().DrawCurrentScreen();
+    if (m_pUsers)
+        m_pUsers->RedrawScreen();
 }
 
 void SGraphics::DrawFrame()
@@ -69,8 +72,18 @@ void SGraphics::DrawWorldPass()
     SParser* renderer = Hub().GetRenderer();
     if (!m_bWorldPass || !renderer || !renderer->IsReady())
         return;
+    // While the screen's scene and what lies beneath it stay as they were, the last picture serves.
+    const auto* screen = dynamic_cast<const S3DViewScreen*>(m_pScreenWindow);
+    m_WorldPassCache.SetScene(m_pScreenWindow, screen ? screen->DescribeWorldPass() : 0);
+    platform::Surface* back = GetBackSurface() ? GetBackSurface()->GetPixels() : nullptr;
+    if (back && m_WorldPassCache.Reuse(*back))
+        return;
+    if (back)
+        m_WorldPassCache.KeepBackground(*back);
     if (const SRenderPass pass{*renderer, Hub().GetGameLibrary()})
         renderer->RenderFrame();
+    if (back)
+        m_WorldPassCache.KeepResult(*back);
 }
 
 void SGraphics::DrawDiagnostics()

@@ -1,11 +1,8 @@
 // SGraphics: starting, restarting and stopping the display.
 #include "actors/session/game_items.h"
-#include "app/dialogs/command_dialog.h"
 #include "app/frame/main_frame.h"
-#include "app/frame/message_handler.h"
 #include "app/graphics/graphics.h"
 #include "app/hub/game_objects.h"
-#include "app/screens/screen_manager.h"
 #include "core/settings/config_data.h"
 #include "display/device/draw_drivers.h"
 #include "display/fonts/font.h"
@@ -86,7 +83,7 @@ bool SGraphics::InitDisplay()
     m_rcWindow = {};
     ReleaseUsersSurfaces();
     ReleaseDevice();
-    frame->SetWindowedStyle(m_bFullScreen);
+    frame->SetWindowedStyle(m_bFullScreen, m_Size);
 
     const bool created = (m_oDriver && Create(*m_oDriver)) || Create();
     const bool started =
@@ -129,7 +126,8 @@ bool SGraphics::SetUpFullScreen(CMainFrame& frame)
 
 void SGraphics::HandOverInterfaceSurfaces()
 {
-    Hub().GetScreenManager().SetSurfaces(&m_Surfaces.GetAtlasDC(), &m_Surfaces.GetBackgroundDC());
+    if (m_pUsers)
+        m_pUsers->HandOverSurfaces(m_Surfaces.GetAtlasDC(), m_Surfaces.GetBackgroundDC());
 }
 
 // The session container owns the renderer from the start, so ReleaseDevice alone deletes a refused one.
@@ -159,25 +157,24 @@ bool SGraphics::StartRenderer()
 void SGraphics::ReleaseUsersSurfaces()
 {
     m_Registry.ReleaseSurfaces();
-    Hub().GetScreenManager().ReleaseScreenSurfaces();
-    if (SCommandDialog* console = Hub().GetMsgHandler().GetConsole())
-        console->ReleaseSurface();
+    if (m_pUsers)
+        m_pUsers->ReleaseSurfaces();
 }
 
 void SGraphics::RestoreUsersSurfaces()
 {
     m_Registry.RestoreSurfaces(*this);
     m_Registry.RestoreContexts(*this);
-    Hub().GetScreenManager().RestoreScreenSurfaces(this);
+    if (m_pUsers)
+        m_pUsers->RestoreSurfaces(*this);
     Hub().GetRenderer()->EvictManagedTextures();
-    if (SCommandDialog* console = Hub().GetMsgHandler().GetConsole())
-        console->RestoreSurface(this);
     if (m_pCursor)
         m_pCursor->Build(this);
 }
 
 void SGraphics::ReleaseDevice()
 {
+    m_WorldPassCache.Forget();
     m_bDeviceReady = false;
     m_bDisplayLost = false;
     if (!IsCreated())
@@ -185,7 +182,8 @@ void SGraphics::ReleaseDevice()
     Hub().GetGameItems().ReleaseRenderer();
     if (m_pCursor)
         m_pCursor->ReleaseSurfaces();
-    Hub().GetScreenManager().ForgetSurfaces();
+    if (m_pUsers)
+        m_pUsers->ForgetSurfaces();
     m_Surfaces.Release();
     if (m_pGlobalFont)
         m_pGlobalFont->ClearCaches();

@@ -37,6 +37,7 @@ class SSound;
 struct SEngineSettings;
 struct SEquipmentState;
 struct SGameCallbacks;
+enum class SaveFailure;
 
 namespace platform {
 class Installation;
@@ -131,6 +132,8 @@ public:
     // Only when something has changed, and never by a program that leaves the player's files alone. False,
     // after telling the player, when the file cannot be written.
     bool SaveHunterFile();
+    // The same, with a failure told or only kept for the next save (hunter/records/hunter_file.h).
+    bool SaveHunterFile(SaveFailure failure);
     // False in a program that must not write the player's hunters and settings: a dedicated server, which
     // may run beside a player on one game folder, and a second program on a folder that another one holds.
     bool WritesPlayerFiles() const { return m_bWritesPlayerFiles; }

@@ -31,7 +31,12 @@ SHunterInfoList* SGameObjects::LoadHunterFile(bool reset)
 
 bool SGameObjects::SaveHunterFile()
 {
-    return !m_bWritesPlayerFiles || ::SaveHunterFile();
+    return SaveHunterFile(SaveFailure::Told);
+}
+
+bool SGameObjects::SaveHunterFile(SaveFailure failure)
+{
+    return !m_bWritesPlayerFiles || ::SaveHunterFile(failure);
 }
 
 void SGameObjects::SetCurrentHunter(SHunterInfo* hunter)

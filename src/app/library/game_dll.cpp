@@ -337,11 +337,3 @@ void SGameDLL::SetStartPosition(float x, float y, float z)
 {
     Call("SetStartPosition", m_pEntries->SetStartPosition, x, y, z);
 }
-
-SString UnscrambleText(std::string_view stored)
-{
-    std::string plain(stored);
-    for (char& c : plain)
-        c = static_cast<char>(static_cast<uint8_t>(c) - stored.size());
-    return plain;
-}

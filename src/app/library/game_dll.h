@@ -93,6 +93,3 @@ private:
     FailureHandler m_onFailure;
     std::string m_strThrownAtStart;
 };
-
-// Of a text that is stored with each character's code raised by the text's length.
-SString UnscrambleText(std::string_view stored);

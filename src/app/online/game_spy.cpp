@@ -1,6 +1,6 @@
 #include "app/online/game_spy.h"
 
-#include "app/library/game_dll.h"
+#include "app/online/scrambled_text.h"
 #include "core/archive/exceptions.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "app/hub/game_objects.h"
 #include "display/device/draw_surface.h"
 #include "display/drawing/surface_dc.h"
+#include "input/input_object.h"
 #include "platform/system/message_box.h"
 
 namespace {
@@ -115,6 +116,12 @@ int SScreenManager::HandleMessage(const platform::Message& message)
 {
     SAppScreen* screen = GetCurrentScreen();
     return screen ? screen->HandleMessage(message) : 0;
+}
+
+void SScreenManager::SendMousePosition()
+{
+    if (SAppScreen* screen = GetCurrentScreen())
+        screen->OnMouseMove(0, GetCursorClientPos());
 }
 
 SRect SScreenManager::GetCurrentRect() const

@@ -63,6 +63,8 @@ public:
     // Leaves the current screen and makes that one current without entering it.
     void LeaveCurrentScreen(SScreenId number);
     int HandleMessage(const platform::Message& message);
+    // Tells the current screen where the cursor is, as a mouse move would.
+    void SendMousePosition();
 
     // For the display manager ---------------------------------------------------------------------
 

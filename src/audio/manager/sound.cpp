@@ -1,5 +1,6 @@
 #include "audio/manager/sound.h"
 
+#include "core/files/file_system.h"
 #include "core/resources/catalog.h"
 #include "core/settings/sound_data.h"
 #include "core/values/data_collection.h"
@@ -106,7 +107,10 @@ SString SSound::ResolveFileName(std::string_view reference) const
     const SCatalogItem* item = m_pCatalog ? FindItem(*m_pCatalog, reference) : nullptr;
     if (item && item->GetKind() == SResourceKind::Sound)
         return item->FindFilePath();
-    return NamesAGroup(reference) || reference.starts_with(kKeyPrefix) ? std::string_view() : reference;
+    if (NamesAGroup(reference) || reference.starts_with(kKeyPrefix))
+        return {};
+    // A name from a definition or a layout is played only from the game's folder.
+    return SFileSystem::JoinInside({}, reference);
 }
 
 SDXSoundBuffer* SSound::AcquireGameBuffer(std::string_view reference, bool in3D)

@@ -94,10 +94,16 @@ void BindInput(const SConsoleCall& call, SInputObjSettings& bindings, Input inpu
     const std::vector<std::string_view> lines = SplitCommands(commands);
     const std::string_view name = lines.size() == 1 ? lines.front() : "";
     const SString displayText = call.NextQuoted();
-    const SInputObjCommand* named = name.empty() ? nullptr : bindings.GetCommand(bindings.FindCommand(name));
+    const int namedIndex = name.empty() ? kNoCommand : bindings.FindCommand(name);
+    const SInputObjCommand* named = bindings.GetCommand(namedIndex);
     if (!FitsTheSettingsScript(call, "bind", BindName(input).View(), name.empty() ? JoinCommands(lines) : SString(name),
                                displayText.IsEmpty() && named ? named->displayText : displayText, "Could not bind: %s",
                                commands))
+        return;
+    // A new display text is the named alias's too, and its own line grows by it.
+    if (named && !named->lines.empty() && !displayText.IsEmpty() &&
+        !FitsTheSettingsScript(call, "alias", name, bindings.GetAliasText(namedIndex), displayText,
+                               "Could not bind: %s", commands))
         return;
     const int index = bindings.AddCommand(name, displayText, SInputObjCommand::Type::Hold, input.key, input.mouseButton,
                                           input.joyButton);

@@ -21,6 +21,17 @@ std::string SFileSystem::JoinPath(std::string_view folder, std::string_view name
     return std::string(folder).append(folder.empty() || folder.ends_with('\\') ? "" : "\\").append(name);
 }
 
+std::string SFileSystem::JoinInside(std::string_view folder, std::string_view name)
+{
+    std::string path = JoinPath(folder, name);
+    const std::string workingFolder = platform::CurrentFolder();
+    if (platform::StaysInside(folder.empty() ? workingFolder : std::string(folder), path) ||
+        platform::StaysInside(workingFolder, path))
+        return path;
+    platform::LogRefusedName(name);
+    return {};
+}
+
 std::string SFileSystem::GetDirectory(std::string_view path, bool keepDrive)
 {
     const std::string_view folder = path.substr(0, StartOfName(path));

@@ -45,7 +45,8 @@ class SCatalogItem : public SObject {
     // An image's is found by looking: "bmp", else "jpg", else "tga".
     std::string_view GetExtension() const;
     // `resolve` puts the base directory, or else the first search path that has it, in front. When
-    // no search path has it, the result is the last path that was tried.
+    // no search path has it, the result is the last path that was tried. A resolved path that leads out of
+    // the search paths, the base folders and the working folder is empty, which the log tells.
     std::string FindFilePath(bool resolve = true, bool withFileName = true, bool collapse = true) const;
     std::string GetDirectory() const { return FindFilePath(true, false, true); }
     std::string GetLoadDirectory() const;
@@ -93,6 +94,8 @@ private:
     const std::string& GetFolder() const;
     std::string GetFolderUnder(std::string_view root) const;
     std::string GetFileIn(const std::string& folder, std::string_view extension) const;
+    // The folders in which a resolved path must lie.
+    std::vector<std::string> GetGameFolders() const;
     std::string FindUnderBase(bool resolve, bool withFileName) const;
     std::string FindOnSearchPaths(bool resolve, bool withFileName) const;
 

@@ -2,6 +2,7 @@
 #include "core/resources/catalog.h"
 #include "core/resources/catalog_item.h"
 #include "platform/files/folder.h"
+#include "platform/files/path.h"
 
 #include <algorithm>
 
@@ -9,6 +10,14 @@ namespace {
 
 constexpr char kSeparator = '\\';
 constexpr std::string_view kParentStep = "\\..\\";
+
+// A catalog may come from anyone, so what its entries name is read only inside the search paths, the base
+// folders or the working folder.
+bool LiesInGameFolders(std::vector<std::string> folders, std::string_view path)
+{
+    folders.push_back(platform::CurrentFolder());
+    return std::ranges::any_of(folders, [&](const std::string& folder) { return platform::StaysInside(folder, path); });
+}
 
 } // namespace
 
@@ -49,7 +58,20 @@ std::string SCatalogItem::FindFilePath(bool resolve, bool withFileName, bool col
         return {};
     const std::string path = m_pCatalog->HasBaseDirectory() ? FindUnderBase(resolve, withFileName)
                                                             : FindOnSearchPaths(resolve, withFileName);
-    return collapse ? CollapseParentSteps(path) : path;
+    std::string found = collapse ? CollapseParentSteps(path) : path;
+    if (resolve && !found.empty() && !LiesInGameFolders(GetGameFolders(), found)) {
+        platform::LogRefusedName(found);
+        return {};
+    }
+    return found;
+}
+
+std::vector<std::string> SCatalogItem::GetGameFolders() const
+{
+    std::vector<std::string> folders = m_pCatalog->GetSearchFolders();
+    folders.push_back(m_pCatalog->m_sBaseDirectory);
+    folders.push_back(m_pCatalog->GetAlternateBaseDirectory());
+    return folders;
 }
 
 std::string SCatalogItem::FindUnderBase(bool resolve, bool withFileName) const

@@ -56,7 +56,10 @@ void SObjectParser::ParseFile(std::string_view fileName)
         m_nSpent = 0;
         m_bAbandoned = false;
     } else {
-        path.insert(0, SFileSystem::GetDirectory(m_aOpenFiles.front()));
+        // What a file includes stays in the game, whatever the file says.
+        path = SFileSystem::JoinInside(SFileSystem::GetDirectory(m_aOpenFiles.front()), path);
+        if (path.empty())
+            return;
     }
     path = platform::FullPath(path);
 

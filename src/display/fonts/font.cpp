@@ -86,7 +86,7 @@ bool SFont::LoadSheet(std::string_view directory, SDXDraw* display)
     if (m_Fields.sheetPath.empty()) {
         const bool isSheet = EndsWithNoCase(directory, "bmp") || m_Fields.sheetFileName.empty();
         m_Fields.sheetPath =
-            isSheet ? std::string(directory) : SFileSystem::JoinPath(directory, m_Fields.sheetFileName);
+            isSheet ? std::string(directory) : SFileSystem::JoinInside(directory, m_Fields.sheetFileName);
     }
     if (LoadGlyphSheet(display))
         return true;

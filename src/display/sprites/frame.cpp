@@ -71,7 +71,7 @@ std::string SFrame::GetStoredFileName() const
 bool SFrame::LoadImage(SDXSurface* target, std::string_view folder) const
 {
     SDIB image;
-    if (!target || !image.LoadFile(SFileSystem::JoinPath(folder, GetStoredFileName())))
+    if (!target || !image.LoadFile(SFileSystem::JoinInside(folder, GetStoredFileName())))
         return false;
     image.DrawToSurfaceRop(target, m_Fields.area.left, m_Fields.area.top);
     return true;

@@ -12,7 +12,7 @@ bool SSprite::LoadFromSearchPaths(const SStringArray& searchPaths, SLoadContext 
     if (m_aFrames.empty())
         return true;
     for (const SString& folder : searchPaths) {
-        if (platform::Exists(SFileSystem::JoinPath(folder, m_aFrames.front()->GetFileName())))
+        if (platform::Exists(SFileSystem::JoinInside(folder, m_aFrames.front()->GetFileName())))
             return LoadFromDirectory(folder, context);
     }
     return false;
@@ -69,7 +69,7 @@ bool SSprite::BuildSurface(SDXDraw* display)
     for (const auto& frame : m_aFrames) {
         if (FindFrame(frame.get()))
             continue;
-        lastImage = SFileSystem::JoinPath(m_State.folder, frame->GetFileName());
+        lastImage = SFileSystem::JoinInside(m_State.folder, frame->GetFileName());
         const SSize stored = GetStoredSize(*frame);
         size = {std::max(size.width, stored.width), size.height + stored.height};
         if (size.height > platform::Surface::kMaxSide)

@@ -170,12 +170,13 @@ bool WriteHunterFile(SHunterInfoList& hunters, std::string_view key)
     return true;
 }
 
-bool SaveHunterFile()
+bool SaveHunterFile(SaveFailure failure)
 {
     SHunterHost& host = HunterHost();
     SHunterInfoList* hunters = host.LoadHunterFile(false);
     if (!hunters || WriteHunterFile(*hunters, GetScrambleKey(host.GetInstallation())))
         return true;
-    host.ShowMessage("Failed to create hunter file!\n");
+    if (failure == SaveFailure::Told)
+        host.ShowMessage("Failed to create hunter file!\n");
     return false;
 }

@@ -33,5 +33,8 @@ bool IsHunterFile(std::vector<uint8_t> bytes, std::string_view key);
 // still dirty.
 bool WriteHunterFile(SHunterInfoList& hunters, std::string_view key);
 
-// Writes the host's list, and tells the player of a failure.
-bool SaveHunterFile();
+// How a save that fails is told.
+enum class SaveFailure { Told, Kept };
+// Writes the host's list. A failure is told the player, or, where a box would stop a hunt, only kept:
+// the list stays dirty, and the next save tries again.
+bool SaveHunterFile(SaveFailure failure = SaveFailure::Told);

@@ -207,6 +207,11 @@ bool QFMObject::LoadImported(std::string_view path, int detailStep)
     return true;
 }
 
+void QFMObject::ImportedFileDeleter::operator()(SFMFFile* file) const
+{
+    delete file;
+}
+
 bool QFMObject::ImportFMF(std::unique_ptr<SFMFFile> file, int detailStep)
 {
     Clear();
@@ -218,7 +223,7 @@ bool QFMObject::ImportFMF(std::unique_ptr<SFMFFile> file, int detailStep)
         Clear();
         return FailLoad(error.what());
     }
-    m_pImportedFile = std::move(file);
+    m_pImportedFile.reset(file.release());
     return true;
 }
 

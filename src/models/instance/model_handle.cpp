@@ -1,8 +1,11 @@
-// An instance's life, groups, skins, tags, frames and decals. Animation is in model_animation.cpp.
+// An instance's life, groups, skins, tags, frames and decals, and the model's list of its instances.
+// Animation is in model_animation.cpp.
 #include "models/instance/model_handle.h"
 
 #include "models/model/indexing.h"
 #include "models/model/model.h"
+
+#include <utility>
 
 namespace {
 
@@ -15,6 +18,41 @@ bool CopyTag(const std::vector<QFMTag>& tags, int index, QFMTag& out)
 }
 
 } // namespace
+
+std::unique_ptr<QFMHandle> QFMObject::CreateHandle()
+{
+    std::unique_ptr<QFMHandle> handle(new QFMHandle(*this));
+    m_aHandles.push_back(handle.get());
+    return handle;
+}
+
+std::unique_ptr<QFMHandle> QFMObject::CloneHandle(const QFMHandle& source)
+{
+    if (source.m_pModel != this)
+        return nullptr;
+    std::unique_ptr<QFMHandle> handle = CreateHandle();
+    handle->m_aGroups = source.m_aGroups;
+    handle->m_aAnimations = source.m_aAnimations;
+    handle->m_iCurrentAnimation = source.m_iCurrentAnimation;
+    handle->m_aResourceTextures = source.m_aResourceTextures;
+    return handle;
+}
+
+void QFMObject::ReleaseHandle(QFMHandle& handle)
+{
+    if (std::erase(m_aHandles, &handle) == 0)
+        return;
+    handle.FreeState();
+    handle.m_pModel = nullptr;
+}
+
+void QFMObject::DetachHandles()
+{
+    for (QFMHandle* handle : std::exchange(m_aHandles, {})) {
+        handle->FreeState();
+        handle->m_pModel = nullptr;
+    }
+}
 
 QFMHandle::QFMHandle(QFMObject& model) : m_pModel(&model), m_iCurrentAnimation(model.GetAnimations().empty() ? -1 : 0)
 {

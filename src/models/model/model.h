@@ -97,6 +97,13 @@ class QFMObject : public SObject {
     void FreeDetailLevels();
 
 private:
+    // The importer's, so that the model can own a file without knowing its type.
+    struct ImportedFileDeleter {
+        void operator()(SFMFFile* file) const;
+    };
+
+    // Parts every instance from the model, as ReleaseHandle does.
+    void DetachHandles();
     bool LoadStream(std::string_view path);
     bool LoadImported(std::string_view path, int detailStep);
     bool FailLoad(std::string reason);
@@ -105,7 +112,7 @@ private:
 
     QFMData m_oData;
     std::vector<QFMHandle*> m_aHandles; // in order of creation
-    std::unique_ptr<SFMFFile> m_pImportedFile;
+    std::unique_ptr<SFMFFile, ImportedFileDeleter> m_pImportedFile;
     int m_iDetailStep = 1;
     std::string m_sLoadError;
 };

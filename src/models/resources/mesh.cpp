@@ -1,6 +1,7 @@
 #include "models/resources/mesh.h"
 
 #include "core/archive/archive.h"
+#include "core/files/file_system.h"
 #include "core/resources/resource_visitor.h"
 #include "platform/files/file.h"
 
@@ -72,7 +73,8 @@ bool SMesh::LoadFromSearchPaths(const SStringArray& searchPaths, SLoadContext co
 bool SMesh::LoadFromDirectory(std::string_view directory, SLoadContext)
 {
     m_sDirectory = directory;
-    if (!ReadGeometry(m_sDirectory.empty() ? m_sFileName : m_sDirectory + '\\' + m_sFileName))
+    // The name comes from the catalog's entry, and leads nowhere outside the game.
+    if (!ReadGeometry(SFileSystem::JoinInside(m_sDirectory, m_sFileName)))
         return false;
 
     m_oZRange = kEmptyRange;

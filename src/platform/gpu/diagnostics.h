@@ -14,6 +14,7 @@ struct GpuCounters {
     uint64_t readBacks = 0;      // and on their way back
     uint64_t shadersBuilt = 0;
     uint64_t presents = 0;
+    uint64_t picturesSent = 0; // of those, the ones whose picture had changed and went to the window
 };
 
 const GpuCounters& GetGpuCounters();

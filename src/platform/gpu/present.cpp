@@ -5,14 +5,19 @@
 #include "platform/gpu/gl/samplers.h"
 #include "platform/window/window.h"
 
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 namespace {
 
 constexpr int kRampSize = 256;
 constexpr int kRampStep = 257; // from one byte value to the next, in a ramp's units
+// A picture that has not changed is not sent again, but the window's is renewed now and then all the same,
+// for a host that lost it, say under another window.
+constexpr int kMostPassesUnsent = 15;
 
 // One triangle over the whole viewport. The window's rows run upwards, the picture's downwards.
 constexpr const char* kVertexShader = R"(#version 330 core
@@ -70,7 +75,10 @@ class Presenter {
 public:
     explicit Presenter(GlContext& context) : m_context(context) { glGenVertexArrays(1, &m_nVertexArray); }
 
+    // True when the picture in memory, the window and the ramp are as at the last present.
+    bool IsShowing(const Surface& picture, const Window& window);
     void Take(const Surface& picture);
+    void KeepShownBytes(const ConstPixelView& pixels);
     bool Show(Window& window);
     const Surface& Picture();
 
@@ -91,7 +99,33 @@ private:
     GammaRamp m_aSentRamp = kIdentityRamp;
     std::unique_ptr<Surface> m_pPicture;
     bool m_bPictureInMemory = false;
+    // Of the last picture that came from memory, with where it went; empty after one from the device.
+    std::vector<uint8_t> m_aShownBytes;
+    GammaRamp m_shownRamp = kIdentityRamp;
+    Size m_shownDrawable;
+    Rect m_rShownPlace;
+    int m_iPassesUnsent = 0;
 };
+
+bool Presenter::IsShowing(const Surface& picture, const Window& window)
+{
+    const auto* back = dynamic_cast<const BackSurface*>(&picture);
+    if (AreDrawsDiscarded() || !m_pPicture || m_pPicture->GetSize() != picture.GetSize() ||
+        picture.Format() != kDisplayFormat || (back && back->BindFramebufferIfNewer(m_context)) ||
+        m_shownRamp != gammaRamp || window.DrawableSize() != m_shownDrawable || window.PictureRect() != m_rShownPlace ||
+        ++m_iPassesUnsent > kMostPassesUnsent) {
+        m_iPassesUnsent = 0;
+        return false;
+    }
+    const ConstPixelView pixels = picture.Read();
+    const size_t rowBytes = static_cast<size_t>(picture.Pitch());
+    if (m_aShownBytes.size() != rowBytes * picture.Height())
+        return false;
+    for (int y = 0; y < picture.Height(); ++y)
+        if (std::memcmp(pixels.Row(y), m_aShownBytes.data() + y * rowBytes, rowBytes) != 0)
+            return false;
+    return true;
+}
 
 void Presenter::Take(const Surface& picture)
 {
@@ -102,6 +136,7 @@ void Presenter::Take(const Surface& picture)
     }
 
     m_bPictureInMemory = false;
+    m_aShownBytes.clear();
     if (AreDrawsDiscarded())
         return;
     const auto* back = dynamic_cast<const BackSurface*>(&picture);
@@ -109,11 +144,22 @@ void Presenter::Take(const Surface& picture)
         m_context.EditTexture(m_nPictureTexture);
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, picture.Width(), picture.Height());
     } else if (picture.Format() == kDisplayFormat) {
-        m_context.WriteTexture(m_nPictureTexture, 0, {}, picture.Read());
+        const ConstPixelView pixels = picture.Read();
+        m_context.WriteTexture(m_nPictureTexture, 0, {}, pixels);
+        KeepShownBytes(pixels);
+        return;
     } else {
         m_pPicture->Blit(picture, Point{});
         m_context.WriteTexture(m_nPictureTexture, 0, {}, m_pPicture->Read());
     }
+}
+
+void Presenter::KeepShownBytes(const ConstPixelView& pixels)
+{
+    const size_t rowBytes = static_cast<size_t>(pixels.size.width) * BytesPerPixel(pixels.format);
+    m_aShownBytes.resize(rowBytes * pixels.size.height);
+    for (int y = 0; y < pixels.size.height; ++y)
+        std::memcpy(m_aShownBytes.data() + y * rowBytes, pixels.Row(y), rowBytes);
 }
 
 void Presenter::BindRamp()
@@ -177,8 +223,10 @@ void Presenter::CopyToWindow(const Rect& place, int windowHeight, GLint filter)
 bool Presenter::Show(Window& window)
 {
     const GLuint program = PrepareProgram();
-    if (!program)
+    if (!program) {
+        m_aShownBytes.clear();
         return false;
+    }
     const Rect whole = Rect::At({}, window.DrawableSize());
     const Rect place = Fit(m_pPicture->GetSize(), window.PictureRect());
 
@@ -201,6 +249,9 @@ bool Presenter::Show(Window& window)
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
     window.Swap();
+    m_shownRamp = gammaRamp;
+    m_shownDrawable = whole.GetSize();
+    m_rShownPlace = window.PictureRect();
     return true;
 }
 
@@ -226,8 +277,13 @@ bool Present(const Surface& picture)
         return false;
     if (!presenter)
         presenter.emplace(*context);
-    presenter->Take(picture);
     ++Counters().presents;
+    if (Window& window = *Window::Main(); presenter->IsShowing(picture, window)) {
+        window.WaitForNextPicture();
+        return true;
+    }
+    presenter->Take(picture);
+    ++Counters().picturesSent;
     return presenter->Show(*Window::Main());
 }
 

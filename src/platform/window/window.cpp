@@ -209,6 +209,12 @@ void Window::Swap()
         m_pacer.Wait(RefreshRate() + (m_bVerticalSync ? 1 : 0));
 }
 
+void Window::WaitForNextPicture()
+{
+    if (IsPaced())
+        m_pacer.Wait(RefreshRate());
+}
+
 Point Window::ToPicture(Point windowPoint) const
 {
     const Rect shown = FitInside(m_pictureSize, WindowSize());

@@ -57,6 +57,8 @@ public:
     Rect PictureRect() const;
     // Shows what was drawn into the context's own framebuffer, and paces the caller (see pacing.h).
     void Swap();
+    // Paces the caller as Swap does, for a picture that is shown already.
+    void WaitForNextPicture();
 
     // Between the host's window coordinates and the picture's.
     Point ToPicture(Point windowPoint) const;

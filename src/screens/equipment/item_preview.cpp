@@ -1,6 +1,6 @@
 #include "screens/equipment/item_preview.h"
 
-#include "actors/actor/actor.h"
+#include "actors/scene/actor.h"
 #include "core/text/text.h"
 #include "core/values/object_def.h"
 #include "models/instance/model_handle.h"

@@ -163,18 +163,22 @@ void SGameScreen::EndGame()
 {
     SGameDLL& library = Hub().GetGameLibrary();
     const SGameState state = library.GetState();
+    bool ended = false;
     if (!m_oEndState && (state == SGameState::Running || state == SGameState::Over)) {
         if (Hub().GetGameType() == SGameType::Season)
             SaveSeasonProgress(library);
         if (library.TrySessionCommand(SSessionCommand::End))
             m_oEndState = SGameState::Idle;
-        // After the end, which hands over the hunt's results: every hunt is kept, whatever comes after it.
-        Hub().SaveHunterFile();
+        ended = true;
     } else if (std::ranges::count(kLeavableStates, static_cast<int32_t>(state)) != 0) {
         if (library.TrySessionCommand(SSessionCommand::Leave))
             m_oEndState = library.GetState();
     }
     CbSetInputCapture(false);
+    // After the end, which hands over the hunt's results: every hunt is kept, whatever comes after it. With
+    // the mouse free, for the box that tells of a failure.
+    if (ended)
+        Hub().SaveHunterFile();
 }
 
 void SGameScreen::OnLeave()

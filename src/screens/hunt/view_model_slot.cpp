@@ -1,7 +1,7 @@
 #include "screens/hunt/view_model_slot.h"
 
-#include "actors/actor/view_model.h"
 #include "actors/scene/actor_world.h"
+#include "actors/scene/view_model.h"
 #include "actors/session/game_items.h"
 #include "app/hub/game_objects.h"
 #include "core/values/data_collection.h"

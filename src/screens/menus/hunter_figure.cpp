@@ -1,6 +1,6 @@
 #include "screens/menus/hunter_figure.h"
 
-#include "actors/actor/actor.h"
+#include "actors/scene/actor.h"
 #include "actors/session/game_items.h"
 #include "app/hub/game_objects.h"
 #include "core/text/text.h"

@@ -2,6 +2,7 @@
 
 #include "app/hub/game_objects.h"
 #include "app/library/game_dll.h"
+#include "app/online/scrambled_text.h"
 #include "app/screens/screen_manager.h"
 #include "hunter/records/hunter_info.h"
 #include "platform/network/interfaces.h"

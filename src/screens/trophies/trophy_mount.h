@@ -5,7 +5,7 @@
 // The world owns the animal and its antlers. The mount owns the arrows, and must go before the world is cleared.
 #pragma once
 
-#include "actors/actor/actor.h"
+#include "actors/scene/actor.h"
 
 class SObjectDef;
 

@@ -1,6 +1,6 @@
 #include "ui/app/render_callbacks.h"
 
-#include "actors/actor/actor.h"
+#include "actors/scene/actor.h"
 
 ActorDesc* RenderActorCallback(void* object, uint8_t linkFlags)
 {

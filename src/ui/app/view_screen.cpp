@@ -7,9 +7,12 @@
 #include "platform/system/clock.h"
 #include "platform/system/random.h"
 #include "ui/app/render_callbacks.h"
+#include "ui/app/scene_description.h"
 #include "ui/host.h"
 #include "world/renderer/parser.h"
 #include "world/renderer/session_settings.h"
+
+#include <bit>
 
 namespace {
 
@@ -103,6 +106,7 @@ void S3DViewScreen::OnEnter()
 
 void S3DViewScreen::ShowWorld()
 {
+    ++m_uSceneChanges;
     UiHost().SetViewport(GetViewSettings().viewRect);
     StartWorldView();
     if (GetViewSettings().mouseControl)
@@ -128,6 +132,7 @@ void S3DViewScreen::OnLeave()
 
 void S3DViewScreen::ClearWorld()
 {
+    ++m_uSceneChanges;
     // A display restart may have replaced the renderer that the world knows.
     m_World.m_pRenderer = UiHost().GetSessionRenderer();
     m_World.Clear();
@@ -162,10 +167,24 @@ void S3DViewScreen::ApplyRotation()
     SetOrientation(*model, angles);
 }
 
+uint64_t S3DViewScreen::DescribeWorldPass() const
+{
+    if (!m_pCamera)
+        return 0;
+    // What the renderer is told beside the actors.
+    uint64_t salt = m_uSceneChanges;
+    for (const uint32_t part :
+         {std::bit_cast<uint32_t>(m_fFov), g_sessionSettings.clearColor,
+          static_cast<uint32_t>(g_sessionSettings.clearSwitch), static_cast<uint32_t>(g_sessionSettings.wireframe)})
+        salt = (salt << 7 | salt >> 57) ^ part;
+    return DescribeScene(m_World, salt);
+}
+
 // The renderer -----------------------------------------------------------------------------------
 
 void S3DViewScreen::SetupRenderer()
 {
+    ++m_uSceneChanges;
     SParser* renderer = UiHost().GetSessionRenderer();
     const CConfigData* config = UiHost().GetConfig();
     if (!renderer || !config)
@@ -191,6 +210,7 @@ void S3DViewScreen::ApplyViewSettings()
 
 void S3DViewScreen::LoadModelTextures(const SObjectDef* definition)
 {
+    ++m_uSceneChanges;
     const SActor* model = GetViewSettings().model;
     SParser* renderer = UiHost().GetSessionRenderer();
     if (!definition || !model || !model->GetModel() || !renderer)

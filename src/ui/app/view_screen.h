@@ -69,6 +69,8 @@ public:
     bool UseModelBackground() const;
 
     SActorWorld& GetWorld() { return m_World; }
+    // What the world pass draws, hashed; 0 while the screen shows no world.
+    uint64_t DescribeWorldPass() const;
     // Null while the screen is not the current one.
     SActor* GetCamera() const { return m_pCamera; }
     float GetFov() const { return m_fFov; }
@@ -85,6 +87,8 @@ protected:
     SPoint m_ptDragStart;
     float m_fStartFov = 0.0f;
     float m_fFov = kDefaultFov;
+    // Counts what changes the scene outside its actors: entries, lights and textures.
+    uint32_t m_uSceneChanges = 0;
 
 private:
     void ShowWorld();

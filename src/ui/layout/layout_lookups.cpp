@@ -1,4 +1,5 @@
 // SLayout: finding resources and controls in the cache, and loading or making those that are not there.
+#include "core/files/file_system.h"
 #include "display/device/draw_surface.h"
 #include "display/fonts/font.h"
 #include "display/images/dib.h"
@@ -101,7 +102,7 @@ SDXSurface* SLayout::GetImage(std::string_view name, bool* created)
             return surface ? &m_pResourceSet->AddSurface(name, std::move(surface)) : nullptr;
         };
         return SCatalogName::From(name) ? keepCopyOf(Acquire<SDIB>(SResourceKind::Image, name).get())
-                                        : keepCopyOf(LoadImageFile(name).get());
+                                        : keepCopyOf(LoadImageFile(SFileSystem::JoinInside({}, name)).get());
     });
 }
 

@@ -1,5 +1,6 @@
 #include "ui/windows/resource_loading.h"
 
+#include "core/files/file_system.h"
 #include "core/resources/catalog.h"
 #include "core/resources/resource_factory.h"
 #include "platform/files/file.h"
@@ -18,6 +19,9 @@ void SHeldResourceDeleter::operator()(SResource* resource) const
 
 std::string JoinResourcePath(std::string_view directory, std::string_view name)
 {
+    // The names come from the window's files, and none may lead out of the game.
+    if (!name.empty() && SFileSystem::JoinInside(directory, name).empty())
+        return {};
     return std::string(directory).append(directory.empty() ? "" : "\\").append(name);
 }
 
@@ -31,6 +35,8 @@ SHeldResource AcquireCatalogResource(SResourceKind kind, std::string_view name)
 
 SHeldResource LoadResourceFile(SResourceKind kind, std::string_view path)
 {
+    if (path.empty())
+        return nullptr;
     try {
         return SResourceFactory::CreateAndLoad(kind, {}, path);
     } catch (const platform::FileError& error) {

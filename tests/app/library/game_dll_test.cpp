@@ -65,13 +65,6 @@ TEST(GameDLL, ANullAmongTheLibrarysObjectsIsNoObject)
     EXPECT_EQ(game.library.objects.Find("HunterDisplay"), nullptr);
 }
 
-TEST(GameDLL, ScrambledTextIsLoweredByItsLength)
-{
-    EXPECT_EQ(UnscrambleText("HIIV"), "DEER");
-    EXPECT_EQ(UnscrambleText("\x01\x43"), "\xFF\x41");
-    EXPECT_EQ(UnscrambleText(""), "");
-}
-
 TEST(ClientConnect, ACopyUpdatesItsItemsAndTakesNewOnesOnlyFromALongerList)
 {
     SClientConnect mine, theirs;

@@ -202,6 +202,11 @@ TEST_F(Console, ABindingThatTheSettingsScriptCouldNotHoldWholeIsRefused)
         {"alias b", "Usage: ALIAS commandname [\"command1;command2;...\"] [\"display name\"]"},
         {("bind k \"" + tooLong + ";x\"").c_str(), ("Could not bind: " + tooLong + ";x").c_str()},
         {"bind k", "Usage: BIND input [\"command1;command2;...\"] [\"display name\"]"},
+        // A display text given in a bind is the alias's too, and would not fit its line.
+        {"bind k \"a\" \"Run And Jump\"", "Could not bind: a"},
+        {"bind k", "Usage: BIND input [\"command1;command2;...\"] [\"display name\"]"},
+        {"bind k \"a\""},
+        {"bind k", fits.c_str()},
     });
 }
 

@@ -4,9 +4,12 @@
 #include "core/resources/qfm_loader.h"
 #include "core/resources/resource_factory.h"
 #include "platform/files/file.h"
+#include "platform/files/path.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -249,6 +252,35 @@ TEST_F(Catalog, NamesInItsEntriesStayOnTheSearchPaths)
     EXPECT_EQ(path, folder.Path("base\\Art\\secret.qfm"));
     EXPECT_EQ(read.Acquire<QFMLoader>(Kind::QFMLoader, "Deer", "buck")->GetFilePath(), "");
     EXPECT_EQ(read.FindFile("..\\secret.qfm"), "");
+}
+
+TEST_F(Catalog, AnEntryThatLeadsOutOfTheGameLoadsNothing)
+{
+    // Beside the folder in which the program works, as the player's other files are.
+    const std::filesystem::path game = std::filesystem::current_path();
+    const std::string outsideName = game.filename().string() + "-outside";
+    const std::filesystem::path outside = game.parent_path() / outsideName;
+    std::filesystem::create_directories(outside);
+    platform::SaveFile(platform::FromHostPath((outside / "snort.wav").string()), std::string_view("beside the game"));
+    folder.Write("base/Sounds/snort.wav", "the game's");
+    for (const std::string& directory :
+         {"..\\..\\" + outsideName, "Sounds\\..\\..\\..\\" + outsideName, platform::FromHostPath(outside.string())}) {
+        SCOPED_TRACE(directory);
+        SCatalog outward;
+        outward.SearchPaths() = catalog.SearchPaths();
+        const SCatalogItem& item =
+            outward.AddItem(std::make_unique<SCatalogItem>(Kind::Sound, "Deer", directory, "snort"));
+        EXPECT_EQ(item.FindFilePath(), "");
+        EXPECT_EQ(GetSound(outward, "Deer", "snort"), nullptr);
+        outward.SetBaseDirectory(folder.Path("base"));
+        EXPECT_EQ(item.FindFilePath(), "");
+        EXPECT_EQ(GetSound(outward, "Deer", "snort"), nullptr);
+    }
+    std::filesystem::remove_all(outside);
+    Add(Kind::Sound, "Deer", "Sounds", "snort");
+    const Probe* sound = GetSound(catalog, "Deer", "snort");
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->content, "the game's");
 }
 
 TEST_F(Catalog, ReadsTheOldestFormAndRefusesEveryTruncation)

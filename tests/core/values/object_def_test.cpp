@@ -1,7 +1,13 @@
 #include "core/values/object_parser.h"
 #include "tests/support/archive_bytes.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -115,6 +121,24 @@ TEST_F(Definitions, IncludesAreRelativeToTheOutermostFile)
 
     Parse("OBJECT B|{|}");
     EXPECT_EQ(NamesOf(list), (Texts{"A", "B"}));
+    EXPECT_EQ(boxes.texts, Texts());
+}
+
+TEST_F(Definitions, AnIncludeThatClimbsOutOfTheGameIsNotRead)
+{
+    // Beside the folder that the program works in.
+    const std::filesystem::path game = std::filesystem::current_path();
+    const std::string outsideName = game.filename().string() + "-outside";
+    const std::filesystem::path outside = game.parent_path() / outsideName;
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "secret.cfg") << "x secret\n";
+    Write("up.cfg", "x up");
+    Write("data/main.cfg", "OBJECT A|{|#include ..\\up.cfg|#include ..\\..\\" + outsideName + "\\secret.cfg|}");
+
+    const auto lines = LogLinesOf([&] { parser.ParseFile("data\\main.cfg"); });
+    std::filesystem::remove_all(outside);
+    EXPECT_EQ(list.Find("A")->GetValue("x"), "up") << "the file inside the game is read, the other is not";
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("refused: ..\\..\\" + outsideName)));
     EXPECT_EQ(boxes.texts, Texts());
 }
 

@@ -4,9 +4,20 @@
 #include "display/sprites/sprite_list.h"
 #include "platform/files/file.h"
 #include "platform/files/folder.h"
+#include "platform/files/path.h"
 #include "sample/authoring/image_writer.h"
 #include "tests/support/archive_bytes.h"
 #include "tests/support/display_test.h"
+#include "tests/support/log_lines.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 class Sprite : public DisplayTest {
 protected:
@@ -138,6 +149,40 @@ TEST_F(Sprite, ReadsItsFileAndOlderFramesAndRefusesDamage)
     LoadFromBytes(firstSchemaFrame({0, 0, 3, 2}), frame);
     EXPECT_EQ(frame->GetHotSpot(), (SPoint{4, 5}));
     EXPECT_THROW(LoadFromBytes(firstSchemaFrame({INT32_MIN, 0, INT32_MAX, 2}), frame), SArchiveException);
+}
+
+TEST_F(Sprite, AFrameThatLeadsOutOfTheGameIsNotRead)
+{
+    // A folder beside the one that the program works in, where the player's other files might be.
+    const std::filesystem::path game = std::filesystem::current_path();
+    const std::string outsideName = game.filename().string() + "-outside";
+    const std::filesystem::path outside = game.parent_path() / outsideName;
+    std::filesystem::create_directories(outside);
+    std::filesystem::copy_file(game / "b.bmp", outside / "b.bmp");
+    platform::MakeFolder("Art");
+    ASSERT_TRUE(platform::Rename("a.bmp", "Art\\a.bmp"));
+    // A full name is taken inside the sprite's folder, and an upward one must not climb out.
+    const std::string escaping[] = {"..\\..\\" + outsideName + "\\b.bmp",
+                                    platform::FromHostPath((outside / "b.bmp").string())};
+
+    for (const std::string& name : escaping) {
+        SSprite sprite;
+        sprite.AddFrame(std::make_unique<SFrame>("a.bmp", SSize{3, 2}));
+        sprite.AddFrame(std::make_unique<SFrame>(name, SSize{2, 1}));
+        std::vector<std::string> reached;
+        const auto lines = LogLinesOf([&] {
+            const platform::ScopedPathRecord record;
+            sprite.LoadFromDirectory(m_Folder.Path("Art"), &m_Display);
+            reached = record.GetHostPaths();
+        });
+        if (name.starts_with("..")) {
+            EXPECT_THAT(lines, Contains(HasSubstr("refused: " + name)));
+        }
+        EXPECT_THAT(reached, Not(Contains(StartsWith(outside.string())))) << name;
+        ASSERT_TRUE(sprite.GetSurface()) << "the frame that is inside is drawn";
+        EXPECT_EQ(Sketch(*sprite.GetSurface()), "RGB|WmY|mmm");
+    }
+    std::filesystem::remove_all(outside);
 }
 
 TEST_F(Sprite, EditingFramesKeepsTheSize)

@@ -119,6 +119,39 @@ TEST_F(Frame, APlainPictureIsScaledWithItsShapeKeptAndThroughTheGammaRamp)
     EXPECT_EQ(LastPresentedPicture()->ColorAt({7, 7}), 0xFF444444u);
 }
 
+TEST_F(Frame, APictureIsSentToTheWindowOnlyWhenItHasChangedOrNowAndThen)
+{
+    Window::Main()->SetPictureSize(Window::kInitialSize);
+    const auto sent = [&](int presents) {
+        ResetGpuCounters();
+        for (int i = 0; i < presents; ++i)
+            Present(target);
+        return GetGpuCounters().picturesSent;
+    };
+    // The square picture fills the middle of the window, 30 window pixels to one of its own.
+    const auto shown = [] { return ShownPixel(80 + 5 * 30 + 15, 5 * 30 + 15); };
+    target.Fill(kBlue);
+    EXPECT_EQ(sent(3), 1u);
+    EXPECT_EQ(sent(3), 0u) << "unchanged";
+    target.Fill({3, 3, 8, 8}, kRed);
+    EXPECT_EQ(sent(1), 1u) << "a few pixels changed";
+    EXPECT_EQ(shown(), kRed);
+
+    const GammaRamp identity = GetGammaRamp();
+    GammaRamp ramp = identity;
+    ramp[0xFF] = 0x8080;
+    SetGammaRamp(ramp);
+    EXPECT_EQ(sent(1), 1u) << "another ramp";
+    EXPECT_EQ(shown(), 0x800000u);
+    SetGammaRamp(identity);
+    EXPECT_EQ(sent(1), 1u);
+
+    Draw(FullQuad(kGreen));
+    EXPECT_EQ(sent(1), 1u) << "drawn by the device";
+    EXPECT_EQ(shown(), kGreen);
+    EXPECT_GE(sent(60), 2u) << "renewed now and then";
+}
+
 TEST_F(Frame, ADepthBufferComesAndGoes)
 {
     EXPECT_FALSE(target.AttachDepthBuffer({24, 8}));

@@ -1,15 +1,19 @@
-#include "actors/actor/view_model.h"
 #include "actors/scene/actor_world.h"
+#include "actors/scene/view_model.h"
 #include "app/graphics/graphics.h"
 #include "app/library/game_library.h"
+#include "core/values/object_def.h"
 #include "display/fonts/font.h"
 #include "hunter/records/hunter_info.h"
 #include "hunter/records/hunter_list.h"
 #include "input/input_object.h"
 #include "models/instance/model_handle.h"
+#include "platform/files/file.h"
 #include "tests/screens/hunt/hunt_fixture.h"
 #include "world/renderer/parser.h"
 #include "world/renderer/renderer_context.h"
+
+#include <optional>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -243,6 +247,30 @@ TEST_F(GameScreen, OnlyAnEndedHuntIsLeftWhateverTheLibrarysState)
     }
     game.Console("exit");
     EXPECT_EQ(game.ScreenNumber(), SScreenId::MainMenu);
+}
+
+// A box in mid-hunt would stop the hunt: a trophy that cannot be saved at once waits for the end of the
+// hunt, which tells of the failure, with the mouse free, and leaves the trophy for the next save.
+TEST_F(GameScreen, ATrophyThatCannotBeSavedInMidHuntIsToldOfAtTheEnd)
+{
+    Enter();
+    game.folder.Remove("Home/hunter.cfg");
+    std::optional<platform::ScopedFullDisk> fullDisk(std::in_place, 0);
+    SOwningObjectDefList trophies;
+    trophies.AddTail(std::make_unique<SObjectDef>())->SetName("Buck");
+    game.Do([&] { callbacks.addTrophies(&trophies); });
+    EXPECT_EQ(game.DialogText(), "");
+    EXPECT_TRUE(Hub().GetHunterList()->IsDirty());
+
+    Hub().GetInput().Acquire(false);
+    game.Console("exit");
+    EXPECT_EQ(game.DialogText(), "Failed to create hunter file!\n");
+    EXPECT_FALSE(Hub().GetInput().HoldsPointer()) << "the box is answered with the mouse";
+    fullDisk.reset();
+    game.Answer(kDialogOk);
+    EXPECT_FALSE(game.folder.Has("Home/hunter.cfg"));
+    EXPECT_TRUE(Hub().SaveHunterFile());
+    EXPECT_EQ(Hub().LoadHunterFile(true)->GetAt(0)->GetTrophyCount(), 1);
 }
 
 TEST_F(GameScreen, ARefusedEndLeavesTheHuntRunningWithAFreeMouse)

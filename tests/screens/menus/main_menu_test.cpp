@@ -1,4 +1,6 @@
 #include "input/input_object.h"
+#include "platform/gpu/diagnostics.h"
+#include "platform/surface/surface.h"
 #include "platform/system/random.h"
 #include "screens/menus/choice_menus.h"
 #include "screens/menus/hunter_figure.h"
@@ -190,6 +192,46 @@ TEST_F(MainMenuScreen, TheHunterNowAndThenIdlesAndThenStandsAgain)
     for (int frame = 0; frame < 10'000 && !Plays(Figure(), "stand"); ++frame)
         UpdateHunterIdlePose(MainMenu().GetFigure(), false);
     EXPECT_TRUE(Plays(Figure(), "stand") && Plays(Child(0), "stand"));
+}
+
+// The figure is drawn again only when its picture would change: by a step of its animation, or when the
+// player turns it. Between those a frame costs no 3D work, and a moving cursor no read-back.
+TEST_F(MainMenuScreen, AtRestTheFigureIsDrawnAsOftenAsItMoves)
+{
+    StartAtMainMenu();
+    game.Wait(500);
+    constexpr int kPasses = 60;
+    int drawn = 0;
+    std::vector<std::vector<uint32_t>> pictures;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        platform::ResetGpuCounters();
+        host_events::MoveTo({400 + pass % 7, 300});
+        game.Step();
+        const platform::GpuCounters counters = platform::GetGpuCounters();
+        drawn += counters.draws > 0;
+        if (counters.draws == 0) {
+            EXPECT_EQ(counters.readBacks, 0u) << pass;
+        }
+        const platform::Surface& shown = game.Picture();
+        std::vector<uint32_t> figure;
+        for (int y = 60; y < 420; y += 4)
+            for (int x = 220; x < 380; x += 4)
+                figure.push_back(shown.ColorAt({x, y}));
+        if (pictures.empty() || pictures.back() != figure)
+            pictures.push_back(std::move(figure));
+    }
+    EXPECT_LT(drawn, kPasses / 2);
+    EXPECT_GE(static_cast<int>(pictures.size()), 10) << "the figure still moves";
+    game.SavePng("main-menu-at-rest");
+
+    platform::ResetGpuCounters();
+    host_events::MoveTo({300, 200});
+    host_events::ButtonDown();
+    host_events::MoveTo({340, 200});
+    game.Step();
+    EXPECT_GT(platform::GetGpuCounters().draws, 0u) << "a turn is drawn at once";
+    host_events::ButtonUp();
+    game.Step();
 }
 
 } // namespace

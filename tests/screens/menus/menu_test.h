@@ -1,7 +1,7 @@
 // The running game, and what the tests of the set-up menus ask of it again and again.
 #pragma once
 
-#include "actors/actor/actor.h"
+#include "actors/scene/actor.h"
 #include "core/settings/config_data.h"
 #include "hunter/records/hunter_list.h"
 #include "models/instance/model_handle.h"

@@ -123,15 +123,27 @@ TEST_F(SeasonScreens, TheStatisticsArePrintedAndClearedEachKindByItself)
     game.Click(SStatsScreen::kSeasonPage);
     game.SavePng("statistics-season");
 
+    // Each row of the page with a value of its own, in the order of the page.
+    stats.m_iBucksKilled = 3, stats.m_iDoesKilled = 2, stats.m_iHuntShotsHit = 9;
+    stats.m_fHighestBuckScore = 151.25f, stats.m_fTrophyScoresTotal = 301, stats.m_iTrophyScoresNumber = 2;
+    stats.m_fLongestHuntShotKill = 109.5f, stats.m_fHeaviestDoe = 131, stats.m_iTargetShotsHit = 3;
+    stats.m_fLongestTargetShotHit = 55.5f;
     game.Click(SStatsScreen::kPrint);
     const std::string pdf = game.folder.HostPath("Home/Stats.pdf");
     ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + pdf + ".txt'").c_str()), 0);
     const std::string page = game.folder.Read("Home/Stats.pdf.txt");
-    for (const char* line :
-         {"Ann +Current Date: +9/9/2001", "Hunter Info: +Hunter Created: +9/9/2001", "# of Hunts: +12",
-          "# of Deer Killed: +0", "Shooting Accuracy: +0\\.00 %", "Heaviest Buck: +212\\.50", "Heaviest Doe: +0\\.00",
-          "# of Shots Fired: +12", "# of Target Hits: +0", "Farthest Hit Distance: +0\\.00m"})
-        EXPECT_TRUE(std::regex_search(page, std::regex(line))) << line << " in\n" << page;
+    std::string rows;
+    for (const char* row :
+         {"Ann +Current Date: +9/9/2001", "Hunter Info: +Hunter Created: +9/9/2001",
+          "Hunts the ridges with her father's rifle\\.", "Hunt Stats", "# of Hunts: +12", "# of Deer Killed: +5",
+          "# of Shots Fired: +12", "# of Hits: +9", "Highest Buck Score: +151\\.25", "Average Buck Score: +150\\.50",
+          "Shooting Accuracy: +75\\.00 %", "Farthest Kill Distance: +109\\.50m", "Heaviest Buck: +212\\.50",
+          "Heaviest Doe: +131\\.00", "Target Range", "# of Shots Fired: +12", "# of Target Hits: +3",
+          "Shooting Accuracy: +25\\.00 %", "Farthest Hit Distance: +55\\.50m"}) {
+        rows += rows.empty() ? "" : "\\s*\\n\\s*";
+        rows += row;
+    }
+    EXPECT_TRUE(std::regex_search(page, std::regex(rows))) << page;
 
     Hunter().SetDirty(false);
     game.Click(SStatsScreen::kClearHuntStats);

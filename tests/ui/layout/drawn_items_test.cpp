@@ -1,5 +1,8 @@
 #include "display/images/dib.h"
+#include "platform/files/path.h"
 #include "tests/ui/layout/layout_fixture.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -86,6 +89,31 @@ TEST_F(DrawnItems, ShapesAndImagesLeaveTheirPixels)
         Show(std::string("rect(0,0,5,5,255,255,255) ") + script);
         EXPECT_EQ(Shown({0, 0, 5, 5}), picture) << script;
     }
+}
+
+TEST_F(DrawnItems, AnImageFromOutsideTheGameIsNotRead)
+{
+    // A folder beside the game's, and names that lead there.
+    const std::filesystem::path game = std::filesystem::current_path();
+    const std::string outsideName = game.filename().string() + "-outside";
+    const std::filesystem::path outside = game.parent_path() / outsideName;
+    std::filesystem::create_directories(outside);
+    WriteSketchBmp("file.bmp", "YB");
+    std::filesystem::rename(game / "file.bmp", outside / "file.bmp");
+    const std::string names[] = {"..\\" + outsideName + "\\file.bmp",
+                                 platform::FromHostPath((outside / "file.bmp").string())};
+    for (const std::string& name : names) {
+        std::vector<std::string> reached;
+        {
+            const platform::ScopedPathRecord record;
+            Show("rect(0,0,5,5,255,255,255) img(" + name + ",0,0) makesprite(s,2,1,0,0,0," + name + ")");
+            reached = record.GetHostPaths();
+        }
+        EXPECT_EQ(Shown({0, 0, 2, 1}), "WW") << name;
+        for (const std::string& path : reached)
+            EXPECT_FALSE(path.starts_with(outside.string())) << path;
+    }
+    std::filesystem::remove_all(outside);
 }
 
 TEST_F(DrawnItems, AnImageWithAlphaIsBlendedAlsoOverTheTargetsEdge)

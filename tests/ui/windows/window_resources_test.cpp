@@ -3,7 +3,11 @@
 #include "ui/controls/button.h"
 #include "ui/controls/text_ctrl.h"
 
+#include "tests/support/log_lines.h"
+
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 using testing::ElementsAre;
 using testing::MatchesRegex;
@@ -35,6 +39,26 @@ TEST_F(WindowResources, LoadOnceByKeyAndByFileAndAreGivenBack)
     EXPECT_EQ(item.GetRefCount(), 0);
     EXPECT_EQ(window.GetResourceCount(), 0);
     EXPECT_EQ(borrowed->GetWidth(), 1);
+}
+
+TEST_F(WindowResources, ANameThatLeadsOutOfTheGameLoadsNothingAndIsLogged)
+{
+    const std::filesystem::path game = std::filesystem::current_path();
+    const std::string outsideName = game.filename().string() + "-outside";
+    const std::filesystem::path outside = game.parent_path() / outsideName;
+    std::filesystem::create_directories(outside);
+    WriteSketchBmp("plain.bmp", "GGG");
+    std::filesystem::copy_file(game / "plain.bmp", outside / "plain.bmp");
+    const std::string name = "..\\..\\" + outsideName + "\\plain.bmp";
+    SWindow window;
+    window.AddResourceName(name);
+    window.AddResourceName("plain.bmp");
+    const auto lines = LogLinesOf([&] { window.LoadFromDirectory(m_Folder.Path("Art"), {}); });
+    std::filesystem::remove_all(outside);
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("refused: " + name)));
+    EXPECT_THAT(m_Boxes.texts, ElementsAre(MatchesRegex("Failed to load file .*plain.bmp!")))
+        << "only the file that is inside and missing";
+    EXPECT_EQ(window.GetResourceCount(), 0);
 }
 
 TEST_F(WindowResources, AKeyWithoutACatalogFailsButTheRestLoads)

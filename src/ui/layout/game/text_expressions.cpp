@@ -1,5 +1,5 @@
 // SAppLayout: expressions as texts. One that is neither quoted nor a variable stands for itself.
-#include "actors/actor/actor.h"
+#include "actors/scene/actor.h"
 #include "actors/session/client_info.h"
 #include "core/text/text.h"
 #include "ui/host.h"

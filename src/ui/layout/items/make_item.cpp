@@ -1,5 +1,6 @@
 #include "ui/layout/items/make_item.h"
 
+#include "core/files/file_system.h"
 #include "display/fonts/font.h"
 #include "display/images/dib.h"
 #include "display/sprites/sprite.h"
@@ -190,7 +191,7 @@ std::string SLayoutItemMake::ResolvePath(std::string_view text) const
 {
     const std::optional<SCatalogName> parts = SCatalogName::From(text);
     if (!parts)
-        return std::string(text);
+        return SFileSystem::JoinInside({}, text);
     const std::string_view name = parts->name.substr(0, parts->name.find(':'));
     const SCatalog* catalog = GetLayout()->GetCatalog();
     for (const SResourceKind kind : {SResourceKind::Image, SResourceKind::Font}) {

@@ -1,0 +1,65 @@
+#include "app/graphics/world_pass_cache.h"
+
+#include <cstring>
+#include <utility>
+
+namespace {
+
+std::unique_ptr<platform::Surface> CopyOf(const platform::Surface& source, std::unique_ptr<platform::Surface> into)
+{
+    if (!into || into->GetSize() != source.GetSize() || into->Format() != source.Format())
+        into = std::make_unique<platform::Surface>(source.GetSize(), source.Format());
+    into->Write(source.Read(), {});
+    return into;
+}
+
+} // namespace
+
+bool SWorldPassCache::Holds(const platform::Surface& kept, const platform::Surface& target)
+{
+    if (kept.GetSize() != target.GetSize() || kept.Format() != target.Format())
+        return false;
+    const platform::ConstPixelView a = kept.Read(), b = target.Read();
+    const size_t rowBytes = static_cast<size_t>(kept.Pitch());
+    for (int row = 0; row < kept.Height(); ++row)
+        if (std::memcmp(a.Row(row), b.Row(row), rowBytes) != 0)
+            return false;
+    return true;
+}
+
+void SWorldPassCache::SetScene(const void* screen, uint64_t scene)
+{
+    if (std::exchange(m_pScreen, screen) != screen)
+        Forget();
+    m_uScene = scene;
+}
+
+bool SWorldPassCache::Reuse(platform::Surface& target)
+{
+    if (!m_uScene || m_uScene != m_uKeptScene || !m_pBackground || !m_pResult || !Holds(*m_pBackground, target))
+        return false;
+    target.Write(m_pResult->Read(), {});
+    return true;
+}
+
+void SWorldPassCache::KeepBackground(const platform::Surface& target)
+{
+    m_uKeptScene = 0;
+    if (m_uScene)
+        m_pBackground = CopyOf(target, std::move(m_pBackground));
+}
+
+void SWorldPassCache::KeepResult(const platform::Surface& target)
+{
+    if (!m_uScene || !m_pBackground)
+        return;
+    m_pResult = CopyOf(target, std::move(m_pResult));
+    m_uKeptScene = m_uScene;
+}
+
+void SWorldPassCache::Forget()
+{
+    m_uKeptScene = 0;
+    m_pBackground.reset();
+    m_pResult.reset();
+}
