@@ -31,13 +31,9 @@ std::span<SD3D6LitVertex> STriangleStream::AddShapes(std::span<const SD3D6LitVer
 {
     const std::span<SD3D6LitVertex> copies = m_aBuffer.subspan(m_nCount, vertices.size());
     std::ranges::copy(vertices, copies.begin());
-    const std::size_t shapes = (vertices.size() + verticesPerShape - 1) / verticesPerShape;
-    const std::size_t first = m_aIndices.size();
-    m_aIndices.resize(first + shapes * shapeIndices.size());
-    uint16_t* indices = m_aIndices.data() + first;
     for (const std::size_t end = m_nCount + vertices.size(); m_nCount < end; m_nCount += verticesPerShape) {
         for (const uint16_t index : shapeIndices)
-            *indices++ = static_cast<uint16_t>(m_nCount + index);
+            m_aIndices.push_back(static_cast<uint16_t>(m_nCount + index));
     }
     return copies;
 }
