@@ -2,7 +2,7 @@
 
 #include "core/resources/resource_factory.h"
 #include "display/fonts/font.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "display/sprites/sprite.h"
 #include "display/textures/texture_handler.h"
 

@@ -3,7 +3,7 @@
 #include "app/movie/movie.h"
 #include "audio/waves/wave_player.h"
 #include "core/text/text.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "platform/files/folder.h"
 #include "platform/gpu/present.h"
 #include "platform/surface/canvas.h"

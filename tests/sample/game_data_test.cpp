@@ -2,7 +2,7 @@
 // models must be for the renderer, the traces and the screens.
 #include "core/resources/catalog.h"
 #include "display/fonts/font.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "display/textures/texture.h"
 #include "models/model/model.h"
 #include "platform/files/path.h"

@@ -1,6 +1,6 @@
 #include "tests/support/window_fixture.h"
 
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "platform/window/message_queue.h"
 
 namespace {

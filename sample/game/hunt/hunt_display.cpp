@@ -2,7 +2,7 @@
 #include "actors/scene/actor_world.h"
 #include "actors/session/client_info.h"
 #include "display/device/draw_surface.h"
-#include "display/drawing/dc.h"
+#include "display/drawing/drawing_context.h"
 #include "models/instance/model_handle.h"
 #include "sample/game/hunt/figure.h"
 #include "sample/game/hunt/headings.h"

@@ -27,13 +27,19 @@ inline constexpr const char* kGameLibraryName = "VRK3Game.dll";
 
 // Sessions ---------------------------------------------------------------------------------------
 
-// The states that mean something to the program. From 1 to 6 the console key does nothing. A session can
-// be left in 0, 2, 4, 5, 7, 9 and 11.
+// The states that mean something to the program. From SetUpFirst to SetUpLast a session is being set up,
+// and the console key does nothing. SetUpEarly, SetUpLate and PastRunning are the library's own: the
+// program knows of them only that a session can be left in them. A library may have more states than these.
 enum class SGameState : int32_t {
     Idle = 0,
+    SetUpFirst = 1,
+    SetUpEarly = 2,
     CursorHidden = 3,
+    SetUpLate = 4,
     Starting = 5, // the program sends Tick in every pass
+    SetUpLast = 6,
     Running = 7,
+    PastRunning = 9,
     Over = 11,
 };
 

@@ -30,7 +30,7 @@ constexpr int kCursorMargin = 2;
 bool IsSessionBeingSetUp()
 {
     const SGameState state = Hub().GetGameLibrary().GetState();
-    return state > SGameState::Idle && state < SGameState::Running;
+    return state >= SGameState::SetUpFirst && state <= SGameState::SetUpLast;
 }
 
 // About the upper half.

@@ -1,6 +1,6 @@
 #include "audio/device/sound_3d_listener.h"
 
-#include "audio/device/direct_sound.h"
+#include "audio/device/audio_device.h"
 #include "audio/device/sound_log.h"
 #include "audio/device/sound_vector.h"
 

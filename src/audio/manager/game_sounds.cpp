@@ -1,6 +1,6 @@
 #include "audio/manager/game_sounds.h"
 
-#include "audio/device/direct_sound.h"
+#include "audio/device/audio_device.h"
 #include "core/text/text.h"
 #include "platform/sound/sound_buffer.h"
 #include "platform/system/clock.h"

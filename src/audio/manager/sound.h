@@ -6,7 +6,7 @@
 // With sound switched off, or without a device, every operation quietly answers null, 0 or false.
 #pragma once
 
-#include "audio/device/direct_sound.h"
+#include "audio/device/audio_device.h"
 #include "audio/device/sound_3d_listener.h"
 #include "audio/manager/game_sounds.h"
 

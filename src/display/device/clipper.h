@@ -16,7 +16,7 @@ class Window;
 class SDXDraw;
 class SDXSurface;
 
-class SDXClipper : public SObject, public SDXWrapper {
+class SDXClipper : public SObject, public SDeviceWrapper {
     DECLARE_CLASS_RECORD;
 
     bool CreateClipper(SDXDraw* device);

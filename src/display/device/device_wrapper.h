@@ -42,7 +42,7 @@ constexpr const char* FindResultName(std::span<const SResultName> table, SResult
     return unknown;
 }
 
-class SDXWrapper {
+class SDeviceWrapper {
 public:
     static constexpr size_t kMaxErrorLength = 127;
 
@@ -62,7 +62,7 @@ protected:
     // Names the operation while it lives; afterwards the outer one's name is back. The name is a literal.
     class Operation {
     public:
-        Operation(SDXWrapper& wrapper, std::string_view name) : m_Wrapper(wrapper), m_sOuter(wrapper.m_sOperation)
+        Operation(SDeviceWrapper& wrapper, std::string_view name) : m_Wrapper(wrapper), m_sOuter(wrapper.m_sOperation)
         {
             wrapper.m_sOperation = name;
         }
@@ -71,11 +71,11 @@ protected:
         Operation& operator=(const Operation&) = delete;
 
     private:
-        SDXWrapper& m_Wrapper;
+        SDeviceWrapper& m_Wrapper;
         std::string_view m_sOuter;
     };
 
-    ~SDXWrapper() = default;
+    ~SDeviceWrapper() = default;
 
     // Keeps the result of a call to the device, and for a failure its text. True for success.
     bool Report(SResultCode result)

@@ -106,14 +106,6 @@ bool SDXDraw::RestoreAllSurfaces()
     return m_bCreated;
 }
 
-void SDXDraw::LoseAllSurfaces()
-{
-    for (const auto& tracked : m_aSurfaces) {
-        if (const auto surface = tracked.lock())
-            surface->Lose();
-    }
-}
-
 void SDXDraw::Track(const std::shared_ptr<platform::Surface>& surface)
 {
     std::erase_if(m_aSurfaces, [](const auto& tracked) { return tracked.expired(); });

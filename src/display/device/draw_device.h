@@ -20,7 +20,7 @@ enum class CooperativeMode : int32_t {
     Exclusive = 1, // full screen
 };
 
-class SDXDraw : public SObject, public SDXWrapper {
+class SDXDraw : public SObject, public SDeviceWrapper {
     DECLARE_CLASS_RECORD;
 
     SDXDraw() = default;
@@ -47,18 +47,14 @@ class SDXDraw : public SObject, public SDXWrapper {
     SSize GetPictureSize() const;
 
     // kResultOk while frames can be drawn; else kDrawExclusiveModeAlreadySet, kDrawNoExclusiveMode or
-    // kDrawWrongMode.
+    // kDrawWrongMode. The host never takes the display away: see display_loss.h.
     SResultCode TestCooperativeLevel() const;
     // Makes lost surfaces usable again. Their owners redraw them.
     bool RestoreAllSurfaces();
 
-    // The host never takes the display away, so these two are for tests. The status lasts until the next
-    // one or the next Create.
-    void InjectCooperativeStatus(SResultCode status) { m_uCooperativeStatus = status; }
-    void LoseAllSurfaces();
-
 private:
     friend class SDXSurface;
+    friend class SDisplayLoss;
 
     std::string DescribeError() const override;
     void Track(const std::shared_ptr<platform::Surface>& surface);

@@ -58,7 +58,7 @@ constexpr std::string_view FirstCharacters(std::string_view text, int count)
     return count < 0 ? text : text.substr(0, static_cast<size_t>(count));
 }
 
-class SDXSurface : public SObject, public SDXWrapper {
+class SDXSurface : public SObject, public SDeviceWrapper {
     DECLARE_CLASS_RECORD;
 
     SDXSurface();

@@ -34,7 +34,7 @@ struct SColorQuad {
     uint8_t reserved = 0;
 };
 
-class SDXPalette : public SObject, public SDXWrapper {
+class SDXPalette : public SObject, public SDeviceWrapper {
     DECLARE_CLASS_RECORD;
 
     using Entries = std::array<SPaletteEntry, 256>;

@@ -2,7 +2,7 @@
 
 #include "display/device/draw_surface.h"
 #include "display/fonts/font.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "platform/surface/native_font.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/text/string.h"
-#include "display/drawing/dc.h"
+#include "display/drawing/drawing_context.h"
 
 class SDXDraw;
 

@@ -6,7 +6,7 @@
 #include "core/files/file_system.h"
 #include "core/resources/resource_visitor.h"
 #include "display/device/draw_surface.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "platform/files/folder.h"
 
 DEFINE_CLASS_RECORD(SFont, SResource, 1);

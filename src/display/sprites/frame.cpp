@@ -4,7 +4,7 @@
 #include "core/files/file_system.h"
 #include "core/resources/resource_visitor.h"
 #include "display/device/draw_surface.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 
 namespace {
 

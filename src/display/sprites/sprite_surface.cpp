@@ -1,7 +1,7 @@
 // SSprite: composing the frames on one surface, and drawing from it.
 #include "core/files/file_system.h"
 #include "display/device/palette.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "display/sprites/sprite.h"
 #include "platform/files/folder.h"
 

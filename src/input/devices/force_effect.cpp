@@ -1,6 +1,6 @@
 #include "input/devices/force_effect.h"
 
-#include "input/devices/direct_input.h"
+#include "input/devices/input_source.h"
 #include "input/devices/joystick.h"
 
 namespace {

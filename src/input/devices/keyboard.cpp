@@ -1,6 +1,6 @@
 #include "input/devices/keyboard.h"
 
-#include "input/devices/direct_input.h"
+#include "input/devices/input_source.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "input/devices/mouse.h"
 
 #include "core/math/maths.h"
-#include "input/devices/direct_input.h"
+#include "input/devices/input_source.h"
 
 namespace {
 

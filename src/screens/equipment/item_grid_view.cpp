@@ -1,8 +1,8 @@
 #include "screens/equipment/item_grid_view.h"
 
 #include "core/values/object_def.h"
-#include "display/drawing/dc.h"
-#include "display/images/dib.h"
+#include "display/drawing/drawing_context.h"
+#include "display/images/image_resource.h"
 #include "hunter/equipment/item_grid.h"
 #include "screens/common/menu_screen.h"
 

@@ -26,7 +26,10 @@ DEFINE_CLASS_RECORD(SGameScreen, SAppScreen, 1);
 namespace {
 
 constexpr int kMaxErrorLength = 1024;
-constexpr int32_t kLeavableStates[] = {0, 2, 4, 5, 7, 9, 11};
+constexpr SGameState kLeavableStates[] = {
+    SGameState::Idle,    SGameState::SetUpEarly,  SGameState::SetUpLate, SGameState::Starting,
+    SGameState::Running, SGameState::PastRunning, SGameState::Over,
+};
 
 struct SessionStart {
     SSessionCommand command;
@@ -170,7 +173,7 @@ void SGameScreen::EndGame()
         if (library.TrySessionCommand(SSessionCommand::End))
             m_oEndState = SGameState::Idle;
         ended = true;
-    } else if (std::ranges::count(kLeavableStates, static_cast<int32_t>(state)) != 0) {
+    } else if (std::ranges::count(kLeavableStates, state) != 0) {
         if (library.TrySessionCommand(SSessionCommand::Leave))
             m_oEndState = library.GetState();
     }

@@ -1,7 +1,7 @@
 #include "screens/info/credits_screen.h"
 
 #include "app/hub/game_objects.h"
-#include "display/drawing/dc.h"
+#include "display/drawing/drawing_context.h"
 #include "screens/common/control_values.h"
 #include "ui/app/screen_fonts.h"
 #include "ui/windows/font_selection.h"

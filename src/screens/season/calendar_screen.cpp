@@ -6,7 +6,7 @@
 #include "app/library/game_dll.h"
 #include "core/text/text.h"
 #include "display/fonts/font.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "hunter/records/hunter_info.h"
 #include "screens/menus/main_menu_screen.h"
 #include "screens/season/day_details.h"

@@ -1,7 +1,7 @@
 #include "screens/season/day_button.h"
 
 #include "core/text/text.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "screens/common/menu_screen.h"
 #include "ui/controls/button.h"
 #include "ui/windows/font_selection.h"

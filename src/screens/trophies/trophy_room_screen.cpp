@@ -3,7 +3,7 @@
 #include "app/graphics/graphics.h"
 #include "app/hub/game_objects.h"
 #include "display/fonts/font.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "hunter/records/hunter_info.h"
 #include "hunter/trophies/record_bucks.h"
 #include "hunter/trophies/trophy_folder.h"

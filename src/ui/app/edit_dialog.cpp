@@ -3,7 +3,7 @@
 #include "core/resources/catalog.h"
 #include "core/text/text.h"
 #include "display/device/draw_surface.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "ui/host.h"
 #include "ui/windows/font_selection.h"
 

@@ -1,7 +1,7 @@
 #include "ui/app/multi_font_text_box.h"
 
 #include "core/text/text.h"
-#include "display/drawing/dc.h"
+#include "display/drawing/drawing_context.h"
 #include "display/fonts/font.h"
 
 namespace {

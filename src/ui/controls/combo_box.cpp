@@ -2,7 +2,7 @@
 
 #include "core/archive/archive.h"
 #include "core/resources/resource_visitor.h"
-#include "display/drawing/dc.h"
+#include "display/drawing/drawing_context.h"
 #include "display/fonts/font.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/list_box.h"

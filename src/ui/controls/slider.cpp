@@ -2,7 +2,7 @@
 
 #include "core/archive/archive.h"
 #include "core/resources/resource_visitor.h"
-#include "display/drawing/dc.h"
+#include "display/drawing/drawing_context.h"
 #include "ui/controls/mul_div.h"
 
 DEFINE_CLASS_RECORD(SSlider, SWindow, 1);

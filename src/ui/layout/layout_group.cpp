@@ -64,18 +64,19 @@ void SLayoutGroup::Prepare(SDC& target)
 {
     const SLayoutArguments arguments = Arguments(target);
     switch (m_eKind) {
-    case Kind::Group: m_rcGroup = arguments.Has(3) ? arguments.Rect(0) : SRect{}; break;
+    case Kind::Group: m_rcGroup = arguments.Has(GroupSlot::Bottom) ? arguments.Rect(GroupSlot::Left) : SRect{}; break;
     case Kind::If:
-        m_eOperator = static_cast<Operator>(std::ranges::find(kIfOperators, arguments.Text(1)) - kIfOperators.begin());
+        m_eOperator = static_cast<Operator>(std::ranges::find(kIfOperators, arguments.Text(IfSlot::Comparison)) -
+                                            kIfOperators.begin());
         break;
     case Kind::Depth: break;
     case Kind::Cache:
-        m_sName = arguments.Text(0);
-        m_uColour = arguments.Colour(1, kDefaultColorKey);
+        m_sName = arguments.Text(CacheSlot::Name);
+        m_uColour = arguments.Colour(CacheSlot::Key, kDefaultColorKey);
         break;
     case Kind::Font:
-        m_pFont = arguments.Font(0);
-        m_iSpacing = arguments.Pixels(1);
+        m_pFont = arguments.Font(FontSlot::Font);
+        m_iSpacing = arguments.Pixels(FontSlot::Spacing);
         break;
     case Kind::NativeFont: PrepareNativeFont(arguments); break;
     }
@@ -83,15 +84,15 @@ void SLayoutGroup::Prepare(SDC& target)
 
 void SLayoutGroup::PrepareNativeFont(const SLayoutArguments& arguments)
 {
-    if (!arguments.Has(1))
+    if (!arguments.Has(NativeFontSlot::TenthsOfPoint))
         return;
-    const int32_t size = arguments.Int(1);
-    const std::string_view face = arguments.Text(0);
+    const int32_t size = arguments.Int(NativeFontSlot::TenthsOfPoint);
+    const std::string_view face = arguments.Text(NativeFontSlot::Face);
     if (!m_pNativeFont || face != m_sName || size != m_iTenthsOfPoint)
         m_pNativeFont = std::make_unique<platform::NativeFont>(face, size);
     m_sName = face;
     m_iTenthsOfPoint = size;
-    m_uColour = arguments.Colour(2, m_uColour);
+    m_uColour = arguments.Colour(NativeFontSlot::Colour, m_uColour);
 }
 
 SLayoutGroup::Entry SLayoutGroup::Enter(SDC& target)
@@ -99,7 +100,8 @@ SLayoutGroup::Entry SLayoutGroup::Enter(SDC& target)
     const SLayoutArguments arguments = Arguments(target).WithoutBlock();
     switch (m_eKind) {
     case Kind::If: return IsConditionTrue(arguments) ? Entry::Draw : Entry::Hide;
-    case Kind::Depth: return GetLayout()->GetLevel() >= arguments.Int(0) ? Entry::Draw : Entry::LeaveAlone;
+    case Kind::Depth:
+        return GetLayout()->GetLevel() >= arguments.Int(DepthSlot::Level) ? Entry::Draw : Entry::LeaveAlone;
     default: return Entry::Draw;
     }
 }
@@ -108,8 +110,8 @@ SLayoutGroup::Entry SLayoutGroup::Enter(SDC& target)
 bool SLayoutGroup::IsConditionTrue(const SLayoutArguments& arguments) const
 {
     switch (arguments.Count()) {
-    case 1: return arguments.Flag(0);
-    case 3: return Compare(arguments.Int(0), m_eOperator, arguments.Int(2));
+    case IfSlot::ValueCount: return arguments.Flag(IfSlot::A);
+    case IfSlot::ComparisonCount: return Compare(arguments.Int(IfSlot::A), m_eOperator, arguments.Int(IfSlot::B));
     default: return true;
     }
 }
@@ -117,7 +119,7 @@ bool SLayoutGroup::IsConditionTrue(const SLayoutArguments& arguments) const
 void SLayoutGroup::Paint(SDC& target)
 {
     if (m_eKind == Kind::Group)
-        m_ptScroll = Arguments(target).Point(4);
+        m_ptScroll = Arguments(target).Point(GroupSlot::ScrollX);
 
     switch (Enter(target)) {
     case Entry::Hide: Hide(); break;

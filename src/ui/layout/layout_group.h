@@ -33,6 +33,27 @@ public:
     };
     using Items = std::vector<std::unique_ptr<SLayoutItem>>;
 
+    // The argument slots of each block's keyword.
+    struct GroupSlot {
+        enum : int { Left, Top, Right, Bottom, ScrollX, ScrollY };
+    };
+    // A condition is a value alone, or a comparison.
+    struct IfSlot {
+        enum : int { A, Comparison, B, ValueCount = 1, ComparisonCount = 3 };
+    };
+    struct DepthSlot {
+        enum : int { Level };
+    };
+    struct CacheSlot {
+        enum : int { Name, Key };
+    };
+    struct FontSlot {
+        enum : int { Font, Spacing };
+    };
+    struct NativeFontSlot {
+        enum : int { Face, TenthsOfPoint, Colour };
+    };
+
     explicit SLayoutGroup(Kind kind);
     ~SLayoutGroup() override;
 

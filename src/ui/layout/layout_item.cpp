@@ -32,7 +32,7 @@ int SLayoutArguments::Pixels(int index, int fallback) const
 
 platform::ColorRef SLayoutArguments::Colour(int first, platform::ColorRef fallback) const
 {
-    return Has(first + 2) ? platform::Rgb(Int(first), Int(first + 1), Int(first + 2)) : fallback;
+    return Has(first + kColourParts - 1) ? platform::Rgb(Int(first), Int(first + 1), Int(first + 2)) : fallback;
 }
 
 void SLayoutItem::Link(SLayout& layout, SLayoutGroup* parent, int32_t id)

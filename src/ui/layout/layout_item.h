@@ -20,6 +20,9 @@ class SLayoutGroup;
 // An item's arguments, evaluated on demand. One that is missing is 0, or empty.
 class SLayoutArguments {
 public:
+    // Red, green and blue.
+    static constexpr int kColourParts = 3;
+
     SLayoutArguments(const std::vector<std::string>& texts, SLayout& layout, SDC& target, const SLayoutGroup* block)
         : m_rTexts(texts), m_rLayout(layout), m_rTarget(target), m_pBlock(block)
     {

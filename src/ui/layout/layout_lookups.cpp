@@ -2,7 +2,7 @@
 #include "core/files/file_system.h"
 #include "display/device/draw_surface.h"
 #include "display/fonts/font.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "display/sprites/sprite.h"
 #include "ui/controls/button.h"
 #include "ui/controls/edit_box.h"

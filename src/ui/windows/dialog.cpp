@@ -1,7 +1,7 @@
 #include "ui/windows/dialog.h"
 
 #include "core/resources/resource_visitor.h"
-#include "display/drawing/dc.h"
+#include "display/drawing/drawing_context.h"
 #include "platform/system/clock.h"
 #include "platform/window/message_queue.h"
 

@@ -2,7 +2,7 @@
 // that is selected, so that a window without a font draws in its parent's.
 #pragma once
 
-#include "display/drawing/dc.h"
+#include "display/drawing/drawing_context.h"
 
 class SFontSelection {
 public:

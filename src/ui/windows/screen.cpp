@@ -2,7 +2,7 @@
 
 #include "audio/device/sound_buffer.h"
 #include "core/resources/resource_visitor.h"
-#include "display/drawing/dc.h"
+#include "display/drawing/drawing_context.h"
 
 DEFINE_CLASS_RECORD(SScreen, SWindow, 1);
 

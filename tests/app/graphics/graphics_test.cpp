@@ -1,6 +1,7 @@
 #include "app/graphics/graphics.h"
 #include "core/settings/config_data.h"
 #include "core/text/text.h"
+#include "display/device/display_loss.h"
 #include "display/device/draw_drivers.h"
 #include "display/fonts/font.h"
 #include "display/images/image_file.h"
@@ -150,15 +151,15 @@ TEST_F(Graphics, ALostDisplaySkipsFramesUntilItIsBack)
     for (const SResultCode status : {kDrawExclusiveModeAlreadySet, kDrawNoExclusiveMode}) {
         if (status == kDrawNoExclusiveMode) {
             GoFullScreen();
-            Display().LoseAllSurfaces();
+            SDisplayLoss(Display()).LoseAllSurfaces();
         }
         ProbeScreen probe(game.library);
         Display().SetScreenWindow(&probe);
-        Display().InjectCooperativeStatus(status);
+        SDisplayLoss(Display()).SetCooperativeStatus(status);
         Display().RenderFrame();
         EXPECT_THAT(probe.seen, IsEmpty());
 
-        Display().InjectCooperativeStatus(kResultOk);
+        SDisplayLoss(Display()).SetCooperativeStatus(kResultOk);
         Display().RenderFrame();
         EXPECT_EQ(ColourAt({320, 400}), kRed);
         EXPECT_FALSE(Display().GetGlobalFont()->GetGlyphSurface()->GetPixels()->IsLost());
@@ -167,7 +168,7 @@ TEST_F(Graphics, ALostDisplaySkipsFramesUntilItIsBack)
     }
 
     Hub().GetRenderer()->IncrementCounter();
-    Display().InjectCooperativeStatus(kDrawWrongMode);
+    SDisplayLoss(Display()).SetCooperativeStatus(kDrawWrongMode);
     Display().RenderFrame();
     EXPECT_EQ(Hub().GetRenderer()->GetCounter(), 0) << "a changed mode makes a new renderer";
 }

@@ -1,7 +1,7 @@
 #include "app/callbacks/callbacks.h"
 #include "app/graphics/graphics.h"
 #include "app/screens/screen_roles.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "platform/surface/surface.h"
 #include "tests/support/running_game.h"
 #include "ui/controls/button.h"

@@ -1,4 +1,4 @@
-#include "audio/device/direct_sound.h"
+#include "audio/device/audio_device.h"
 #include "audio/device/sound_3d_buffer.h"
 #include "audio/device/sound_3d_listener.h"
 #include "platform/sound/test_output.h"

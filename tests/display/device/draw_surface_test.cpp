@@ -1,6 +1,7 @@
 #include "display/device/clipper.h"
+#include "display/device/display_loss.h"
 #include "display/device/palette.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "platform/gpu/back_surface.h"
 #include "platform/gpu/device.h"
 #include "platform/gpu/diagnostics.h"
@@ -87,7 +88,7 @@ TEST_F(DrawSurface, ABlitRestoresLostSurfacesFromTheirResource)
         SDXSurface source;
         ASSERT_TRUE(source.CreateFromResource(&image, &m_Display, true, true));
         const auto target = MakeSurface(3, 1);
-        m_Display.LoseAllSurfaces();
+        SDisplayLoss(m_Display).LoseAllSurfaces();
         if (modeChanges) {
             ASSERT_TRUE(m_Display.SetDisplayMode(800, 600, 32));
             EXPECT_FALSE(source.Restore(nullptr));

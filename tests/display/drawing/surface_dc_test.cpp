@@ -1,7 +1,7 @@
 #include "display/drawing/surface_dc.h"
 
 #include "display/fonts/font.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "tests/support/display_test.h"
 
 class SurfaceDC : public DisplayTest, public SSurfaceDCHost {

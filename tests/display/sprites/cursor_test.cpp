@@ -1,5 +1,6 @@
 #include "display/sprites/cursor.h"
 
+#include "display/device/display_loss.h"
 #include "platform/gpu/back_surface.h"
 #include "platform/gpu/device.h"
 #include "platform/gpu/diagnostics.h"
@@ -86,7 +87,7 @@ TEST_F(Cursor, IsTheSameAfterARestartAndAfterALoss)
     EXPECT_EQ(frame(), "BBB|BBB");
     ASSERT_TRUE(m_Display.Create() && m_Cursor.Build(&m_Display));
     EXPECT_EQ(frame(), "WBB|WWB");
-    m_Display.LoseAllSurfaces();
+    SDisplayLoss(m_Display).LoseAllSurfaces();
     ASSERT_TRUE(m_Cursor.RestoreSurface(&m_Display));
     EXPECT_EQ(frame(), "WBB|WWB");
 }

@@ -1,6 +1,7 @@
 #include "display/sprites/sprite.h"
 
 #include "core/resources/catalog.h"
+#include "display/device/display_loss.h"
 #include "display/sprites/sprite_list.h"
 #include "platform/files/file.h"
 #include "platform/files/folder.h"
@@ -58,7 +59,7 @@ TEST_F(Sprite, ACatalogSpriteIsKeyedClippedAndTheSameAfterARestart)
         EXPECT_EQ(ShownAt(*sprite, 3, 1), "..RG|..W.");
         EXPECT_EQ(ShownAt(*sprite, 0, 0), ".Y..|....");
         if (start == 0) {
-            m_Display.LoseAllSurfaces();
+            SDisplayLoss(m_Display).LoseAllSurfaces();
             ASSERT_TRUE(sprite->RestoreSurface(&m_Display));
         } else {
             sprite->ReleaseSurface();

@@ -249,6 +249,27 @@ TEST_F(GameScreen, OnlyAnEndedHuntIsLeftWhateverTheLibrarysState)
     EXPECT_EQ(game.ScreenNumber(), SScreenId::MainMenu);
 }
 
+TEST_F(GameScreen, ExitLeavesASessionOnlyInTheStatesThatAllowIt)
+{
+    const struct {
+        SGameState state;
+        bool leaves;
+    } cases[] = {
+        {SGameState::Idle, true},          {SGameState::SetUpFirst, false}, {SGameState::SetUpEarly, true},
+        {SGameState::CursorHidden, false}, {SGameState::SetUpLate, true},   {SGameState::Starting, true},
+        {SGameState::SetUpLast, false},    {SGameState{8}, false},          {SGameState::PastRunning, true},
+        {SGameState{10}, false},           {SGameState{12}, false},
+    };
+    for (const auto& c : cases) {
+        Enter();
+        library.state = c.state;
+        library.calls.clear();
+        game.Console("exit");
+        EXPECT_EQ(library.Count("SessionCommand 6 0"), c.leaves ? 1 : 0) << static_cast<int>(c.state);
+        EXPECT_EQ(library.Count("SessionCommand 5 0"), 0) << static_cast<int>(c.state);
+    }
+}
+
 // A box in mid-hunt would stop the hunt: a trophy that cannot be saved at once waits for the end of the
 // hunt, which tells of the failure, with the mouse free, and leaves the trophy for the next save.
 TEST_F(GameScreen, ATrophyThatCannotBeSavedInMidHuntIsToldOfAtTheEnd)

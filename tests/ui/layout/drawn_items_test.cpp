@@ -1,4 +1,4 @@
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "platform/files/path.h"
 #include "tests/ui/layout/layout_fixture.h"
 

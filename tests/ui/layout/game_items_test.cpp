@@ -1,6 +1,6 @@
 #include "actors/scene/actor_world.h"
 #include "actors/session/client_info.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/test_world.h"
 #include "tests/ui/layout/layout_fixture.h"

@@ -1,6 +1,6 @@
 #include "tests/support/window_fixture.h"
 
-#include "audio/device/direct_sound.h"
+#include "audio/device/audio_device.h"
 #include "audio/device/sound_buffer.h"
 #include "sample/authoring/wave_writer.h"
 #include "ui/controls/button_text_list.h"

@@ -41,15 +41,15 @@ SPoint ShiftOntoSurface(const SRect& label, SSize surface)
 void SAppLayoutItemMapIcon::Prepare(SDC& target)
 {
     const SLayoutArguments arguments = Arguments(target);
-    if (!arguments.Has(5))
+    if (!arguments.Has(Slot::Bottom))
         return;
-    m_sFilter = arguments.Text(1);
-    m_iFlagMask = m_eMode == Mode::ObjectsByFlag ? arguments.Int(1) : 0;
-    m_rcItem = arguments.Rect(2);
-    const platform::ColorRef key = arguments.Colour(7, kDefaultColorKey);
-    m_pLabelFont = arguments.Font(10);
-    m_iOnlyIndex = arguments.Int(11, kAnyIndex);
-    m_Icon.Load(*GetLayout(), arguments.Text(0), key);
+    m_sFilter = arguments.Text(Slot::Name);
+    m_iFlagMask = m_eMode == Mode::ObjectsByFlag ? arguments.Int(Slot::Mask) : 0;
+    m_rcItem = arguments.Rect(Slot::Left);
+    const platform::ColorRef key = arguments.Colour(Slot::Key, kDefaultColorKey);
+    m_pLabelFont = arguments.Font(Slot::LabelFont);
+    m_iOnlyIndex = arguments.Int(Slot::Index, kAnyIndex);
+    m_Icon.Load(*GetLayout(), arguments.Text(Slot::Image), key);
     m_oObjectCount.reset();
 }
 
@@ -65,7 +65,7 @@ void SAppLayoutItemMapIcon::Paint(SDC& target)
     SVector angles;
     if (SActor* hunter = GetClientActor())
         hunter->GetPlacement(centre, angles);
-    const MapWindow window = GetMapWindow(area, centre, Arguments(target).Float(6, 1.0f));
+    const MapWindow window = GetMapWindow(area, centre, Arguments(target).Float(Slot::Scale, 1.0f));
 
     const SGameItems& session = *UiHost().GetGameItems();
     switch (m_eMode) {
@@ -165,6 +165,6 @@ void SAppLayoutItemMapIcon::PaintLabel(SDC& target, const SRect& icon, std::stri
 void SAppLayoutItemMapTerrain::Prepare(SDC& target)
 {
     m_sName = FormatText(";MAPTERRAIN%d", SAppLayout::Shared().mapTerrainCount++);
-    if (const SLayoutArguments arguments = Arguments(target); arguments.Has(3))
-        m_rcItem = arguments.Rect(0);
+    if (const SLayoutArguments arguments = Arguments(target); arguments.Has(Slot::Bottom))
+        m_rcItem = arguments.Rect(Slot::Left);
 }

@@ -21,6 +21,23 @@ public:
         int areaDepth = 0;
     };
 
+    // The argument slots of "mapicongame" and its kin; "mapiconmodelflag" has its mask in the name's place.
+    struct Slot {
+        enum : int {
+            Image,
+            Name,
+            Mask = Name,
+            Left,
+            Top,
+            Right,
+            Bottom,
+            Scale,
+            Key,
+            LabelFont = Key + SLayoutArguments::kColourParts,
+            Index,
+        };
+    };
+
     explicit SAppLayoutItemMapIcon(Mode mode) : m_eMode(mode) {}
 
     void Prepare(SDC& target) override;
@@ -56,6 +73,11 @@ private:
 // The ground's layer. It has a name and a place, and draws nothing.
 class SAppLayoutItemMapTerrain : public SLayoutItem {
 public:
+    // The argument slots of "mapterrain".
+    struct Slot {
+        enum : int { Left, Top, Right, Bottom };
+    };
+
     void Prepare(SDC& target) override;
 
 private:

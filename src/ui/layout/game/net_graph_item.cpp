@@ -40,9 +40,9 @@ void AddColumn(SDXSurface& picture, const SNetTraffic& traffic)
 void SAppLayoutItemNetGraph::Paint(SDC& target)
 {
     const SLayoutArguments arguments = Arguments(target);
-    if (!arguments.Has(3))
+    if (!arguments.Has(Slot::Bottom))
         return;
-    const SRect rect = arguments.Rect(0).Moved(GetPlace(target).origin);
+    const SRect rect = arguments.Rect(Slot::Left).Moved(GetPlace(target).origin);
     if (m_sPictureName.empty())
         m_sPictureName = FormatText("NetGraph[%dx%d]", rect.Width(), rect.Height());
 

@@ -5,6 +5,12 @@
 #include "ui/layout/layout_item.h"
 
 class SAppLayoutItemNetGraph : public SLayoutItem {
+public:
+    // The argument slots of "netgraph".
+    struct Slot {
+        enum : int { Left, Top, Right, Bottom };
+    };
+
 protected:
     void Paint(SDC& target) override;
 

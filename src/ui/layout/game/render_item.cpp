@@ -34,21 +34,21 @@ struct SRendererView {
 
 void SAppLayoutItemRender::Prepare(SDC& target)
 {
-    m_bRestoresView = Arguments(target).Flag(5);
+    m_bRestoresView = Arguments(target).Flag(Slot::RestoresView);
 }
 
 void SAppLayoutItemRender::Paint(SDC& target)
 {
     SParser* renderer = UiHost().GetSessionRenderer();
     const SLayoutArguments arguments = Arguments(target);
-    if (!renderer || !renderer->GetRaster() || !arguments.Has(3))
+    if (!renderer || !renderer->GetRaster() || !arguments.Has(Slot::Bottom))
         return;
 
     const SLayoutPlace place = GetPlace(target);
     const SRendererView former(*renderer);
     SRendererView wanted = former;
-    wanted.view = wanted.clip = arguments.Rect(0).Moved(place.origin);
-    wanted.fieldOfView = arguments.Float(4, kDefaultFieldOfView);
+    wanted.view = wanted.clip = arguments.Rect(Slot::Left).Moved(place.origin);
+    wanted.fieldOfView = arguments.Float(Slot::FieldOfView, kDefaultFieldOfView);
     if (wanted.view.IsEmpty() || !place.bounds.Contains(wanted.view))
         return;
 

@@ -5,6 +5,11 @@
 
 class SAppLayoutItemRender : public SLayoutItem {
 public:
+    // The argument slots of "renderframe".
+    struct Slot {
+        enum : int { Left, Top, Right, Bottom, FieldOfView, RestoresView };
+    };
+
     void Prepare(SDC& target) override;
 
 protected:

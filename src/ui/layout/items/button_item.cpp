@@ -1,21 +1,21 @@
 #include "ui/layout/items/button_item.h"
 
-#include "display/drawing/dc.h"
+#include "display/drawing/drawing_context.h"
 #include "ui/controls/button.h"
 #include "ui/layout/layout.h"
 
 // Before the position stand the name, a text button's caption and a radio button's group.
 int SLayoutItemButton::IndexOf(Argument argument) const
 {
-    return 1 + (m_eFace == Face::Text) + (m_uStyle == kButtonRadio) + argument;
+    return LeadingSlot::Name + 1 + (m_eFace == Face::Text) + (m_uStyle == kButtonRadio) + argument;
 }
 
 void SLayoutItemButton::Prepare(SDC& target)
 {
     const SLayoutArguments arguments = Arguments(target);
-    if (!arguments.Has(2))
+    if (!arguments.Has(LeadingSlot::ShortestLast))
         return;
-    m_sName = arguments.Text(0);
+    m_sName = arguments.Text(LeadingSlot::Name);
     m_ptPosition = arguments.Point(IndexOf(Position));
 
     SLayout& layout = *GetLayout();
@@ -27,7 +27,7 @@ void SLayoutItemButton::Prepare(SDC& target)
         return;
 
     const bool isRadio = m_uStyle == kButtonRadio;
-    button->SetCaption(m_eFace == Face::Text ? arguments.Text(1) : std::string_view());
+    button->SetCaption(m_eFace == Face::Text ? arguments.Text(LeadingSlot::Caption) : std::string_view());
     button->SetGroup(isRadio ? arguments.WithoutBlock().Int(IndexOf(Position) - 1) : 0);
     button->SetStyle(m_uStyle);
     if (!isRadio)

@@ -19,6 +19,11 @@ protected:
     void Paint(SDC& target) override;
 
 private:
+    // The slots before the position: the name, and a text button's caption. No button has fewer arguments than
+    // the name and a position.
+    struct LeadingSlot {
+        enum : int { Name, Caption, ShortestLast = 2 };
+    };
     // The arguments that all buttons have, counted from the position.
     enum Argument { Position = 0, Command = 2, ToolTip, Silent, Disabled, Checked };
 

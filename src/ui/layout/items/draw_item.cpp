@@ -22,20 +22,21 @@ void SLayoutItemDraw::Prepare(SDC& target)
 
 void SLayoutItemDraw::PrepareText(const SLayoutArguments& arguments, const SDC& target)
 {
-    int font = 3;
+    int font = StringSlot::Font;
     if (IsBoxed()) {
-        m_rcItem = arguments.Has(4) ? arguments.Rect(1) : SRect{};
-        font = 5;
+        m_rcItem = arguments.Has(BoxedStringSlot::Bottom) ? arguments.Rect(BoxedStringSlot::Left) : SRect{};
+        font = BoxedStringSlot::Font;
     } else {
-        m_rcItem = SRect::At(arguments.Point(1), {});
+        m_rcItem = SRect::At(arguments.Point(StringSlot::X), {});
     }
     if (m_eKind == Kind::TypedText) {
-        m_iSpeed = arguments.Int(5, kDefaultSpeed);
-        m_bLoop = arguments.Flag(6, true);
+        m_iSpeed = arguments.Int(TypedStringSlot::Speed, kDefaultSpeed);
+        m_bLoop = arguments.Flag(TypedStringSlot::Loop, true);
         m_uStartTick = platform::Ticks();
-        font = 7;
+        font = TypedStringSlot::Font;
     }
 
+    // The spacing follows the font in every form.
     m_pFont = arguments.Font(font);
     const SFont* inherited = arguments.Has(font) ? nullptr : target.GetSFont();
     m_iSpacing = inherited ? inherited->GetSpacing() : arguments.Pixels(font + 1);
@@ -43,12 +44,15 @@ void SLayoutItemDraw::PrepareText(const SLayoutArguments& arguments, const SDC& 
 
 void SLayoutItemDraw::PrepareShape(const SLayoutArguments& arguments)
 {
-    m_rcItem = arguments.Has(3) ? arguments.Rect(0) : SRect{};
+    m_rcItem = arguments.Has(ShapeSlot::Bottom) ? arguments.Rect(ShapeSlot::Left) : SRect{};
     if (m_eKind == Kind::Grid) {
-        m_Step = arguments.Has(5) ? SSize{arguments.Pixels(4), arguments.Pixels(5)} : SSize{kDefaultStep, kDefaultStep};
-        m_uColour = arguments.Colour(6, platform::kBlack);
+        m_Step = arguments.Has(GridSlot::StepY)
+                     ? SSize{arguments.Pixels(GridSlot::StepX), arguments.Pixels(GridSlot::StepY)}
+                     : SSize{kDefaultStep, kDefaultStep};
+        m_uColour = arguments.Colour(GridSlot::Colour, platform::kBlack);
     } else {
-        m_uColour = arguments.Count() == 7 ? arguments.Colour(4, platform::kBlack) : platform::kBlack;
+        m_uColour = arguments.Count() == ShapeSlot::End ? arguments.Colour(ShapeSlot::Colour, platform::kBlack)
+                                                        : platform::kBlack;
     }
 }
 
@@ -87,7 +91,7 @@ void SLayoutItemDraw::PaintText(SDC& target, const SRect& rect, const SRect& bou
     if (!m_pFont)
         m_pFont = target.GetSFont();
     const SSpacedFont font(target, m_pFont, m_iSpacing);
-    const std::string_view text = AdvanceTyping(Arguments(target).Text(0));
+    const std::string_view text = AdvanceTyping(Arguments(target).Text(StringSlot::Text));
 
     if (IsBoxed()) {
         if (bounds.Contains(rect))

@@ -18,6 +18,24 @@ public:
         Line,
     };
 
+    // The argument slots of each keyword. "cstring", "rstring" and "istring" are "string"'s.
+    struct StringSlot {
+        enum : int { Text, X, Y, Font, Spacing };
+    };
+    struct BoxedStringSlot {
+        enum : int { Text, Left, Top, Right, Bottom, Font, Spacing };
+    };
+    struct TypedStringSlot {
+        enum : int { Text, Left, Top, Right, Bottom, Speed, Loop, Font, Spacing };
+    };
+    // Of "rect", "framerect" and "line". Their colour counts only as their last arguments.
+    struct ShapeSlot {
+        enum : int { Left, Top, Right, Bottom, Colour, End = Colour + SLayoutArguments::kColourParts };
+    };
+    struct GridSlot {
+        enum : int { Left, Top, Right, Bottom, StepX, StepY, Colour };
+    };
+
     explicit SLayoutItemDraw(Kind kind) : m_eKind(kind) {}
 
     void Prepare(SDC& target) override;

@@ -19,27 +19,27 @@ void SLayoutItemEdit::Prepare(SDC& target)
 
 void SLayoutItemEdit::PrepareField(const SLayoutArguments& arguments)
 {
-    if (!arguments.Has(3))
+    if (!arguments.Has(FieldSlot::Bottom))
         return;
-    m_rcItem = arguments.Rect(0);
+    m_rcItem = arguments.Rect(FieldSlot::Left);
     m_pControl = GetLayout()->GetEditBox(m_sName, this);
-    m_pControl->SetStyle(arguments.Flag(4) ? kEditMultiline : 0);
-    GiveFont(arguments, 5);
+    m_pControl->SetStyle(arguments.Flag(FieldSlot::Multiline) ? kEditMultiline : 0);
+    GiveFont(arguments, FieldSlot::Font);
 }
 
 void SLayoutItemEdit::PrepareLine(const SLayoutArguments& arguments)
 {
-    if (!arguments.Has(4))
+    if (!arguments.Has(LineSlot::Bottom))
         return;
-    m_rcItem = arguments.Rect(1);
-    m_sCommand = arguments.Text(5);
-    m_bHideAfterEnter = arguments.Flag(9, true);
+    m_rcItem = arguments.Rect(LineSlot::Left);
+    m_sCommand = arguments.Text(LineSlot::Command);
+    m_bHideAfterEnter = arguments.Flag(LineSlot::CloseOnEnter, true);
 
     SEditBox* box = GetLayout()->GetEditBox(m_sName, this);
     m_pControl = box;
-    GiveFont(arguments, 7);
+    GiveFont(arguments, LineSlot::Font);
     box->SetStyle(kEditMultiline);
-    box->SetPrompt(arguments.Text(6));
+    box->SetPrompt(arguments.Text(LineSlot::Prompt));
     GetLayout()->SetCommand(box, m_sCommand);
     box->SetFocus();
 }
@@ -55,7 +55,7 @@ void SLayoutItemEdit::Paint(SDC& target)
 void SLayoutItemEdit::PaintLine(SDC& target)
 {
     const bool wasOpen = m_pControl->IsVisible();
-    if (!wasOpen && !Arguments(target).Flag(0))
+    if (!wasOpen && !Arguments(target).Flag(LineSlot::Open))
         return;
 
     const SLayoutPlace place = GetPlace(target);

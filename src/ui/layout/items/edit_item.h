@@ -9,6 +9,14 @@ class SLayoutItemEdit : public SLayoutControlItem {
 public:
     enum class Kind { Line, Field };
 
+    // The argument slots of "edit" and of "editfield".
+    struct LineSlot {
+        enum : int { Open, Left, Top, Right, Bottom, Command, Prompt, Font, Spacing, CloseOnEnter };
+    };
+    struct FieldSlot {
+        enum : int { Left, Top, Right, Bottom, Multiline, Font, Spacing };
+    };
+
     explicit SLayoutItemEdit(Kind kind);
 
     void Prepare(SDC& target) override;

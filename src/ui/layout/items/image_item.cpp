@@ -54,35 +54,37 @@ void PaintTiles(SDXSurface& target, SDXSurface& image, const SRect& rect)
 void SLayoutItemImage::Prepare(SDC& target)
 {
     const SLayoutArguments arguments = Arguments(target);
-    if (!arguments.Has(2))
+    if (!arguments.Has(ImageSlot::Y))
         return;
-    m_rcItem = SRect::At(arguments.Point(1), {});
+    m_rcItem = SRect::At(arguments.Point(ImageSlot::X), {});
     const platform::ColorRef key = PrepareKind(arguments);
-    m_Image.Load(*GetLayout(), arguments.Text(0), key);
+    m_Image.Load(*GetLayout(), arguments.Text(ImageSlot::Image), key);
 }
 
 platform::ColorRef SLayoutItemImage::PrepareKind(const SLayoutArguments& arguments)
 {
+    // Of these two, the key counts only as the last three arguments.
     const auto keyIfLast = [&](int first) {
-        return arguments.Count() == first + 3 ? arguments.Colour(first, kDefaultColorKey) : kDefaultColorKey;
+        return arguments.Count() == first + SLayoutArguments::kColourParts ? arguments.Colour(first, kDefaultColorKey)
+                                                                           : kDefaultColorKey;
     };
     switch (m_eKind) {
-    case Kind::Plain: m_bCentred = arguments.Flag(3); return keyIfLast(4);
+    case Kind::Plain: m_bCentred = arguments.Flag(ImageSlot::Centred); return keyIfLast(ImageSlot::Key);
     case Kind::Dial:
-        m_iRadius = arguments.Has(4) ? arguments.Pixels(3) : 0;
-        m_bCentred = arguments.Flag(5);
-        return keyIfLast(6);
+        m_iRadius = arguments.Has(DialSlot::Degrees) ? arguments.Pixels(DialSlot::Radius) : 0;
+        m_bCentred = arguments.Flag(DialSlot::Centred);
+        return keyIfLast(DialSlot::Key);
     case Kind::Scale:
-        m_iSize = arguments.Pixels(3);
-        m_bSizeIsWidth = arguments.Flag(4);
-        m_bCentred = arguments.Flag(5);
-        return arguments.Colour(6, kDefaultColorKey);
+        m_iSize = arguments.Pixels(ScaleSlot::Size);
+        m_bSizeIsWidth = arguments.Flag(ScaleSlot::SizeIsWidth);
+        m_bCentred = arguments.Flag(ScaleSlot::Centred);
+        return arguments.Colour(ScaleSlot::Key, kDefaultColorKey);
     case Kind::Tile:
     case Kind::Stretch: break;
     }
-    if (arguments.Has(4))
-        m_rcItem = arguments.Rect(1);
-    return arguments.Colour(5, kDefaultColorKey);
+    if (arguments.Has(AreaSlot::Bottom))
+        m_rcItem = arguments.Rect(AreaSlot::Left);
+    return arguments.Colour(AreaSlot::Key, kDefaultColorKey);
 }
 
 void SLayoutItemImage::Paint(SDC& target)
@@ -116,7 +118,7 @@ SPoint SLayoutItemImage::GetDialOffset(SDC& target) const
     if (m_eKind != Kind::Dial)
         return {};
     SVector hand{0.0f, 0.0f, static_cast<float>(m_iRadius)};
-    hand.Rotate({0.0f, Arguments(target).Float(4), 0.0f});
+    hand.Rotate({0.0f, Arguments(target).Float(DialSlot::Degrees), 0.0f});
     return {FloatToInt(hand.x), -FloatToInt(hand.z)};
 }
 

@@ -8,6 +8,21 @@ class SLayoutItemImage : public SLayoutItem {
 public:
     enum class Kind { Plain, Tile, Dial, Scale, Stretch };
 
+    // The argument slots of each keyword. Every one starts with the image and a corner.
+    struct ImageSlot {
+        enum : int { Image, X, Y, Centred, Key };
+    };
+    struct DialSlot {
+        enum : int { Image, X, Y, Radius, Degrees, Centred, Key };
+    };
+    struct ScaleSlot {
+        enum : int { Image, X, Y, Size, SizeIsWidth, Centred, Key };
+    };
+    // Of "imgtile" and "imgstretch".
+    struct AreaSlot {
+        enum : int { Image, Left, Top, Right, Bottom, Key };
+    };
+
     explicit SLayoutItemImage(Kind kind) : m_eKind(kind) {}
 
     void Prepare(SDC& target) override;

@@ -2,7 +2,7 @@
 
 #include "core/files/file_system.h"
 #include "display/fonts/font.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 #include "display/sprites/sprite.h"
 #include "ui/controls/font_button.h"
 #include "ui/controls/slider.h"
@@ -55,7 +55,7 @@ void SLayoutItemMake::Prepare(SDC& target)
     if (IsPrepared())
         return;
     const SLayoutArguments arguments = Arguments(target);
-    m_sName = arguments.Text(0);
+    m_sName = arguments.Text(ButtonSlot::Name);
     m_pKeyedFont = nullptr;
     switch (m_eKind) {
     case Kind::Button: MakeButton(arguments); break;
@@ -94,41 +94,45 @@ Button& SLayoutItemMake::GetBlankButton()
 
 void SLayoutItemMake::MakeButton(const SLayoutArguments& arguments)
 {
-    if (!arguments.Has(2))
+    if (!arguments.Has(ButtonSlot::Pressed))
         return;
     SButton& button = GetBlankButton<SButton>();
-    for (int state = 0; state < kButtonStateCount && arguments.Has(1 + state); ++state)
-        button.SetResource(state, GetLayout()->GetBitmap(arguments.Text(1 + state)), true);
+    for (int state = 0; state < kButtonStateCount && arguments.Has(ButtonSlot::Normal + state); ++state)
+        button.SetResource(state, GetLayout()->GetBitmap(arguments.Text(ButtonSlot::Normal + state)), true);
     SizeToFirstImage(button);
 }
 
 void SLayoutItemMake::MakeButtonWithFont(const SLayoutArguments& arguments)
 {
-    if (!arguments.Has(9))
+    using Slot = ButtonWithFontSlot;
+    constexpr int kFewestStates = 2;
+    if (!arguments.Has(Slot::FirstState + kFewestStates * Slot::PartCount - 1))
         return;
     SButton& button = GetBlankButton<SButton>();
-    AlignCaption(button, SScriptAlignment{arguments.WithoutBlock().Int(1)});
-    button.SetCaptionOffset(arguments.WithoutBlock().Point(2));
-    // Each state has an image, a font and a spacing.
-    for (int state = 0, first = 4; state < kButtonStateCount && arguments.Has(first + 2); ++state, first += 3) {
-        button.SetResource(state, GetLayout()->GetBitmap(arguments.Text(first)));
-        button.SetStateFont(kButtonStates[state], GetSpacedFont(arguments, first + 1));
+    AlignCaption(button, SScriptAlignment{arguments.WithoutBlock().Int(Slot::Alignment)});
+    button.SetCaptionOffset(arguments.WithoutBlock().Point(Slot::CaptionX));
+    for (int state = 0, first = Slot::FirstState; state < kButtonStateCount && arguments.Has(first + Slot::Spacing);
+         ++state, first += Slot::PartCount) {
+        button.SetResource(state, GetLayout()->GetBitmap(arguments.Text(first + Slot::Image)));
+        button.SetStateFont(kButtonStates[state], GetSpacedFont(arguments, first + Slot::Font));
     }
     SizeToFirstImage(button);
 }
 
 void SLayoutItemMake::MakeFontButton(const SLayoutArguments& arguments)
 {
-    if (!arguments.Has(2))
+    using Slot = FontButtonSlot;
+    if (!arguments.Has(Slot::FirstState + int{Slot::Spacing}))
         return;
     SFontButton& button = GetBlankButton<SFontButton>();
-    for (int state = 0, first = 1; state < kButtonStateCount && arguments.Has(first + 1); ++state, first += 2)
-        button.SetResource(state, GetSpacedFont(arguments, first));
+    for (int state = 0, first = Slot::FirstState; state < kButtonStateCount && arguments.Has(first + Slot::Spacing);
+         ++state, first += Slot::PartCount)
+        button.SetResource(state, GetSpacedFont(arguments, first + Slot::Font));
 }
 
 void SLayoutItemMake::MakeSlider(const SLayoutArguments& arguments)
 {
-    if (!arguments.Has(2))
+    if (!arguments.Has(SliderSlot::Track))
         return;
     SLayout& layout = *GetLayout();
     SWindow* slider = layout.GetSlider(m_sName, nullptr);
@@ -136,17 +140,17 @@ void SLayoutItemMake::MakeSlider(const SLayoutArguments& arguments)
         slider =
             &layout.GetResourceSet()->AddWindow(SControlList::Sliders, m_sName, std::make_unique<SSlider>(), nullptr);
 
-    slider->SetResource(kSliderKnob, layout.GetBitmap(arguments.Text(1)), true);
-    const std::string_view track = arguments.Text(2);
+    slider->SetResource(kSliderKnob, layout.GetBitmap(arguments.Text(SliderSlot::Knob)), true);
+    const std::string_view track = arguments.Text(SliderSlot::Track);
     slider->SetResource(kSliderTrack, track.empty() ? nullptr : layout.GetBitmap(track), true);
 }
 
 void SLayoutItemMake::MakeFont(const SLayoutArguments& arguments)
 {
     SLayout& layout = *GetLayout();
-    const std::string path = ResolvePath(arguments.Text(1));
+    const std::string path = ResolvePath(arguments.Text(FontSlot::Sheet));
     SFont* font = layout.GetFont(m_sName);
-    m_uFontKey = arguments.Colour(2, kDefaultColorKey);
+    m_uFontKey = arguments.Colour(FontSlot::Key, kDefaultColorKey);
     m_pKeyedFont = font;
     if (font && font->GetSheetPath() == path)
         return;
@@ -154,11 +158,11 @@ void SLayoutItemMake::MakeFont(const SLayoutArguments& arguments)
     std::unique_ptr<SFont> made = font ? nullptr : std::make_unique<SFont>();
     m_pKeyedFont = font = font ? font : made.get();
     // The columns decide how the sheet is cut, so they come first.
-    if (const int columns = arguments.Int(5); columns > 0)
+    if (const int columns = arguments.Int(FontSlot::Columns); columns > 0)
         font->SetColumns(columns);
     font->SetSheetPath(path);
     font->LoadGlyphSheet(layout.GetGraphics());
-    if (const int spacing = arguments.Pixels(6); spacing > kLargestIgnoredSpacing)
+    if (const int spacing = arguments.Pixels(FontSlot::Spacing); spacing > kLargestIgnoredSpacing)
         font->SetSpacing(spacing);
 
     if (made) {
@@ -169,14 +173,13 @@ void SLayoutItemMake::MakeFont(const SLayoutArguments& arguments)
 
 void SLayoutItemMake::MakeSprite(const SLayoutArguments& arguments)
 {
-    constexpr int kFirstFrame = 6;
     SLayout& layout = *GetLayout();
-    if (!arguments.Has(kFirstFrame) || layout.GetSprite(m_sName))
+    if (!arguments.Has(SpriteSlot::FirstFrame) || layout.GetSprite(m_sName))
         return;
 
     auto sprite = std::make_unique<SSprite>();
-    const SPoint hotSpot = arguments.Point(1);
-    for (int frame = kFirstFrame; arguments.Has(frame); ++frame) {
+    const SPoint hotSpot = arguments.Point(SpriteSlot::HotX);
+    for (int frame = SpriteSlot::FirstFrame; arguments.Has(frame); ++frame) {
         const std::string path = ResolvePath(arguments.Text(frame));
         SDIB image;
         const SSize size = image.LoadFile(path) ? SSize{image.GetWidth(), image.GetHeight()} : SSize{};

@@ -10,6 +10,31 @@ class SLayoutItemMake : public SLayoutItem {
 public:
     enum class Kind { Button, ButtonWithFont, FontButton, Font, Sprite, Slider };
 
+    // The argument slots of each keyword. All start with the name that they make.
+    struct ButtonSlot {
+        enum : int { Name, Normal, Pressed, Hover, Disabled };
+    };
+    // Then two to four triples, one for each state in the order of ButtonSlot.
+    struct ButtonWithFontSlot {
+        enum : int { Name, Alignment, CaptionX, CaptionY, FirstState };
+        enum StatePart : int { Image, Font, Spacing, PartCount };
+    };
+    // Then one to four pairs.
+    struct FontButtonSlot {
+        enum : int { Name, FirstState };
+        enum StatePart : int { Font, Spacing, PartCount };
+    };
+    struct SliderSlot {
+        enum : int { Name, Knob, Track };
+    };
+    struct FontSlot {
+        enum : int { Name, Sheet, Key, Columns = Key + SLayoutArguments::kColourParts, Spacing };
+    };
+    // Three slots that nothing reads lie between the hot spot and the frames.
+    struct SpriteSlot {
+        enum : int { Name, HotX, HotY, FirstFrame = 6 };
+    };
+
     explicit SLayoutItemMake(Kind kind) : m_eKind(kind) {}
 
     // Once until Reset, even for a keyword that ends in "r".

@@ -24,15 +24,17 @@ SLayoutItemMiscWindow::SLayoutItemMiscWindow(SMiscWindowKind kind) : m_eKind(kin
 void SLayoutItemMiscWindow::Prepare(SDC& target)
 {
     const SLayoutArguments arguments = Arguments(target);
-    if (!arguments.Has(3))
+    if (!arguments.Has(ListSlot::Bottom))
         return;
-    m_rcItem = arguments.Rect(0);
+    m_rcItem = arguments.Rect(ListSlot::Left);
     m_pControl = GetLayout()->GetMiscWindow(m_sName, m_eKind, this);
 
-    int font = 4;
+    int font = ListSlot::Font;
     if (m_eKind == SMiscWindowKind::Text) {
-        m_pControl->SetStyle(arguments.Has(4) ? TextStyleFor(SScriptAlignment{arguments.WithoutBlock().Int(4)}) : 0);
-        font = 5;
+        const bool aligned = arguments.Has(TextSlot::Alignment);
+        m_pControl->SetStyle(aligned ? TextStyleFor(SScriptAlignment{arguments.WithoutBlock().Int(TextSlot::Alignment)})
+                                     : 0);
+        font = TextSlot::Font;
     }
     GiveFont(arguments, font);
 }

@@ -7,6 +7,14 @@
 
 class SLayoutItemMiscWindow : public SLayoutControlItem {
 public:
+    // The argument slots of "textfield", and of "listbox" and "listctrl".
+    struct TextSlot {
+        enum : int { Left, Top, Right, Bottom, Alignment, Font, Spacing };
+    };
+    struct ListSlot {
+        enum : int { Left, Top, Right, Bottom, Font, Spacing };
+    };
+
     explicit SLayoutItemMiscWindow(SMiscWindowKind kind);
 
     void Prepare(SDC& target) override;

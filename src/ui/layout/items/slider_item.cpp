@@ -1,6 +1,6 @@
 #include "ui/layout/items/slider_item.h"
 
-#include "display/drawing/dc.h"
+#include "display/drawing/drawing_context.h"
 #include "ui/controls/slider.h"
 #include "ui/layout/layout.h"
 
@@ -16,10 +16,10 @@ constexpr SPen kMissingSliderFrame{platform::Rgb(0, 0, 255)};
 void SLayoutItemSlider::Prepare(SDC& target)
 {
     const SLayoutArguments arguments = Arguments(target);
-    if (!arguments.Has(4))
+    if (!arguments.Has(Slot::Bottom))
         return;
-    m_sName = arguments.Text(0);
-    m_rcItem = arguments.Rect(1);
+    m_sName = arguments.Text(Slot::Name);
+    m_rcItem = arguments.Rect(Slot::Left);
 
     SSlider* slider = GetLayout()->GetSlider(m_sName, this);
     if (!slider)
@@ -27,11 +27,11 @@ void SLayoutItemSlider::Prepare(SDC& target)
     m_pControl = slider;
     if (!slider)
         return;
-    GetLayout()->SetCommand(slider, arguments.Text(5));
-    slider->SetSetting(arguments.Int(8, kDefaultSetting));
-    slider->SetMin(arguments.Int(6, kDefaultMinimum));
-    slider->SetMax(arguments.Int(7, kDefaultMaximum));
-    slider->SetPos(arguments.Int(9, kDefaultMinimum));
+    GetLayout()->SetCommand(slider, arguments.Text(Slot::Command));
+    slider->SetSetting(arguments.Int(Slot::Setting, kDefaultSetting));
+    slider->SetMin(arguments.Int(Slot::Minimum, kDefaultMinimum));
+    slider->SetMax(arguments.Int(Slot::Maximum, kDefaultMaximum));
+    slider->SetPos(arguments.Int(Slot::Position, kDefaultMinimum));
 }
 
 void SLayoutItemSlider::Paint(SDC& target)

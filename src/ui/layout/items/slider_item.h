@@ -6,6 +6,11 @@
 
 class SLayoutItemSlider : public SLayoutControlItem {
 public:
+    // The argument slots of "slider".
+    struct Slot {
+        enum : int { Name, Left, Top, Right, Bottom, Command, Minimum, Maximum, Setting, Position };
+    };
+
     void Prepare(SDC& target) override;
     void Hide() override { HideControl(); }
 

@@ -24,17 +24,18 @@ void SLayoutItemSprite::Prepare(SDC& target)
     if (!m_oStartTick)
         m_oStartTick = platform::Ticks();
     const SLayoutArguments arguments = Arguments(target);
-    if (!arguments.Has(2))
+    if (!arguments.Has(AnimationSlot::Y))
         return;
-    m_sName = arguments.Text(0);
-    m_ptPosition = arguments.Point(1);
+    m_sName = arguments.Text(AnimationSlot::Sprite);
+    m_ptPosition = arguments.Point(AnimationSlot::X);
     if (m_eKind == Kind::Dial) {
-        m_iFrameOffset = arguments.Int(4);
+        m_iFrameOffset = arguments.Int(DialSlot::FrameOffset);
     } else {
-        m_fFramesPerSecond = arguments.Float(3);
-        m_bLoop = arguments.Flag(4, true);
+        m_fFramesPerSecond = arguments.Float(AnimationSlot::FramesPerSecond);
+        m_bLoop = arguments.Flag(AnimationSlot::Loop, true);
     }
-    m_uKey = arguments.Colour(5, kDefaultColorKey);
+    static_assert(int{AnimationSlot::Key} == int{DialSlot::Key});
+    m_uKey = arguments.Colour(AnimationSlot::Key, kDefaultColorKey);
 }
 
 void SLayoutItemSprite::Paint(SDC& target)
@@ -42,8 +43,9 @@ void SLayoutItemSprite::Paint(SDC& target)
     SSprite* sprite = GetLayout()->GetSprite(m_sName);
     if (!sprite || !sprite->GetSurface() || sprite->GetFrameCount() == 0)
         return;
-    const int index = m_eKind == Kind::Dial ? ChooseDialFrame(Arguments(target).Int(3), sprite->GetFrameCount())
-                                            : ChooseAnimationFrame(sprite->GetFrameCount());
+    const int index = m_eKind == Kind::Dial
+                          ? ChooseDialFrame(Arguments(target).Int(DialSlot::Degrees), sprite->GetFrameCount())
+                          : ChooseAnimationFrame(sprite->GetFrameCount());
     const SFrame* frame = sprite->GetFrame(index);
     if (!frame)
         return;

@@ -9,6 +9,14 @@ class SLayoutItemSprite : public SLayoutItem {
 public:
     enum class Kind { Animation, Dial };
 
+    // The argument slots of "anim" and of "dial".
+    struct AnimationSlot {
+        enum : int { Sprite, X, Y, FramesPerSecond, Loop, Key };
+    };
+    struct DialSlot {
+        enum : int { Sprite, X, Y, Degrees, FrameOffset, Key };
+    };
+
     explicit SLayoutItemSprite(Kind kind) : m_eKind(kind) {}
 
     void Prepare(SDC& target) override;

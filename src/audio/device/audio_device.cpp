@@ -1,4 +1,4 @@
-#include "audio/device/direct_sound.h"
+#include "audio/device/audio_device.h"
 
 #include "audio/device/sound_log.h"
 #include "audio/waves/wave_player.h"

@@ -1,5 +1,5 @@
 // SDIB: its bits, and where they come from. Surfaces and drawing are in dib_drawing.cpp.
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 
 #include "core/archive/archive.h"
 #include "core/resources/resource_visitor.h"

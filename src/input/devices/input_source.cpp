@@ -1,4 +1,4 @@
-#include "input/devices/direct_input.h"
+#include "input/devices/input_source.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 
 #include "display/device/palette.h"
 #include "display/images/image_file.h"

@@ -1,6 +1,6 @@
 // SDIB: its surface, and drawing from that or from the bits.
 #include "display/device/draw_surface.h"
-#include "display/images/dib.h"
+#include "display/images/image_resource.h"
 
 void SDIB::FreeSurface()
 {

@@ -1,4 +1,4 @@
-#include "display/drawing/dc.h"
+#include "display/drawing/drawing_context.h"
 
 #include "display/drawing/surface_dc.h"
 
