@@ -2,6 +2,7 @@
 #include "audio/waves/wave.h"
 #include "core/archive/archive.h"
 #include "core/resources/catalog.h"
+#include "core/text/text.h"
 #include "display/images/image_file.h"
 #include "fuzz/target.h"
 #include "models/instance/model_handle.h"
@@ -62,7 +63,9 @@ void SeedImages(const std::string&)
     for (const BmpDepth depth : {BmpDepth::Indexed, BmpDepth::Colour, BmpDepth::ColourAndAlpha})
         WriteBmp(std::to_string(static_cast<int>(depth)) + ".bmp", kPicture, depth);
     WriteTga("picture.tga", kPicture);
-    if (std::system("convert 24.bmp picture.jpg") != 0)
+    // Inks, as print programs store them, and in steps.
+    if (std::system("convert 24.bmp picture.jpg && convert 24.bmp -colorspace CMYK inks.jpg && "
+                    "convert 24.bmp -interlace JPEG steps.jpg") != 0)
         throw std::runtime_error("no JPEG seed");
 }
 
@@ -95,6 +98,16 @@ void SeedWaves(const std::string& game)
 {
     CopySeeds(game + "Sounds\\Interface\\ms-mouse*");
     WriteWave("stereo", std::vector(16, 0.5f), {8000, 8, 2});
+    // Wide, float and extensible forms, which are converted to 16 bits as they are read.
+    int number = 0;
+    for (const char* form :
+         {"-b 24 -e signed-integer -t wav", "-b 32 -e signed-integer -t wav", "-b 32 -e floating-point -t wav",
+          "-b 64 -e floating-point -t wav", "-b 16 -c 3 -t wav", "-b 24 -t wavpcm"}) {
+        const std::string command =
+            FormatText("sox -n -r 8000 %s wide%d synth 0.001 sine 440 2>/dev/null", form, ++number);
+        if (std::system(command.c_str()) != 0)
+            throw std::runtime_error("no wave seed");
+    }
 }
 
 void ReadWave(Bytes input)

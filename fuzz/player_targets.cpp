@@ -45,12 +45,17 @@ std::unique_ptr<SObjectDef> MakeTrophy()
 
 void SeedHunters(const std::string&)
 {
-    const std::string seed = platform::FullPath("hunters");
+    const std::string seed = platform::FullPath("hunters"), damagedSeed = platform::FullPath("damaged");
     TestHunterHost host;
     host.hunter->AddItem(MakeTrophy());
     host.hunter->AddTrophy(MakeTrophy());
     host.hunter->StartVirtualSeason();
+    host.hunters.AddTail(std::make_unique<SHunterInfo>("Bo"))->AddItem(MakeTrophy());
     SavePlain(seed, host.hunters);
+    // The second hunter cut short, so that the reader keeps the first.
+    std::vector<uint8_t> damaged = platform::ReadFile(seed);
+    damaged.resize(damaged.size() - 4);
+    platform::SaveFile(damagedSeed, damaged);
 }
 
 // Whatever has been read must be fit to be saved again.

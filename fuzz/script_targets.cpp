@@ -15,7 +15,9 @@ void SeedDefinitions(const std::string& game)
 {
     CopySeeds(game + "Hunters\\*.sss");
     CopySeeds(game + "Home\\DefEquip.cfg");
-    platform::SaveFile("nested", "#include input.cfg\nOBJECT a : b\n{\nSET x 0m1\nOBJECT c\n{\ny \"z\"\n}\n}\n");
+    platform::SaveFile(
+        "nested",
+        "#include input.cfg\n#include ..\\..\\a.cfg\nOBJECT a : b\n{\nSET x 0m1\nOBJECT c\n{\ny \"z\"\n}\n}\n");
 }
 
 void ReadDefinitions(Bytes input)
@@ -33,6 +35,8 @@ void SeedConsole(const std::string& game)
     platform::SaveFile("commands",
                        "alias a \"+b;wait 1;c\"\nbind k \"a\"\nexec input.cfg\nhelp set\nlist cmds\nlayout show 1 f s\n"
                        "set app_fps 1\nsound show\nunbound\nobject list\nparser status\n+forward 3\n? bind\n");
+    platform::SaveFile("comments", "// a note\n  bind j \"say // not a note\" // a note\nalias b \"" +
+                                       std::string(300, 'x') + "\"\r\nbind " + std::string(300, 'k') + " b\n");
 }
 
 void RunConsole(Bytes input)

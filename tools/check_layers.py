@@ -34,10 +34,6 @@ def library_headers():
     return set(re.findall(r"`([a-z_/]+\.h)`", "\n".join(table)))
 
 
-# Folders whose sub-folders still include each other, while their order is being made. Each leaves the
-# list when it is in order, and the list is then removed.
-PENDING = {"world"}
-
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 
 
@@ -145,8 +141,7 @@ def main():
                 if problem:
                     problems.append(f"{path.relative_to(ROOT)}:{number}: {problem}")
     for layer, edges in sub_folder_edges().items():
-        if layer not in PENDING:
-            problems += order_problems(layer, edges) or cycle_problems(layer, edges)
+        problems += order_problems(layer, edges) or cycle_problems(layer, edges)
     problems += library_problems()
     return "\n".join(problems) or 0
 

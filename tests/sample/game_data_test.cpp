@@ -15,7 +15,7 @@
 #include "ui/controls/slider.h"
 #include "ui/windows/window.h"
 #include "world/device/state_block.h"
-#include "world/renderer/sky_records.h"
+#include "world/records/sky_records.h"
 #include "world/textures/texture_keys.h"
 #include "world/zone/map_tq3.h"
 

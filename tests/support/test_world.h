@@ -20,7 +20,7 @@
 #include "tests/support/temp_folder.h"
 #include "world/device/parser_device.h"
 #include "world/renderer/d3d6_parser.h"
-#include "world/renderer/renderer_context.h"
+#include "world/session/renderer_context.h"
 
 #include <map>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "sample/data/landscape/sky_art.h"
 #include "sample/data/texture_looks.h"
 #include "sample/data/tools/noise.h"
-#include "world/renderer/sky_records.h"
+#include "world/records/sky_records.h"
 
 #include <cmath>
 #include <numbers>

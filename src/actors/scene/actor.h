@@ -12,8 +12,8 @@
 #include "actors/scene/actor_decal.h"
 #include "actors/scene/actor_flags.h"
 #include "actors/scene/actor_sound.h"
-#include "world/renderer/actor_desc.h"
-#include "world/renderer/particles.h"
+#include "world/records/actor_desc.h"
+#include "world/records/particles.h"
 
 #include <list>
 

@@ -4,7 +4,7 @@
 #include "display/device/draw_surface.h"
 #include "platform/files/file.h"
 #include "platform/surface/native_font.h"
-#include "world/renderer/renderer_context.h"
+#include "world/session/renderer_context.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "app/graphics/world_pass_cache.h"
 #include "core/resources/catalog.h"
 #include "display/device/draw_device.h"
-#include "world/renderer/session_settings.h"
+#include "world/session/session_settings.h"
 
 #include <optional>
 #include <string>

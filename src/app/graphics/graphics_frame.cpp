@@ -14,7 +14,7 @@
 #include "ui/layout/layout.h"
 #include "ui/windows/font_selection.h"
 #include "world/renderer/parser.h"
-#include "world/renderer/renderer_context.h"
+#include "world/session/renderer_context.h"
 
 void SGraphics::RenderFrame()
 {

@@ -10,7 +10,7 @@
 #include "app/online/server_list.h"
 #include "core/resources/resource_kind.h"
 #include "core/values/object_def.h"
-#include "world/renderer/session_settings.h"
+#include "world/session/session_settings.h"
 
 #include <cstdint>
 #include <list>

@@ -1,7 +1,7 @@
 // What the renderer reaches of the program, through the hub, which owns this.
 #pragma once
 
-#include "world/renderer/renderer_context.h"
+#include "world/session/renderer_context.h"
 
 class SGameObjects;
 

@@ -1,9 +1,9 @@
 #include "screens/menus/view_lights.h"
 
 #include "app/hub/game_objects.h"
-#include "world/renderer/light_desc.h"
+#include "world/records/light_desc.h"
+#include "world/records/sky_records.h"
 #include "world/renderer/parser.h"
-#include "world/renderer/sky_records.h"
 
 namespace {
 

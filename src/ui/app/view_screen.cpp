@@ -10,7 +10,7 @@
 #include "ui/app/scene_description.h"
 #include "ui/host.h"
 #include "world/renderer/parser.h"
-#include "world/renderer/session_settings.h"
+#include "world/session/session_settings.h"
 
 #include <bit>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/gpu/lighting.h"
-#include "world/renderer/light_desc.h"
+#include "world/records/light_desc.h"
 
 #include <vector>
 

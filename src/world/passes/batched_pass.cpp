@@ -1,12 +1,22 @@
 #include "world/passes/batched_pass.h"
 
+#include "models/model/model_data.h"
+#include "world/device/render_device.h"
+#include "world/device/state_presets.h"
 #include "world/passes/colors.h"
 #include "world/passes/terrain_shading.h"
 #include "world/passes/texture_runs.h"
-#include "world/renderer/renderer_parts.h"
-#include "world/renderer/state_presets.h"
+#include "world/scene/camera.h"
+#include "world/scene/scene_lights.h"
+#include "world/session/render_settings.h"
+#include "world/session/renderer_context.h"
 #include "world/textures/normal_maths.h"
 #include "world/textures/texture_object.h"
+#include "world/textures/texture_store.h"
+#include "world/zone/ground_textures.h"
+#include "world/zone/near_trees.h"
+#include "world/zone/sky.h"
+#include "world/zone/world_grid.h"
 
 using Kind = SD3D6DrawItem::Kind;
 
@@ -14,15 +24,15 @@ void SBatchedPass::Hunt_DrawBatches(std::span<const SD3D6DrawItem> items, const 
 {
     if (items.empty())
         return;
-    const SStageTimer timer(m_rParts.context, SRenderStage::DrawOpaque);
-    SFrameStatistics& statistics = m_rParts.context.GetFrameStatistics();
-    m_Stream.SetTarget({m_rParts.device.GetDevice(), &statistics.opaqueVertices, &statistics.opaqueTriangles,
-                        m_rParts.lights.GetLightVector()});
+    const SStageTimer timer(m_Parts.context, SRenderStage::DrawOpaque);
+    SFrameStatistics& statistics = m_Parts.context.GetFrameStatistics();
+    m_Stream.SetTarget({m_Parts.device.GetDevice(), &statistics.opaqueVertices, &statistics.opaqueTriangles,
+                        m_Parts.lights.GetLightVector()});
     m_Setting = setting;
-    m_View = SFrameView(m_rParts.camera);
+    m_View = SFrameView(m_Parts.camera);
     m_pNormalMap = FindNormalMap();
 
-    ForEachTextureRun(items, m_rParts,
+    ForEachTextureRun(items, m_Parts.textures, m_Parts.device,
                       [this](std::span<const SD3D6DrawItem> run, const SD3D6Lock& texture) { DrawRun(run, texture); });
 }
 
@@ -32,13 +42,13 @@ void SBatchedPass::DrawRun(std::span<const SD3D6DrawItem> run, const SD3D6Lock& 
     if (normalMapped)
         ApplyNormalMap(*m_pNormalMap, texture);
     else
-        m_rParts.device.ApplyTextureStateBlock(texture);
+        m_Parts.device.ApplyTextureStateBlock(texture.GetStateBlock());
     m_Stream.SetRepeat(texture);
 
     // A shadow multiplies the ground, which has its fog already.
-    const bool withoutFog = m_rParts.sky.fogActive && run.front().kind == Kind::ShadowTriangle;
+    const bool withoutFog = m_Parts.sky.fogActive && run.front().kind == Kind::ShadowTriangle;
     if (withoutFog)
-        m_rParts.device.EnableFog(false);
+        m_Parts.device.EnableFog(false);
 
     StartDraw();
     for (const SD3D6DrawItem& item : run) {
@@ -51,15 +61,15 @@ void SBatchedPass::DrawRun(std::span<const SD3D6DrawItem> run, const SD3D6Lock& 
     m_Stream.Flush();
 
     if (withoutFog)
-        m_rParts.device.EnableFog(true);
+        m_Parts.device.EnableFog(true);
 }
 
 // Null when the ground is drawn without one.
 const SD3D6Lock* SBatchedPass::FindNormalMap() const
 {
-    if (!m_rParts.settings.terrainBump || m_Setting.mirrored)
+    if (!m_Parts.settings.terrainBump || m_Setting.mirrored)
         return nullptr;
-    return m_rParts.textures.Find(m_rParts.groundTextures.GetNormalMap(IsWinter(m_rParts.context.GetGameTime())));
+    return m_Parts.textures.Find(m_Parts.groundTextures.GetNormalMap(IsWinter(m_Parts.context.GetGameTime())));
 }
 
 void SBatchedPass::ApplyNormalMap(const SD3D6Lock& normalMap, const SD3D6Lock& ground)
@@ -68,14 +78,14 @@ void SBatchedPass::ApplyNormalMap(const SD3D6Lock& normalMap, const SD3D6Lock& g
     block.TakeFirstStage(0, normalMap.GetStateBlock());
     block.TakeFirstStage(1, ground.GetStateBlock());
     ApplyNormalMapPreset(block);
-    m_rParts.device.GetRaster()->GetStateCache().ApplyStateBlock(block);
+    m_Parts.device.GetRaster()->GetStateCache().ApplyStateBlock(block);
 }
 
 void SBatchedPass::StartDraw()
 {
     m_Stream.Flush();
     m_iBuffer = (m_iBuffer + 1) % SD3D6Raster::kVertexBufferCount;
-    m_Stream.SetBuffer(m_rParts.device.GetRaster()->GetVertexBuffer(m_iBuffer));
+    m_Stream.SetBuffer(m_Parts.device.GetRaster()->GetVertexBuffer(m_iBuffer));
 }
 
 void SBatchedPass::Add(const SD3D6DrawItem& item, bool normalMapped)
@@ -87,7 +97,7 @@ void SBatchedPass::Add(const SD3D6DrawItem& item, bool normalMapped)
         uint32_t color = kWhiteVertex;
         if (m_Setting.mirrored && !batch.mesh->renderVertices.empty()) {
             const SVector& first = batch.vertices[batch.mesh->renderVertices.front().vertex].position;
-            color = FadeInMirror(m_rParts.settings.GetOpaqueMirrorAlpha() | ~kOpaqueAlpha, first);
+            color = FadeInMirror(m_Parts.settings.GetOpaqueMirrorAlpha() | ~kOpaqueAlpha, first);
         }
         m_Stream.AddModel(batch, color);
         break;
@@ -118,18 +128,18 @@ void SBatchedPass::Add(const SD3D6DrawItem& item, bool normalMapped)
 // images would stand out on the water in that colour, so the fog takes them away instead.
 uint32_t SBatchedPass::FadeInMirror(uint32_t color, const SVector& point) const
 {
-    const float clearness = m_rParts.sky.GetClearness(-m_View.GetDepthKey(point));
+    const float clearness = m_Parts.sky.GetClearness(-m_View.GetDepthKey(point));
     return WithAlpha(color, ToChannel(IntToFloat(static_cast<int>(color >> 24)) * clearness));
 }
 
 void SBatchedPass::AddGround(const SD3D6CellPolygon& polygon, bool normalMapped)
 {
-    const uint32_t alpha = m_Setting.mirrored ? m_rParts.settings.GetTerrainMirrorAlpha() : kOpaqueAlpha;
+    const uint32_t alpha = m_Setting.mirrored ? m_Parts.settings.GetTerrainMirrorAlpha() : kOpaqueAlpha;
     SD3D6LitVertex triangle[SDrawLists::kTriangleVertices];
     for (int i = 0; i < SDrawLists::kTriangleVertices; ++i) {
         const SD3D6Corner& corner = polygon.corners[i];
-        const auto& [position, normal] = m_rParts.grid.GetVertices()[corner.vertex];
-        const uint8_t shade = m_rParts.nearTrees.GetVertices()[corner.vertex].shade;
+        const auto& [position, normal] = m_Parts.grid.GetVertices()[corner.vertex];
+        const uint8_t shade = m_Parts.nearTrees.GetVertices()[corner.vertex].shade;
         if (normalMapped) {
             triangle[i] = MakeLitVertex(position, normal, corner.u, corner.v);
             triangle[i].color = WithAlpha(GetBumpColor(corner.vertex), shade);
@@ -146,15 +156,15 @@ void SBatchedPass::AddGround(const SD3D6CellPolygon& polygon, bool normalMapped)
 // The way to the light in the vertex's texture space, packed as the normal map's normals are.
 uint32_t SBatchedPass::GetBumpColor(int vertex) const
 {
-    const SVector& position = m_rParts.grid.GetVertices()[vertex].position;
+    const SVector& position = m_Parts.grid.GetVertices()[vertex].position;
     SVector light;
-    switch (m_rParts.settings.GetBumpLight()) {
+    switch (m_Parts.settings.GetBumpLight()) {
     case SBumpLight::Direction: light = m_Setting.sunDirection; break;
     case SBumpLight::Position: light = (m_Setting.sunPosition - position).Normalized(); break;
     case SBumpLight::HalfVector:
-        light = ((m_Setting.sunPosition - position) + (m_rParts.camera.GetPosition() - position)).Normalized();
+        light = ((m_Setting.sunPosition - position) + (m_Parts.camera.GetPosition() - position)).Normalized();
         break;
     }
-    const SD3D6VertexBasis& basis = m_rParts.grid.GetBases()[vertex];
+    const SD3D6VertexBasis& basis = m_Parts.grid.GetBases()[vertex];
     return PackNormal({light.Dot(basis.tangent), light.Dot(basis.binormal), light.Dot(basis.normal)}, 0.0f);
 }

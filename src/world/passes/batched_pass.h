@@ -6,12 +6,35 @@
 #include "world/passes/draw_setting.h"
 #include "world/passes/triangle_stream.h"
 
+class SCamera;
+class SGroundTextures;
+class SNearTreeLists;
+class SRenderDevice;
+class SRendererContext;
+class SSceneLights;
+class STextureStore;
+class SWorldGrid;
 struct SD3D6Corner;
-struct SRendererParts;
+struct SRenderSettings;
+struct SSky;
 
 class SBatchedPass {
 public:
-    explicit SBatchedPass(SRendererParts& parts) : m_rParts(parts) {}
+    // What the pass reads, and what it changes.
+    struct Parts {
+        SRendererContext& context;
+        SRenderDevice& device;
+        const SRenderSettings& settings;
+        const SCamera& camera;
+        const SSceneLights& lights;
+        const STextureStore& textures;
+        const SWorldGrid& grid;
+        const SGroundTextures& groundTextures;
+        const SNearTreeLists& nearTrees;
+        const SSky& sky;
+    };
+
+    explicit SBatchedPass(const Parts& parts) : m_Parts(parts) {}
 
     // The items are sorted by texture. One that is larger than a vertex buffer is left out.
     void Hunt_DrawBatches(std::span<const SD3D6DrawItem> items, const SDrawSetting& setting);
@@ -26,7 +49,7 @@ private:
     uint32_t GetBumpColor(int vertex) const;
     uint32_t FadeInMirror(uint32_t color, const SVector& point) const;
 
-    SRendererParts& m_rParts;
+    Parts m_Parts;
     STriangleStream m_Stream;
     int m_iBuffer = 0;
     // Of the running pass.

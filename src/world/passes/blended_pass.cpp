@@ -1,10 +1,15 @@
 #include "world/passes/blended_pass.h"
 
+#include "world/device/render_device.h"
+#include "world/device/state_presets.h"
 #include "world/passes/colors.h"
 #include "world/passes/texture_runs.h"
-#include "world/renderer/renderer_parts.h"
-#include "world/renderer/state_presets.h"
+#include "world/scene/scene_lights.h"
+#include "world/session/render_settings.h"
+#include "world/session/renderer_context.h"
 #include "world/textures/texture_object.h"
+#include "world/textures/texture_store.h"
+#include "world/zone/sky.h"
 
 namespace {
 
@@ -32,7 +37,7 @@ SD3DRenderStates DropClearTexels(const SRenderSettings& settings)
 
 } // namespace
 
-SBlendedPass::SBlendedPass(SRendererParts& parts) : m_rParts(parts), m_aScratch(kScratchVertices)
+SBlendedPass::SBlendedPass(const Parts& parts) : m_Parts(parts), m_aScratch(kScratchVertices)
 {
     m_Stream.SetBuffer(m_aScratch);
 }
@@ -42,16 +47,16 @@ void SBlendedPass::Hunt_DrawBlended(const SDrawLists& lists, const SDrawSetting&
     const std::span<const SD3D6DrawItem> items = lists.GetBlendList();
     if (items.empty())
         return;
-    const SStageTimer timer(m_rParts.context, SRenderStage::DrawTranslucent);
-    SFrameStatistics& statistics = m_rParts.context.GetFrameStatistics();
-    m_Stream.SetTarget({m_rParts.device.GetDevice(), &statistics.translucentVertices, &statistics.translucentTriangles,
-                        m_rParts.lights.GetLightVector()});
+    const SStageTimer timer(m_Parts.context, SRenderStage::DrawTranslucent);
+    SFrameStatistics& statistics = m_Parts.context.GetFrameStatistics();
+    m_Stream.SetTarget({m_Parts.device.GetDevice(), &statistics.translucentVertices, &statistics.translucentTriangles,
+                        m_Parts.lights.GetLightVector()});
     m_Setting = setting;
 
     auto first = items.begin();
     if (setting.mirrored)
-        first = std::ranges::upper_bound(items, -m_rParts.settings.GetReflectionDistance(), {}, &SD3D6DrawItem::key);
-    ForEachTextureRun({first, items.end()}, m_rParts,
+        first = std::ranges::upper_bound(items, -m_Parts.settings.GetReflectionDistance(), {}, &SD3D6DrawItem::key);
+    ForEachTextureRun({first, items.end()}, m_Parts.textures, m_Parts.device,
                       [&](std::span<const SD3D6DrawItem> run, const SD3D6Lock& texture) {
                           DrawRun(run, texture, lists.waterLevel.has_value());
                       });
@@ -63,15 +68,15 @@ void SBlendedPass::DrawRun(std::span<const SD3D6DrawItem> run, const SD3D6Lock& 
     if (run.front().kind == Kind::WaterTriangle && !m_Setting.mirrored)
         ApplyWaterStates(texture);
     else
-        m_rParts.device.ApplyTextureStateBlock(texture);
+        m_Parts.device.ApplyTextureStateBlock(texture.GetStateBlock());
     m_Stream.SetRepeat(texture);
 
     const auto coversWater = [this](const SD3D6DrawItem& item) {
-        return item.key > -m_rParts.settings.hunt.distZWriteTransl && item.kind != Kind::WaterTriangle;
+        return item.key > -m_Parts.settings.hunt.distZWriteTransl && item.kind != Kind::WaterTriangle;
     };
     if (waterVisible && !m_Setting.mirrored && std::ranges::any_of(run, coversWater))
         ApplyCoverStates();
-    if (m_rParts.settings.CutsOutTreeSprites() && std::ranges::count(run, Kind::SpriteUpper, &SD3D6DrawItem::kind) > 0)
+    if (m_Parts.settings.CutsOutTreeSprites() && std::ranges::count(run, Kind::SpriteUpper, &SD3D6DrawItem::kind) > 0)
         ApplyCutOutStates();
 
     for (const SD3D6DrawItem& item : run) {
@@ -89,28 +94,28 @@ void SBlendedPass::ApplyWaterStates(const SD3D6Lock& texture)
     block.renderStates.alphaTestEnable = false;
     StampStencil(block.renderStates, OpenWater);
     block.TakeFirstStage(0, own);
-    if (m_rParts.settings.hunt.waterEnvMap && m_Setting.skybox) {
+    if (m_Parts.settings.hunt.waterEnvMap && m_Setting.skybox) {
         block.TakeFirstStage(1, m_Setting.skybox->faces[SSkybox::Front]->GetStateBlock());
         ApplyReflectionPreset(block);
     }
-    m_rParts.device.GetRaster()->GetStateCache().ApplyStateBlock(block);
+    m_Parts.device.GetRaster()->GetStateCache().ApplyStateBlock(block);
 }
 
 // Keeps the reflection from showing through what stands in front of the water.
 void SBlendedPass::ApplyCoverStates()
 {
-    SD3DRenderStates states = DropClearTexels(m_rParts.settings);
+    SD3DRenderStates states = DropClearTexels(m_Parts.settings);
     StampStencil(states, CoveredWater);
-    m_rParts.device.GetRaster()->GetStateCache().ApplyRenderStates(states, kAlphaTestGroup | kStencilGroup);
+    m_Parts.device.GetRaster()->GetStateCache().ApplyRenderStates(states, kAlphaTestGroup | kStencilGroup);
 }
 
 // Sprites with hard edges, drawn as if they were opaque.
 void SBlendedPass::ApplyCutOutStates()
 {
-    SD3DRenderStates states = DropClearTexels(m_rParts.settings);
+    SD3DRenderStates states = DropClearTexels(m_Parts.settings);
     states.depthEnable = states.depthWriteEnable = true;
     states.depthFunction = Compare::Less;
-    m_rParts.device.GetRaster()->GetStateCache().ApplyRenderStates(states, kAlphaTestGroup | kBlendGroup | kDepthGroup);
+    m_Parts.device.GetRaster()->GetStateCache().ApplyRenderStates(states, kAlphaTestGroup | kBlendGroup | kDepthGroup);
 }
 
 void SBlendedPass::Add(const SD3D6DrawItem& item)
@@ -147,7 +152,7 @@ uint8_t SBlendedPass::GetSpriteAlpha(float key) const
     constexpr float kFadeStart = 0.8f;
     constexpr float kFadeRate = 5.0f;
 
-    float faded = key / -IntToFloat(m_rParts.settings.viewDistance);
+    float faded = key / -IntToFloat(m_Parts.settings.viewDistance);
     if (!m_Setting.mirrored)
         faded = (faded - kFadeStart) * kFadeRate;
     return ToChannel((1.0f - faded) * 255.0f);

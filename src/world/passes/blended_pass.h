@@ -5,14 +5,27 @@
 #include "world/passes/draw_setting.h"
 #include "world/passes/triangle_stream.h"
 
-struct SRendererParts;
+class SRenderDevice;
+class SRendererContext;
+class SSceneLights;
+class STextureStore;
+struct SRenderSettings;
 
 class SBlendedPass {
 public:
+    // What the pass reads, and what it changes.
+    struct Parts {
+        SRendererContext& context;
+        SRenderDevice& device;
+        const SRenderSettings& settings;
+        const SSceneLights& lights;
+        const STextureStore& textures;
+    };
+
     // What the pass leaves in the stencil buffer.
     enum Stencil : int32_t { OpenWater = 1, CoveredWater = 2 };
 
-    explicit SBlendedPass(SRendererParts& parts);
+    explicit SBlendedPass(const Parts& parts);
 
     // The blend list is sorted.
     void Hunt_DrawBlended(const SDrawLists& lists, const SDrawSetting& setting);
@@ -25,7 +38,7 @@ private:
     void Add(const SD3D6DrawItem& item);
     uint8_t GetSpriteAlpha(float key) const;
 
-    SRendererParts& m_rParts;
+    Parts m_Parts;
     STriangleStream m_Stream;
     std::vector<SD3D6LitVertex> m_aScratch;
     SDrawSetting m_Setting; // of the running pass

@@ -1,6 +1,6 @@
 #include "world/passes/draw_context.h"
 
-#include "world/renderer/camera.h"
+#include "world/scene/camera.h"
 
 SFrameView::SFrameView(const SCamera& camera) : position(camera.GetPosition()), angles(camera.GetAngles())
 {

@@ -1,7 +1,7 @@
 // What the object pass needs to know, besides an object's description, to draw it.
 #pragma once
 
-#include "world/renderer/placement.h"
+#include "world/geometry/placement.h"
 
 #include <optional>
 

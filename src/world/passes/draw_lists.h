@@ -3,9 +3,9 @@
 #pragma once
 
 #include "world/device/vertices.h"
+#include "world/geometry/transformed_vertex.h"
 #include "world/passes/colors.h"
-#include "world/passes/frame_buffer.h"
-#include "world/passes/transformed_vertex.h"
+#include "world/session/frame_buffer.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,15 @@
 #include "world/passes/flare_pass.h"
 
 #include "platform/gpu/device.h"
+#include "world/device/render_device.h"
 #include "world/passes/colors.h"
-#include "world/renderer/parser.h"
-#include "world/renderer/renderer_parts.h"
+#include "world/queries/segment_tracer.h"
+#include "world/scene/celestial_tracks.h"
+#include "world/session/parser_state.h"
+#include "world/textures/texture_object.h"
+#include "world/textures/texture_store.h"
+#include "world/zone/ground_textures.h"
+#include "world/zone/world_grid.h"
 
 namespace {
 
@@ -35,7 +41,7 @@ void TintView(platform::Device& device, float intensity, const SRgb& color, cons
 
 } // namespace
 
-void Hunt_DrawFlares(SRendererParts& parts, SParser& renderer)
+void Hunt_DrawFlares(const SFlareParts& parts)
 {
     const SD3D6Lock* texture = parts.textures.Find(parts.groundTextures.GetFlare());
     if (!texture)
@@ -47,7 +53,7 @@ void Hunt_DrawFlares(SRendererParts& parts, SParser& renderer)
         SMatrix::ViewRotation(-camera.angles.x, camera.angles.y, -camera.angles.z).Transposed().GetRow(2);
     raster.SetCamera(kFlareCamera);
     raster.UpdateTransforms();
-    parts.device.ApplyTextureStateBlock(*texture);
+    parts.device.ApplyTextureStateBlock(texture->GetStateBlock());
 
     const SParserEnvironment& environment = parts.state.environment;
     for (int index = 0; index < parts.tracks.GetCount(); ++index) {
@@ -56,9 +62,9 @@ void Hunt_DrawFlares(SRendererParts& parts, SParser& renderer)
         const float intensity = track.flags & SParserTrackKey::Drawn ? GetIntensity(key, environment, forward) : 0.0f;
         if (!(intensity > 0.0f))
             continue;
-        renderer.ClearCellMarks();
+        parts.grid.ClearCellMarks();
         const SVector body = camera.position - key.direction * camera.farPlane;
-        if (renderer.TraceSegment(body, camera.position, 0.0f, 0.0f, kAllThatHides))
+        if (parts.tracer.TraceSegment(body, camera.position, 0.0f, 0.0f, kAllThatHides))
             TintView(*raster.GetDevice(), intensity, key.flareColor, environment.flareColorScale);
     }
 

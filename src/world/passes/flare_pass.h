@@ -2,8 +2,23 @@
 // bright body that nothing hides.
 #pragma once
 
-class SParser;
-struct SRendererParts;
+class SCelestialTracks;
+class SGroundTextures;
+class SRenderDevice;
+class SSegmentTracer;
+class STextureStore;
+class SWorldGrid;
+struct SParserState;
 
-// The renderer answers the traces toward the bodies.
-void Hunt_DrawFlares(SRendererParts& parts, SParser& renderer);
+// What the flares read, and the device, the cell marks and the tracer that they use.
+struct SFlareParts {
+    SRenderDevice& device;
+    const SParserState& state;
+    const STextureStore& textures;
+    const SGroundTextures& groundTextures;
+    const SCelestialTracks& tracks;
+    SWorldGrid& grid;
+    SSegmentTracer& tracer;
+};
+
+void Hunt_DrawFlares(const SFlareParts& parts);

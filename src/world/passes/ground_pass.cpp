@@ -3,7 +3,11 @@
 #include "world/passes/colors.h"
 #include "world/passes/draw_context.h"
 #include "world/passes/draw_lists.h"
-#include "world/renderer/renderer_parts.h"
+#include "world/session/parser_state.h"
+#include "world/session/render_settings.h"
+#include "world/session/renderer_context.h"
+#include "world/zone/near_trees.h"
+#include "world/zone/world_grid.h"
 
 namespace {
 
@@ -15,11 +19,11 @@ constexpr int kWaterPhases = 5;
 
 void SGroundPass::Hunt_CollectPolygons(std::span<const uint16_t> cells, const SFrameView& view)
 {
-    const SStageTimer timer(m_rParts.context, SRenderStage::Terrain);
-    m_abSeen.assign(m_rParts.grid.GetPolygonCount(), false);
+    const SStageTimer timer(m_Parts.context, SRenderStage::Terrain);
+    m_abSeen.assign(m_Parts.grid.GetPolygonCount(), false);
 
     for (const uint16_t cell : cells) {
-        for (const SD3D6CellPolygon& polygon : m_rParts.grid.GetCells()[cell].polygons) {
+        for (const SD3D6CellPolygon& polygon : m_Parts.grid.GetCells()[cell].polygons) {
             if (m_abSeen[polygon.number] || polygon.kind != SPolygonKind::Triangles)
                 continue;
             m_abSeen[polygon.number] = true;
@@ -40,8 +44,8 @@ void SGroundPass::AddWater(const SD3D6CellPolygon& polygon, const SFrameView& vi
 
     for (int i = 0; i < SDrawLists::kTriangleVertices; ++i) {
         const SD3D6Corner& corner = polygon.corners[i];
-        const SD3D6Vertex& vertex = m_rParts.grid.GetVertices()[corner.vertex];
-        const SVector& drift = m_rParts.state.offsetTable[kFirstWaterOffset + corner.vertex % kWaterPhases];
+        const SD3D6Vertex& vertex = m_Parts.grid.GetVertices()[corner.vertex];
+        const SVector& drift = m_Parts.state.offsetTable[kFirstWaterOffset + corner.vertex % kWaterPhases];
         vertices[i] = MakeLitVertex(vertex.position, vertex.normal, corner.u + drift.x, corner.v + drift.y);
         vertices[i].color = Hunt_WaterVertexColour(corner, view);
     }
@@ -57,9 +61,9 @@ uint32_t SGroundPass::Hunt_WaterVertexColour(const SD3D6Corner& corner, const SF
     constexpr float kAlphaPerUnit = 255.0f / 768.0f;
     constexpr int kLeastAlpha = 112;
 
-    const SEngineSettings& settings = m_rParts.settings.hunt;
+    const SEngineSettings& settings = m_Parts.settings.hunt;
     const int least = settings.reflection > 0 ? settings.minAlphaWaterRefl : kLeastAlpha;
-    const float alpha = view.position.Distance(m_rParts.grid.GetPosition(corner)) * kAlphaPerUnit;
+    const float alpha = view.position.Distance(m_Parts.grid.GetPosition(corner)) * kAlphaPerUnit;
     return MakeGrey(ToChannel(std::max(alpha, IntToFloat(least))),
-                    m_rParts.nearTrees.GetVertices()[corner.vertex].shade);
+                    m_Parts.nearTrees.GetVertices()[corner.vertex].shade);
 }

@@ -6,14 +6,27 @@
 #include <vector>
 
 class SDrawLists;
+class SNearTreeLists;
+class SRendererContext;
+class SWorldGrid;
 struct SD3D6CellPolygon;
 struct SD3D6Corner;
 struct SFrameView;
-struct SRendererParts;
+struct SParserState;
+struct SRenderSettings;
 
 class SGroundPass {
 public:
-    SGroundPass(SRendererParts& parts, SDrawLists& lists) : m_rParts(parts), m_rLists(lists) {}
+    // What the pass reads.
+    struct Parts {
+        SRendererContext& context;
+        const SParserState& state;
+        const SRenderSettings& settings;
+        const SWorldGrid& grid;
+        const SNearTreeLists& nearTrees;
+    };
+
+    SGroundPass(const Parts& parts, SDrawLists& lists) : m_Parts(parts), m_rLists(lists) {}
 
     void Hunt_CollectPolygons(std::span<const uint16_t> cells, const SFrameView& view);
 
@@ -21,7 +34,7 @@ private:
     void AddWater(const SD3D6CellPolygon& polygon, const SFrameView& view);
     uint32_t Hunt_WaterVertexColour(const SD3D6Corner& corner, const SFrameView& view) const;
 
-    SRendererParts& m_rParts;
+    Parts m_Parts;
     SDrawLists& m_rLists;
     std::vector<bool> m_abSeen; // by polygon number: one that lies in several cells is drawn once
 };

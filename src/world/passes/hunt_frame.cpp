@@ -1,11 +1,17 @@
 #include "world/passes/hunt_frame.h"
 
 #include "world/device/device_matrix.h"
+#include "world/device/render_device.h"
 #include "world/passes/flare_pass.h"
 #include "world/passes/scene_drawer.h"
 #include "world/passes/view_model_pass.h"
-#include "world/renderer/d3d6_parser.h"
-#include "world/renderer/renderer_parts.h"
+#include "world/scene/camera.h"
+#include "world/scene/celestial_tracks.h"
+#include "world/scene/scene_lights.h"
+#include "world/session/parser_state.h"
+#include "world/session/render_settings.h"
+#include "world/session/renderer_context.h"
+#include "world/zone/world_grid.h"
 
 using platform::RenderState;
 using platform::Transform;
@@ -56,66 +62,66 @@ constexpr SD3DRenderStates kReflectedOpaque{.alphaBlendEnable = true,
 
 } // namespace
 
-SHuntFrame::SHuntFrame(SRendererParts& parts, SSceneDrawer& scene, SD3D6Parser& renderer)
-    : m_rParts(parts), m_rScene(scene), m_rRenderer(renderer), m_Sky(parts), m_Shading(parts, renderer),
-      m_Ground(parts, scene.GetLists()), m_Trees(parts, scene.GetLists(), scene.GetObjectPass()),
-      m_Shadows(parts, scene.GetLists(), renderer)
+SHuntFrame::SHuntFrame(const Parts& parts, SSceneDrawer& scene)
+    : m_Parts(parts), m_rScene(scene), m_Sky(parts.sky), m_Shading(parts.shading),
+      m_Ground(parts.ground, scene.GetLists()), m_Trees(parts.trees, scene.GetLists(), scene.GetObjectPass()),
+      m_Shadows(parts.shadows, scene.GetLists())
 {
 }
 
 void SHuntFrame::Hunt_BeginFrame()
 {
-    m_VisibleCells.Hunt_MarkVisibleCells(m_rParts.grid, m_rParts.camera, m_rParts.settings.viewRange);
-    m_rParts.device.GetDevice()->BeginScene();
+    m_VisibleCells.Hunt_MarkVisibleCells(m_Parts.grid, m_Parts.camera, m_Parts.settings.viewRange);
+    m_Parts.device.GetDevice()->BeginScene();
 }
 
 void SHuntFrame::Hunt_EndFrame()
 {
-    m_rParts.device.GetDevice()->EndScene();
+    m_Parts.device.GetDevice()->EndScene();
 }
 
 void SHuntFrame::Hunt_RenderFrame()
 {
-    const STracedOperation traced(m_rParts.state, "Hunt_RenderFrame");
-    const SStageTimer frameTimer(m_rParts.context, SRenderStage::Frame);
-    m_rParts.context.GetFrameStatistics() = {};
+    const STracedOperation traced(m_Parts.state, "Hunt_RenderFrame");
+    const SStageTimer frameTimer(m_Parts.context, SRenderStage::Frame);
+    m_Parts.context.GetFrameStatistics() = {};
 
     SDrawSetting setting = FindSun();
-    m_rParts.lights.Hunt_UpdateLights(m_rParts.context, m_rParts.tracks, m_rParts.grid);
+    m_Parts.lights.Hunt_UpdateLights(m_Parts.context, m_Parts.tracks, m_Parts.grid);
     setting.skybox = m_Sky.Hunt_DrawSky();
     m_Shading.Hunt_RefreshShading();
     ClearDepthAndStencil();
     CollectWorld();
 
-    const SStageTimer drawTimer(m_rParts.context, SRenderStage::Draw);
+    const SStageTimer drawTimer(m_Parts.context, SRenderStage::Draw);
     DrawWorld(setting);
-    m_rParts.device.GetRaster()->ClearZBuffer();
-    Hunt_DrawViewModels(m_rParts, m_rScene);
-    Hunt_DrawFlares(m_rParts, m_rRenderer);
+    m_Parts.device.GetRaster()->ClearZBuffer();
+    Hunt_DrawViewModels(m_Parts.viewModels, m_rScene);
+    Hunt_DrawFlares(m_Parts.flares);
 }
 
 // Raised above the true sun, so that normal-mapped ground does not go black while that is low.
 SDrawSetting SHuntFrame::FindSun() const
 {
-    const SRenderSettings& settings = m_rParts.settings;
+    const SRenderSettings& settings = m_Parts.settings;
     const SVector direction =
-        (SVector{0.0f, settings.GetSunRaise(), 0.0f} - m_rParts.tracks.GetLightDirection()).Normalized();
+        (SVector{0.0f, settings.GetSunRaise(), 0.0f} - m_Parts.tracks.GetLightDirection()).Normalized();
     return {.sunDirection = direction,
-            .sunPosition = direction * settings.GetSunDistance() + m_rParts.grid.GetSkyCentre()};
+            .sunPosition = direction * settings.GetSunDistance() + m_Parts.grid.GetSkyCentre()};
 }
 
 void SHuntFrame::ClearDepthAndStencil()
 {
-    if (m_rParts.device.HasStencil())
-        m_rParts.device.GetDevice()->Clear({.depth = 1.0f, .stencil = 0});
+    if (m_Parts.device.HasStencil())
+        m_Parts.device.GetDevice()->Clear({.depth = 1.0f, .stencil = 0});
     else
-        m_rParts.device.GetRaster()->ClearZBuffer();
+        m_Parts.device.GetRaster()->ClearZBuffer();
 }
 
 void SHuntFrame::CollectWorld()
 {
     m_rScene.Reset();
-    m_Ground.Hunt_CollectPolygons(m_VisibleCells.GetVisibleCells(), SFrameView(m_rParts.camera));
+    m_Ground.Hunt_CollectPolygons(m_VisibleCells.GetVisibleCells(), SFrameView(m_Parts.camera));
     m_rScene.GetObjectPass().Hunt_CollectObjects(m_VisibleCells.GetVisibleObjectCells());
     m_Trees.Hunt_CollectTrees(m_VisibleCells.GetVisibleCells());
     m_Shadows.Hunt_ScheduleShadows();
@@ -126,13 +132,13 @@ void SHuntFrame::DrawWorld(const SDrawSetting& setting)
 {
     m_rScene.Draw(setting);
     const std::optional<float>& waterLevel = m_rScene.GetLists().waterLevel;
-    if (waterLevel && m_rParts.settings.hunt.reflection > 0 && m_rParts.device.HasStencil())
+    if (waterLevel && m_Parts.settings.hunt.reflection > 0 && m_Parts.device.HasStencil())
         DrawReflection(setting, *waterLevel);
 }
 
 void SHuntFrame::DrawReflection(SDrawSetting setting, float waterLevel)
 {
-    SD3D6Raster& raster = *m_rParts.device.GetRaster();
+    SD3D6Raster& raster = *m_Parts.device.GetRaster();
     setting.mirrored = true;
     const WaterMirror mirror(raster, waterLevel);
     raster.ClearZBuffer();

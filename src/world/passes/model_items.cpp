@@ -1,7 +1,10 @@
 #include "world/passes/model_items.h"
 
+#include "models/instance/decal.h"
+#include "models/instance/model_handle.h"
 #include "models/model/model.h"
-#include "world/renderer/renderer_parts.h"
+#include "world/scene/camera.h"
+#include "world/session/render_settings.h"
 
 using Kind = SD3D6DrawItem::Kind;
 
@@ -18,7 +21,7 @@ int SModelCollector::ChooseDetailLevels() const
     if (!model.HasDetailLevels())
         return model.GetVertexCount();
 
-    const SRendererParts& parts = m_rCollector.parts;
+    const SObjectPass::Parts& parts = m_rCollector.parts;
     QFMRenderState& state = m_rInstance.GetRenderState();
     const SVector reference = m_rPlacement.world.TransformPoint(GetBlendedPosition(state, 0));
     state.detailLevels.resize(m_rInstance.GetGroupCount());

@@ -1,8 +1,12 @@
 #include "world/passes/model_view.h"
 
 #include "platform/gpu/device.h"
+#include "world/device/render_device.h"
 #include "world/passes/scene_drawer.h"
-#include "world/renderer/renderer_parts.h"
+#include "world/scene/scene_lights.h"
+#include "world/session/parser_state.h"
+#include "world/session/render_settings.h"
+#include "world/session/renderer_context.h"
 
 namespace {
 
@@ -22,7 +26,7 @@ void QFMV_DrawItems(std::span<const SParseQFMV> items, SObjectPass& objects)
 
 } // namespace
 
-void QFMV_RenderFrame(SRendererParts& parts, SSceneDrawer& scene)
+void QFMV_RenderFrame(const SModelViewParts& parts, SSceneDrawer& scene)
 {
     const STracedOperation traced(parts.state, "QFMV_RenderFrame");
     parts.context.GetFrameStatistics() = {};

@@ -1,7 +1,7 @@
 #include "world/passes/object_collector.h"
 
-#include "world/renderer/renderer_parts.h"
 #include "world/textures/texture_object.h"
+#include "world/textures/texture_store.h"
 
 bool SObjectCollector::IsTranslucent(int texture) const
 {

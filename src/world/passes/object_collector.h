@@ -3,9 +3,8 @@
 
 #include "world/passes/draw_context.h"
 #include "world/passes/draw_lists.h"
-#include "world/renderer/actor_desc.h"
-
-struct SRendererParts;
+#include "world/passes/object_pass.h"
+#include "world/records/actor_desc.h"
 
 struct SObjectCollector {
     // False for a texture that does not exist.
@@ -15,7 +14,7 @@ struct SObjectCollector {
     void AddBlendedTriangle(int16_t texture, const SD3D6LitVertex& a, const SD3D6LitVertex& b, const SD3D6LitVertex& c,
                             SD3D6DrawItem::Kind kind = SD3D6DrawItem::Kind::Triangle) const;
 
-    SRendererParts& parts;
+    const SObjectPass::Parts& parts;
     SDrawLists& lists;
     const SD3D6DrawContext& context;
     const ActorDesc& object;

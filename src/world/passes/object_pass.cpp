@@ -1,9 +1,17 @@
 #include "world/passes/object_pass.h"
 
-#include "world/passes/group_choice.h"
+#include "models/instance/model_handle.h"
+#include "world/geometry/group_choice.h"
 #include "world/passes/model_items.h"
 #include "world/passes/particle_items.h"
-#include "world/renderer/renderer_parts.h"
+#include "world/scene/camera.h"
+#include "world/scene/scene_lights.h"
+#include "world/session/parser_state.h"
+#include "world/session/render_settings.h"
+#include "world/session/renderer_context.h"
+#include "world/shadows/shadow_pool.h"
+#include "world/textures/texture_store.h"
+#include "world/zone/world_grid.h"
 
 #include <utility>
 
@@ -26,20 +34,20 @@ SPlacement PlaceObject(const SPlacement& parent, const ActorDesc& object)
 
 SD3D6DrawContext SObjectPass::MakeContext() const
 {
-    const SRenderSettings& settings = m_rParts.settings;
-    const bool modelView = m_rParts.state.sessionType == SSessionType::ModelView;
-    return {.view = SFrameView(m_rParts.camera),
+    const SRenderSettings& settings = m_Parts.settings;
+    const bool modelView = m_Parts.state.sessionType == SSessionType::ModelView;
+    return {.view = SFrameView(m_Parts.camera),
             .blendFrames = (modelView ? settings.modelView.animationQuality : settings.hunt.animationQuality) != 0};
 }
 
 void SObjectPass::Hunt_CollectObjects(std::span<const uint16_t> cells)
 {
-    const SStageTimer timer(m_rParts.context, SRenderStage::Actors);
+    const SStageTimer timer(m_Parts.context, SRenderStage::Actors);
     NoticeLodSwitch();
 
     SD3D6DrawContext context = MakeContext();
     for (const uint16_t index : cells) {
-        const SD3D6Cell& cell = m_rParts.grid.GetCells()[index];
+        const SD3D6Cell& cell = m_Parts.grid.GetCells()[index];
         context.waterLevel = cell.GetWaterLevel();
         for (const SD3D6CellLink& link : cell.objects)
             DrawLinkedObject(context, link.object, link.flags);
@@ -49,18 +57,18 @@ void SObjectPass::Hunt_CollectObjects(std::span<const uint16_t> cells)
 // When the switch goes on, every actor is asked for its description, also those out of sight.
 void SObjectPass::NoticeLodSwitch()
 {
-    const bool wasOn = std::exchange(m_bLodSwitch, m_rParts.context.GetSwitches().lod != 0);
+    const bool wasOn = std::exchange(m_bLodSwitch, m_Parts.context.GetSwitches().lod != 0);
     if (wasOn || !m_bLodSwitch)
         return;
-    for (const SD3D6Cell& cell : m_rParts.grid.GetCells()) {
+    for (const SD3D6Cell& cell : m_Parts.grid.GetCells()) {
         for (const SD3D6CellLink& link : cell.objects)
-            m_rParts.state.Resolve(link.object, link.flags);
+            m_Parts.state.Resolve(link.object, link.flags);
     }
 }
 
 void SObjectPass::DrawLinkedObject(SD3D6DrawContext& context, void* object, uint8_t linkFlags)
 {
-    const ActorDesc* description = m_rParts.state.Resolve(object, linkFlags);
+    const ActorDesc* description = m_Parts.state.Resolve(object, linkFlags);
     if (description && description->Has(ActorDesc::Draw))
         Hunt_DrawObject(context, *description);
 }
@@ -72,7 +80,7 @@ void SObjectPass::Hunt_DrawObject(SD3D6DrawContext& context, const ActorDesc& ob
 
     if (object.kind == ActorDesc::Kind::Model) {
         DrawModel(context, object, depth, options);
-    } else if (object.kind == ActorDesc::Kind::Particles && CollectParticles({m_rParts, m_rLists, context, object})) {
+    } else if (object.kind == ActorDesc::Kind::Particles && CollectParticles({m_Parts, m_rLists, context, object})) {
         for (const ActorDesc* child : object.Children()) {
             if (child)
                 Hunt_DrawObject(context, *child, depth + 1);
@@ -103,7 +111,7 @@ void SObjectPass::DrawModel(SD3D6DrawContext& context, const ActorDesc& object, 
 void SObjectPass::CollectModel(SD3D6DrawContext& context, const ActorDesc& object, const SPlacement& placement,
                                int depth, uint32_t options)
 {
-    const SObjectCollector collector{m_rParts, m_rLists, context, object};
+    const SObjectCollector collector{m_Parts, m_rLists, context, object};
     const SModelCollector model(collector, placement);
     if (!object.Has(ActorDesc::Draw)) {
         model.CollectDecals();
@@ -122,17 +130,17 @@ void SObjectPass::CollectModel(SD3D6DrawContext& context, const ActorDesc& objec
 
 bool SObjectPass::CastsShadow(const SD3D6DrawContext& context, const ActorDesc& object, int depth) const
 {
-    const SRenderSettings& settings = m_rParts.settings;
+    const SRenderSettings& settings = m_Parts.settings;
     const bool switchedOn = (object.subKind == ActorDesc::Actor && settings.hunt.shadowTolvaren) ||
                             (object.subKind == ActorDesc::MapObject && settings.hunt.shadowAmbient);
-    return switchedOn && m_rParts.state.sessionType == SSessionType::Hunt &&
+    return switchedOn && m_Parts.state.sessionType == SSessionType::Hunt &&
            (depth > 0 || context.view.position.DistanceSquared(object.position) < settings.GetShadowDistanceSquared());
 }
 
 bool SObjectPass::RegisterCaster(SD3D6DrawContext& context, const ActorDesc& object, int depth,
                                  std::span<const SD3D6TransformedVertex> vertices)
 {
-    SD3D6ShadowCaster* caster = m_rParts.shadows.casters.Take();
+    SD3D6ShadowCaster* caster = m_Parts.shadows.casters.Take();
     if (!caster)
         return false;
     if (depth == 0)

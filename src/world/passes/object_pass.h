@@ -7,15 +7,34 @@
 #include <cstdint>
 #include <span>
 
+class SCamera;
 class SDrawLists;
+class SRendererContext;
+class SSceneLights;
+class STextureStore;
+class SWorldGrid;
 struct ActorDesc;
-struct SRendererParts;
+struct SParserState;
+struct SRenderSettings;
+struct SShadowPool;
 
 class SObjectPass {
 public:
+    // What the pass reads, and the pool in which it registers the casters.
+    struct Parts {
+        SRendererContext& context;
+        const SParserState& state;
+        const SRenderSettings& settings;
+        const SCamera& camera;
+        const STextureStore& textures;
+        const SSceneLights& lights;
+        const SWorldGrid& grid;
+        SShadowPool& shadows;
+    };
+
     enum Option : uint32_t { NoShadow = 0x1 }; // of the object itself: its children still cast theirs
 
-    SObjectPass(SRendererParts& parts, SDrawLists& lists) : m_rParts(parts), m_rLists(lists) {}
+    SObjectPass(const Parts& parts, SDrawLists& lists) : m_Parts(parts), m_rLists(lists) {}
 
     // For an object without a parent, seen by the renderer's camera.
     SD3D6DrawContext MakeContext() const;
@@ -36,7 +55,7 @@ private:
     bool RegisterCaster(SD3D6DrawContext& context, const ActorDesc& object, int depth,
                         std::span<const SD3D6TransformedVertex> vertices);
 
-    SRendererParts& m_rParts;
+    Parts m_Parts;
     SDrawLists& m_rLists;
     bool m_bLodSwitch = false; // APP_LOD at the last pass
 };

@@ -1,9 +1,9 @@
 #include "world/passes/particle_items.h"
 
+#include "world/geometry/tag_transform.h"
 #include "world/passes/object_collector.h"
-#include "world/renderer/particles.h"
-#include "world/renderer/renderer_parts.h"
-#include "world/renderer/tag_transform.h"
+#include "world/records/particles.h"
+#include "world/scene/scene_lights.h"
 
 namespace {
 

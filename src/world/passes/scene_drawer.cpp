@@ -1,16 +1,17 @@
 #include "world/passes/scene_drawer.h"
 
-#include "world/renderer/renderer_parts.h"
+#include "world/shadows/shadow_pool.h"
 
-SSceneDrawer::SSceneDrawer(SRendererParts& parts)
-    : m_rParts(parts), m_Objects(parts, m_Lists), m_Batched(parts), m_Blended(parts)
+SSceneDrawer::SSceneDrawer(const Parts& parts)
+    : m_rShadows(parts.objects.shadows), m_Objects(parts.objects, m_Lists), m_Batched(parts.batched),
+      m_Blended(parts.blended)
 {
 }
 
 void SSceneDrawer::Reset()
 {
     m_Lists.Hunt_ResetDrawLists();
-    m_rParts.shadows.casters.Reset();
+    m_rShadows.casters.Reset();
 }
 
 void SSceneDrawer::Sort()

@@ -8,7 +8,14 @@
 
 class SSceneDrawer {
 public:
-    explicit SSceneDrawer(SRendererParts& parts);
+    // Those of its passes. The object pass's pool also holds the casters that a reset forgets.
+    struct Parts {
+        SObjectPass::Parts objects;
+        SBatchedPass::Parts batched;
+        SBlendedPass::Parts blended;
+    };
+
+    explicit SSceneDrawer(const Parts& parts);
 
     SDrawLists& GetLists() { return m_Lists; }
     SObjectPass& GetObjectPass() { return m_Objects; }
@@ -21,7 +28,7 @@ public:
     void Draw(const SDrawSetting& setting = {});
 
 private:
-    SRendererParts& m_rParts;
+    SShadowPool& m_rShadows;
     SDrawLists m_Lists;
     SObjectPass m_Objects;
     SBatchedPass m_Batched;

@@ -1,8 +1,11 @@
 #include "world/passes/shadow_scheduler.h"
 
 #include "world/passes/draw_lists.h"
-#include "world/renderer/d3d6_parser.h"
-#include "world/renderer/renderer_parts.h"
+#include "world/records/actor_desc.h"
+#include "world/scene/celestial_tracks.h"
+#include "world/session/renderer_context.h"
+#include "world/shadows/model_shadows.h"
+#include "world/shadows/shadow_pool.h"
 
 namespace {
 
@@ -23,19 +26,19 @@ SD3D6ShadowSlot::Owner AsOwner(const SD3D6ShadowCaster& caster)
 
 void SShadowScheduler::Hunt_ScheduleShadows()
 {
-    const SStageTimer timer(m_rParts.context, SRenderStage::Shadows);
+    const SStageTimer timer(m_Parts.context, SRenderStage::Shadows);
     KeepFreshShadows();
     AttachChildren();
     ServeCasters();
-    for (const SD3D6ShadowCaster& caster : m_rParts.shadows.casters.GetRecords()) {
+    for (const SD3D6ShadowCaster& caster : m_Parts.shadows.casters.GetRecords()) {
         if (caster.currentSlot >= 0)
-            Emit(m_rParts.shadows.slots[caster.currentSlot]);
+            Emit(m_Parts.shadows.slots[caster.currentSlot]);
     }
 }
 
 void SShadowScheduler::KeepFreshShadows()
 {
-    SShadowPool& pool = m_rParts.shadows;
+    SShadowPool& pool = m_Parts.shadows;
     for (SD3D6ShadowSlot& slot : pool.slots) {
         if (slot.state == State::InUse)
             slot.state = State::ToRelease;
@@ -44,7 +47,7 @@ void SShadowScheduler::KeepFreshShadows()
         Assign(caster, ClaimOwnSlot(caster));
     for (SD3D6ShadowSlot& slot : pool.slots) {
         if (slot.state == State::ToRelease) {
-            m_rRenderer.FreeShadowMesh(slot);
+            slot.mesh.clear();
             slot.state = State::Free;
         }
     }
@@ -56,7 +59,7 @@ int SShadowScheduler::ClaimOwnSlot(const SD3D6ShadowCaster& caster)
 {
     const uint32_t now = platform::Ticks();
     for (int index = 0; index < SShadowPool::kSlotCount; ++index) {
-        SD3D6ShadowSlot& slot = m_rParts.shadows.slots[index];
+        SD3D6ShadowSlot& slot = m_Parts.shadows.slots[index];
         if (slot.state == State::ToRelease && slot.owner == AsOwner(caster) &&
             now - slot.updateTime <= GetRefreshLimit(caster)) {
             slot.state = State::InUse;
@@ -68,7 +71,7 @@ int SShadowScheduler::ClaimOwnSlot(const SD3D6ShadowCaster& caster)
 
 void SShadowScheduler::AttachChildren()
 {
-    const std::span<SD3D6ShadowCaster> casters = m_rParts.shadows.casters.GetRecords();
+    const std::span<SD3D6ShadowCaster> casters = m_Parts.shadows.casters.GetRecords();
     for (SD3D6ShadowCaster& caster : casters) {
         caster.attached.clear();
         for (const ActorDesc* object : caster.object->Children()) {
@@ -82,7 +85,7 @@ void SShadowScheduler::AttachChildren()
 
 void SShadowScheduler::ServeCasters()
 {
-    SShadowPool& pool = m_rParts.shadows;
+    SShadowPool& pool = m_Parts.shadows;
     int index = 0;
     for (SD3D6ShadowCaster& caster : pool.casters.GetRecords()) {
         if (caster.currentSlot != kNoShadowSlot)
@@ -100,7 +103,7 @@ void SShadowScheduler::ServeCasters()
         slot.state = State::InUse;
         Assign(caster, index);
         caster.shadowWidth = caster.shadowHeight = SShadowPool::kSizeClasses[sizeClass].size;
-        m_rRenderer.UpdateModelShadow(caster, m_rParts.tracks.GetLightDirection(), workTexture, slot, index);
+        m_Parts.builder.UpdateModelShadow(caster, m_Parts.tracks.GetLightDirection(), workTexture, slot, index);
         slot.owner = AsOwner(caster);
         slot.updateTime = platform::Ticks();
         slot.viewDirection = caster.viewDirection;
@@ -111,7 +114,7 @@ void SShadowScheduler::ServeCasters()
 void SShadowScheduler::Assign(SD3D6ShadowCaster& caster, int slot)
 {
     caster.currentSlot = slot;
-    m_rRenderer.SetShadowIndex(caster, slot);
+    SetShadowIndex(caster, slot);
 }
 
 void SShadowScheduler::Emit(const SD3D6ShadowSlot& slot)

@@ -2,19 +2,25 @@
 // them into the batch list. Casters are served in the order in which they were registered.
 #pragma once
 
-class SD3D6Parser;
+class SCelestialTracks;
 class SDrawLists;
+class SModelShadows;
+class SRendererContext;
 struct SD3D6ShadowCaster;
 struct SD3D6ShadowSlot;
-struct SRendererParts;
+struct SShadowPool;
 
 class SShadowScheduler {
 public:
-    // The renderer builds the shadows.
-    SShadowScheduler(SRendererParts& parts, SDrawLists& lists, SD3D6Parser& renderer)
-        : m_rParts(parts), m_rLists(lists), m_rRenderer(renderer)
-    {
-    }
+    // What the scheduler reads, the pool that it hands out, and what builds the shadows.
+    struct Parts {
+        SRendererContext& context;
+        const SCelestialTracks& tracks;
+        SModelShadows& builder;
+        SShadowPool& shadows;
+    };
+
+    SShadowScheduler(const Parts& parts, SDrawLists& lists) : m_Parts(parts), m_rLists(lists) {}
 
     void Hunt_ScheduleShadows();
 
@@ -26,7 +32,6 @@ private:
     void Assign(SD3D6ShadowCaster& caster, int slot);
     void Emit(const SD3D6ShadowSlot& slot);
 
-    SRendererParts& m_rParts;
+    Parts m_Parts;
     SDrawLists& m_rLists;
-    SD3D6Parser& m_rRenderer;
 };

@@ -1,6 +1,9 @@
 #include "world/passes/shot_view.h"
 
-#include "world/renderer/renderer_parts.h"
+#include "world/device/render_device.h"
+#include "world/scene/camera.h"
+#include "world/session/render_settings.h"
+#include "world/zone/sky.h"
 
 #include <algorithm>
 
@@ -12,38 +15,38 @@ void SShotView::Enter(int viewCells, float eyeHeight, float fogNear, float fogFa
 
     if (!m_ShotViewSaved)
         m_ShotViewSaved = GetView();
-    m_rParts.camera.SetShotHeight(FloatToInt(eyeHeight));
-    m_rParts.sky.fogRangeHeld = true;
+    m_Parts.camera.SetShotHeight(FloatToInt(eyeHeight));
+    m_Parts.sky.fogRangeHeld = true;
     const double reach = (std::max(viewCells, kFewestCells) - 2.0) * SRenderSettings::kNominalCellSize;
     SetView({viewCells, FloatToInt(reach * kShareInView), fogNear, fogFar});
 }
 
 void SShotView::Leave()
 {
-    m_rParts.camera.SetShotHeight(0);
-    m_rParts.sky.fogRangeHeld = false;
+    m_Parts.camera.SetShotHeight(0);
+    m_Parts.sky.fogRangeHeld = false;
     SetView(m_ShotViewSaved.value_or(GetView()));
     m_ShotViewSaved.reset();
 }
 
 SShotView::View SShotView::GetView() const
 {
-    return {m_rParts.settings.viewRange, m_rParts.settings.viewDistance, m_rParts.sky.fogNear, m_rParts.sky.fogFar};
+    return {m_Parts.settings.viewRange, m_Parts.settings.viewDistance, m_Parts.sky.fogNear, m_Parts.sky.fogFar};
 }
 
 void SShotView::SetView(const View& view)
 {
-    m_rParts.settings.viewRange = view.range;
-    m_rParts.settings.viewDistance = view.distance;
+    m_Parts.settings.viewRange = view.range;
+    m_Parts.settings.viewDistance = view.distance;
 
-    SSky& sky = m_rParts.sky;
+    SSky& sky = m_Parts.sky;
     if (sky.fogActive) {
         sky.fogNear = view.fogNear;
         sky.fogFar = view.fogFar;
-        m_rParts.device.SetFogRange(sky.fogScale * sky.fogNear, sky.fogFar);
+        m_Parts.device.SetFogRange(sky.fogScale * sky.fogNear, sky.fogFar);
     }
 
-    SProjection projection = m_rParts.camera.GetProjection();
+    SProjection projection = m_Parts.camera.GetProjection();
     projection.farPlane = IntToFloat(view.distance);
-    m_rParts.camera.SetProjection(projection);
+    m_Parts.camera.SetProjection(projection);
 }

@@ -5,11 +5,22 @@
 #include <cstdint>
 #include <optional>
 
-struct SRendererParts;
+class SCamera;
+class SRenderDevice;
+struct SRenderSettings;
+struct SSky;
 
 class SShotView {
 public:
-    explicit SShotView(SRendererParts& parts) : m_rParts(parts) {}
+    // What the view changes.
+    struct Parts {
+        SRenderDevice& device;
+        SRenderSettings& settings;
+        SCamera& camera;
+        SSky& sky;
+    };
+
+    explicit SShotView(const Parts& parts) : m_Parts(parts) {}
 
     // Entering again changes the view, and keeps what was replaced the first time.
     void Enter(int viewCells, float eyeHeight, float fogNear, float fogFar);
@@ -26,6 +37,6 @@ private:
     View GetView() const;
     void SetView(const View& view);
 
-    SRendererParts& m_rParts;
+    Parts m_Parts;
     std::optional<View> m_ShotViewSaved;
 };

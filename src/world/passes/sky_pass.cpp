@@ -1,10 +1,17 @@
 #include "world/passes/sky_pass.h"
 
 #include "platform/gpu/device.h"
+#include "world/device/render_device.h"
+#include "world/geometry/placement.h"
 #include "world/passes/colors.h"
 #include "world/passes/sky_shapes.h"
-#include "world/renderer/renderer_parts.h"
+#include "world/scene/camera.h"
+#include "world/scene/celestial_tracks.h"
+#include "world/session/render_settings.h"
+#include "world/session/renderer_context.h"
 #include "world/textures/texture_object.h"
+#include "world/textures/texture_store.h"
+#include "world/zone/sky.h"
 
 using platform::Primitive;
 using platform::TextureArgument;
@@ -74,23 +81,23 @@ uint8_t GetMoonAlpha(int seconds)
 
 const SSkybox* SSkyPass::Hunt_DrawSky()
 {
-    const SStageTimer timer(m_rParts.context, SRenderStage::Background);
-    SD3D6Raster& raster = *m_rParts.device.GetRaster();
-    const SSky& sky = m_rParts.sky;
-    if (!m_rParts.settings.hunt.backgroundQuality || sky.skyboxes.empty()) {
+    const SStageTimer timer(m_Parts.context, SRenderStage::Background);
+    SD3D6Raster& raster = *m_Parts.device.GetRaster();
+    const SSky& sky = m_Parts.sky;
+    if (!m_Parts.settings.hunt.backgroundQuality || sky.skyboxes.empty()) {
         raster.ClearTarget(sky.solidColor);
-        m_rParts.camera.RestoreDeviceCamera(); // only so does a map shot's height reach the device
+        m_Parts.camera.RestoreDeviceCamera(); // only so does a map shot's height reach the device
         return nullptr;
     }
 
-    const int seconds = m_rParts.context.GetSecondsAfterMidnight();
+    const int seconds = m_Parts.context.GetSecondsAfterMidnight();
     const SSkyboxChoice choice = Hunt_PickSkyboxes(sky.skyboxes, seconds);
 
     // The sky is infinitely far: the camera turns in it, but stays at its centre.
-    m_rParts.device.EnableFog(false);
-    m_rParts.camera.PlaceDeviceCamera({}, m_rParts.camera.GetAngles());
+    m_Parts.device.EnableFog(false);
+    m_Parts.camera.PlaceDeviceCamera({}, m_Parts.camera.GetAngles());
     DrawBackdrop(choice, seconds);
-    m_rParts.camera.RestoreDeviceCamera();
+    m_Parts.camera.RestoreDeviceCamera();
     if (sky.fogActive)
         SetFog(choice);
     return choice.first;
@@ -98,13 +105,13 @@ const SSkybox* SSkyPass::Hunt_DrawSky()
 
 void SSkyPass::DrawBackdrop(const SSkyboxChoice& choice, int seconds)
 {
-    const SD3DStateOverride unlit(m_rParts.device.GetRaster()->GetStateCache(), {.lighting = false}, kLightingGroup);
-    const float distance = m_rParts.camera.GetProjection().farPlane;
+    const SD3DStateOverride unlit(m_Parts.device.GetRaster()->GetStateCache(), {.lighting = false}, kLightingGroup);
+    const float distance = m_Parts.camera.GetProjection().farPlane;
     Hunt_DrawSkybox(*choice.first, distance, kSolid);
     if (choice.blend > 0.0f)
         Hunt_DrawSkybox(*choice.second, distance, ToChannel(choice.blend * kSolid));
 
-    const SRendererSwitches switches = m_rParts.context.GetSwitches();
+    const SRendererSwitches switches = m_Parts.context.GetSwitches();
     if (switches.skySprites)
         Hunt_DrawCelestialBodies(distance, seconds);
     if (switches.cloudLayers)
@@ -113,11 +120,11 @@ void SSkyPass::DrawBackdrop(const SSkyboxChoice& choice, int seconds)
 
 void SSkyPass::Hunt_DrawSkybox(const SSkybox& skybox, float distance, uint8_t alpha)
 {
-    SD3D6Raster& raster = *m_rParts.device.GetRaster();
+    SD3D6Raster& raster = *m_Parts.device.GetRaster();
     for (const SSkybox::Face face : kSkyboxDrawingOrder) {
         const SD3D6Lock& texture = *skybox.faces[face];
         if (alpha == kSolid)
-            m_rParts.device.ApplyTextureStateBlock(texture);
+            m_Parts.device.ApplyTextureStateBlock(texture.GetStateBlock());
         else
             raster.GetStateCache().ApplyStateBlock(
                 MakeOverlay(texture, TextureOperation::Modulate, TextureOperation::SelectArg2));
@@ -128,20 +135,20 @@ void SSkyPass::Hunt_DrawSkybox(const SSkybox& skybox, float distance, uint8_t al
 
 void SSkyPass::SetFog(const SSkyboxChoice& choice)
 {
-    SSky& sky = m_rParts.sky;
+    SSky& sky = m_Parts.sky;
     if (!sky.fogRangeHeld) {
         sky.fogNear = Mix(choice.first->fogNear, choice.second->fogNear, choice.blend);
         sky.fogFar = Mix(choice.first->fogFar, choice.second->fogFar, choice.blend);
     }
-    m_rParts.device.SetFogColor(MixColors(choice.first->fogColor, choice.second->fogColor, choice.blend));
-    m_rParts.device.SetFogRange(sky.fogNear * sky.fogScale, sky.fogFar * sky.fogScale);
-    m_rParts.device.EnableFog(true);
+    m_Parts.device.SetFogColor(MixColors(choice.first->fogColor, choice.second->fogColor, choice.blend));
+    m_Parts.device.SetFogRange(sky.fogNear * sky.fogScale, sky.fogFar * sky.fogScale);
+    m_Parts.device.EnableFog(true);
 }
 
 void SSkyPass::Hunt_DrawCelestialBodies(float distance, int seconds)
 {
-    for (int track = 0; track < m_rParts.tracks.GetCount(); ++track)
-        Hunt_DrawCelestialBody(distance, *m_rParts.tracks.Find(track), seconds);
+    for (int track = 0; track < m_Parts.tracks.GetCount(); ++track)
+        Hunt_DrawCelestialBody(distance, *m_Parts.tracks.Find(track), seconds);
 }
 
 void SSkyPass::Hunt_DrawCelestialBody(float distance, const SParserTrack& track, int seconds)
@@ -149,7 +156,7 @@ void SSkyPass::Hunt_DrawCelestialBody(float distance, const SParserTrack& track,
     constexpr float kMoonHalfSize = 64.0f;
     constexpr float kSunHalfSize = 128.0f;
 
-    const SD3D6Lock* texture = m_rParts.textures.Find(track.currentTexture);
+    const SD3D6Lock* texture = m_Parts.textures.Find(track.currentTexture);
     if (!(track.flags & SParserTrackKey::Drawn) || !texture)
         return;
 
@@ -159,8 +166,8 @@ void SSkyPass::Hunt_DrawCelestialBody(float distance, const SParserTrack& track,
     const uint32_t color = MakeColorFromShares(isMoon ? GetMoonAlpha(seconds) : kSolid, red, green, blue);
     const SMatrix turn = BuildUprightBasis(-key.direction) * SMatrix::RotationZ(key.billboardAngle);
 
-    m_rParts.device.ApplyTextureStateBlock(*texture);
-    m_rParts.device.GetDevice()->DrawPrimitive(
+    m_Parts.device.ApplyTextureStateBlock(texture->GetStateBlock());
+    m_Parts.device.GetDevice()->DrawPrimitive(
         Primitive::TriangleStrip, MakeBillboard(turn, isMoon ? kMoonHalfSize : kSunHalfSize, distance, color));
 }
 
@@ -170,9 +177,9 @@ void SSkyPass::Hunt_DrawClouds(float distance)
     constexpr float kDriftU = 0.01f;
     constexpr float kDriftV = 0.015f;
 
-    SD3D6Raster& raster = *m_rParts.device.GetRaster();
-    for (SD3D6CloudPlane& plane : m_rParts.sky.cloudPlanes) {
-        const SD3D6Lock* texture = m_rParts.textures.Find(plane.textureIndex);
+    SD3D6Raster& raster = *m_Parts.device.GetRaster();
+    for (SD3D6CloudPlane& plane : m_Parts.sky.cloudPlanes) {
+        const SD3D6Lock* texture = m_Parts.textures.Find(plane.textureIndex);
         if (!texture)
             continue;
         SD3DStateBlock block = MakeOverlay(*texture, TextureOperation::SelectArg2, TextureOperation::Modulate);

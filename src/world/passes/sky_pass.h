@@ -5,9 +5,15 @@
 #include <cstdint>
 #include <span>
 
+class SCamera;
+class SCelestialTracks;
+class SRenderDevice;
+class SRendererContext;
+class STextureStore;
 struct SD3D6CloudPlane;
 struct SParserTrack;
-struct SRendererParts;
+struct SRenderSettings;
+struct SSky;
 struct SSkybox;
 
 // Where two neighbours' times overlap, the second fades in over the first.
@@ -24,7 +30,18 @@ uint8_t GetMoonAlpha(int secondsAfterMidnight);
 
 class SSkyPass {
 public:
-    explicit SSkyPass(SRendererParts& parts) : m_rParts(parts) {}
+    // What the pass reads, and what it changes.
+    struct Parts {
+        SRendererContext& context;
+        SRenderDevice& device;
+        const SRenderSettings& settings;
+        SCamera& camera;
+        const STextureStore& textures;
+        const SCelestialTracks& tracks;
+        SSky& sky;
+    };
+
+    explicit SSkyPass(const Parts& parts) : m_Parts(parts) {}
 
     // Answers the skybox that it drew first; null for a sky of one colour.
     const SSkybox* Hunt_DrawSky();
@@ -37,5 +54,5 @@ private:
     void Hunt_DrawCelestialBody(float distance, const SParserTrack& track, int seconds);
     void Hunt_DrawClouds(float distance);
 
-    SRendererParts& m_rParts;
+    Parts m_Parts;
 };

@@ -2,8 +2,13 @@
 
 #include "core/utilities/calendar.h"
 #include "world/passes/colors.h"
-#include "world/renderer/parser.h"
-#include "world/renderer/renderer_parts.h"
+#include "world/queries/ground_queries.h"
+#include "world/scene/celestial_tracks.h"
+#include "world/session/render_settings.h"
+#include "world/session/renderer_context.h"
+#include "world/zone/near_trees.h"
+#include "world/zone/tree_kinds.h"
+#include "world/zone/world_grid.h"
 
 #include <array>
 #include <cstdint>
@@ -35,7 +40,7 @@ float PointSegmentDistance(const SVector& point, const SVector& start, const SVe
 void STerrainShading::ShadeAll()
 {
     m_Sweep = {};
-    Hunt_ShadeVertices(kShadeLength, kShadeLength, 0, m_rParts.nearTrees.GetVertices().size());
+    Hunt_ShadeVertices(kShadeLength, kShadeLength, 0, m_Parts.nearTrees.GetVertices().size());
 }
 
 // The slices are sized so that a sweep ends in three quarters of the time that the light took to turn.
@@ -46,14 +51,14 @@ void STerrainShading::Hunt_RefreshShading()
 
     if (m_Sweep.lastRefresh && platform::Ticks() - *m_Sweep.lastRefresh < kRefreshInterval)
         return;
-    const SStageTimer timer(m_rParts.context, SRenderStage::TreeShade);
+    const SStageTimer timer(m_Parts.context, SRenderStage::TreeShade);
 
     ++m_Sweep.refreshes;
-    const SVector& light = m_rParts.tracks.GetLightDirection();
+    const SVector& light = m_Parts.tracks.GetLightDirection();
     if (std::abs(light.Dot(m_Sweep.direction) - 1.0f) > kLeastTurn)
         m_Sweep = {.direction = light, .formerLength = m_Sweep.refreshes};
 
-    const std::size_t total = m_rParts.nearTrees.GetVertices().size();
+    const std::size_t total = m_Parts.nearTrees.GetVertices().size();
     const std::size_t slice = m_Sweep.formerLength ? total * 4 / m_Sweep.formerLength / 3 : kSliceWithoutLength;
     const std::size_t end = std::min(m_Sweep.cursor + slice, total);
     Hunt_ShadeVertices(m_Sweep.direction.x * kShadeLength, m_Sweep.direction.z * kShadeLength, m_Sweep.cursor, end);
@@ -63,8 +68,8 @@ void STerrainShading::Hunt_RefreshShading()
 
 void STerrainShading::Hunt_ShadeVertices(float dx, float dz, std::size_t first, std::size_t end)
 {
-    const bool winter = IsWinter(m_rParts.context.GetGameTime());
-    const bool bump = m_rParts.settings.terrainBump;
+    const bool winter = IsWinter(m_Parts.context.GetGameTime());
+    const bool bump = m_Parts.settings.terrainBump;
     const float shadeScale = bump && !winter ? kBumpShadeScale : kShadeScale;
 
     // A tree stands in the lists of the vertices around it, and the tip of its shadow is the same for each
@@ -79,16 +84,16 @@ void STerrainShading::Hunt_ShadeVertices(float dx, float dz, std::size_t first, 
     const auto getTipHeight = [&](const SD3D6TreeInstance& tree, float x, float z) {
         Tip& tip = tips[reinterpret_cast<std::uintptr_t>(&tree) / sizeof(SD3D6TreeInstance) % kTips];
         if (tip.tree != &tree)
-            tip = {.tree = &tree, .height = m_rRenderer.GetGroundHeight(x, z)};
+            tip = {.tree = &tree, .height = m_Parts.ground.GetGroundHeight(x, z)};
         return tip.height;
     };
 
     for (std::size_t index = first; index < end; ++index) {
-        SD3D6NearTrees& vertex = m_rParts.nearTrees.GetVertices()[index];
-        const SVector& position = m_rParts.grid.GetVertices()[index].position;
+        SD3D6NearTrees& vertex = m_Parts.nearTrees.GetVertices()[index];
+        const SVector& position = m_Parts.grid.GetVertices()[index].position;
         float darkness = 0.0f;
         for (const SD3D6TreeInstance* tree : vertex.trees) {
-            const STreeKind* kind = m_rParts.treeKinds.Find(tree->kind);
+            const STreeKind* kind = m_Parts.treeKinds.Find(tree->kind);
             if (!kind)
                 continue;
             SVector tip = tree->position + SVector{dx, 0.0f, dz};

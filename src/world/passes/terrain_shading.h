@@ -9,8 +9,13 @@
 #include <cstdint>
 #include <optional>
 
-class SParser;
-struct SRendererParts;
+class SCelestialTracks;
+class SGroundQueries;
+class SNearTreeLists;
+class SRendererContext;
+class STreeKinds;
+class SWorldGrid;
+struct SRenderSettings;
 
 // From mid-November to the end of the year.
 bool IsWinter(const platform::LocalTime& date);
@@ -18,8 +23,18 @@ float PointSegmentDistance(const SVector& point, const SVector& start, const SVe
 
 class STerrainShading {
 public:
-    // The renderer answers the ground's heights.
-    STerrainShading(SRendererParts& parts, const SParser& renderer) : m_rParts(parts), m_rRenderer(renderer) {}
+    // What the shading reads, and the near-tree lists whose shade it changes.
+    struct Parts {
+        SRendererContext& context;
+        const SRenderSettings& settings;
+        const SCelestialTracks& tracks;
+        const STreeKinds& treeKinds;
+        const SWorldGrid& grid;
+        const SGroundQueries& ground;
+        SNearTreeLists& nearTrees;
+    };
+
+    explicit STerrainShading(const Parts& parts) : m_Parts(parts) {}
 
     // For a light from no direction in particular: the first frame finds the sun's.
     void ShadeAll();
@@ -37,7 +52,6 @@ private:
     // A tree's shade falls from its foot to (dx, dz) away.
     void Hunt_ShadeVertices(float dx, float dz, std::size_t first, std::size_t end);
 
-    SRendererParts& m_rParts;
-    const SParser& m_rRenderer;
+    Parts m_Parts;
     Sweep m_Sweep;
 };

@@ -2,22 +2,24 @@
 #pragma once
 
 #include "platform/gpu/device.h"
+#include "world/device/render_device.h"
 #include "world/passes/draw_lists.h"
-#include "world/renderer/renderer_parts.h"
 #include "world/textures/texture_object.h"
+#include "world/textures/texture_store.h"
 
 #include <algorithm>
 
 // Calls `draw(run, texture)` for each run whose texture exists. The next run's texture is on its way to
 // the device by then.
 template <class Draw>
-void ForEachTextureRun(std::span<const SD3D6DrawItem> items, SRendererParts& parts, Draw&& draw)
+void ForEachTextureRun(std::span<const SD3D6DrawItem> items, const STextureStore& textures, const SRenderDevice& device,
+                       Draw&& draw)
 {
     for (auto first = items.begin(); first != items.end();) {
         const auto end = std::find_if(first, items.end(), [&](auto& item) { return item.texture != first->texture; });
-        if (const SD3D6Lock* next = end == items.end() ? nullptr : parts.textures.Find(end->texture))
-            parts.device.GetDevice()->PreLoad(next->GetSurface());
-        if (const SD3D6Lock* texture = parts.textures.Find(first->texture))
+        if (const SD3D6Lock* next = end == items.end() ? nullptr : textures.Find(end->texture))
+            device.GetDevice()->PreLoad(next->GetSurface());
+        if (const SD3D6Lock* texture = textures.Find(first->texture))
             draw(std::span(first, end), *texture);
         first = end;
     }

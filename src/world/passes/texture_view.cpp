@@ -1,7 +1,8 @@
 #include "world/passes/texture_view.h"
 
-#include "world/renderer/parser.h"
-#include "world/renderer/renderer_parts.h"
+#include "world/device/render_device.h"
+#include "world/scene/camera.h"
+#include "world/session/parser_state.h"
 #include "world/textures/texture_object.h"
 
 #include <algorithm>
@@ -22,8 +23,8 @@ SRect ToTexels(STextureArea& area, const SD3D6Lock& texture, SSessionType sessio
 
 } // namespace
 
-STextureView::STextureView(SRendererParts& parts, SD3D6Lock& texture, float fov, float secondFov, STextureArea& area)
-    : m_rParts(parts), m_rTexture(texture), m_FormerProjection(parts.camera.GetProjection()),
+STextureView::STextureView(const Parts& parts, SD3D6Lock& texture, float fov, float secondFov, STextureArea& area)
+    : m_Parts(parts), m_rTexture(texture), m_FormerProjection(parts.camera.GetProjection()),
       m_rFormerView(parts.camera.GetViewRect()), m_rFormerClip(parts.camera.GetClipRect())
 {
     const SRect texels = ToTexels(area, texture, parts.state.sessionType);
@@ -39,14 +40,14 @@ STextureView::STextureView(SRendererParts& parts, SD3D6Lock& texture, float fov,
 
 STextureView::~STextureView()
 {
-    m_rParts.camera.SetProjection(m_FormerProjection);
-    m_rParts.camera.SetViewport(m_rFormerView, m_rFormerClip);
-    m_rParts.camera.UpdateTransforms();
+    m_Parts.camera.SetProjection(m_FormerProjection);
+    m_Parts.camera.SetViewport(m_rFormerView, m_rFormerClip);
+    m_Parts.camera.UpdateTransforms();
 }
 
 // Only what was drawn is copied, so that the texture's other parts stay as they are.
 void STextureView::CopyFrame()
 {
-    m_rTexture.GetSurface()->Level(0).Blit(*m_rParts.device.GetRaster()->GetRenderTarget(),
+    m_rTexture.GetSurface()->Level(0).Blit(*m_Parts.device.GetRaster()->GetRenderTarget(),
                                            SRect::At(m_Corner, m_rFrame.GetSize()), m_rFrame);
 }

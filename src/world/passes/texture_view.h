@@ -2,16 +2,25 @@
 // While a texture view lives, the camera's viewport and fields of view are those of that part.
 #pragma once
 
-#include "world/renderer/camera.h"
+#include "world/records/texture_area.h"
+#include "world/scene/camera.h"
 
 class SD3D6Lock;
-struct SRendererParts;
+class SRenderDevice;
+struct SParserState;
 struct STextureArea;
 
 class STextureView {
 public:
+    // What the pass reads, and what it changes.
+    struct Parts {
+        const SParserState& state;
+        SRenderDevice& device;
+        SCamera& camera;
+    };
+
     // The texture must have a surface. Clamps the area.
-    STextureView(SRendererParts& parts, SD3D6Lock& texture, float fov, float secondFov, STextureArea& area);
+    STextureView(const Parts& parts, SD3D6Lock& texture, float fov, float secondFov, STextureArea& area);
     ~STextureView();
     STextureView(const STextureView&) = delete;
     STextureView& operator=(const STextureView&) = delete;
@@ -24,7 +33,7 @@ public:
     void CopyFrame();
 
 private:
-    SRendererParts& m_rParts;
+    Parts m_Parts;
     SD3D6Lock& m_rTexture;
     const SProjection m_FormerProjection;
     const SRect m_rFormerView;

@@ -2,9 +2,14 @@
 
 #include "world/passes/draw_lists.h"
 #include "world/passes/object_pass.h"
-#include "world/renderer/renderer_parts.h"
+#include "world/session/parser_state.h"
+#include "world/session/render_settings.h"
+#include "world/session/renderer_context.h"
 #include "world/textures/texture_object.h"
+#include "world/textures/texture_store.h"
 #include "world/zone/tree_density.h"
+#include "world/zone/tree_kinds.h"
+#include "world/zone/world_grid.h"
 
 #include <ranges>
 
@@ -27,22 +32,22 @@ float GetSubmersion(float foot, float height, std::optional<float> waterLevel)
 // From near to far: should the buffers fill up, it is the far trees that are left out.
 void STreePass::Hunt_CollectTrees(std::span<const uint16_t> cells)
 {
-    const SStageTimer timer(m_rParts.context, SRenderStage::Trees);
+    const SStageTimer timer(m_Parts.context, SRenderStage::Trees);
     m_Context = m_rObjects.MakeContext();
-    m_Switches = m_rParts.context.GetSwitches();
+    m_Switches = m_Parts.context.GetSwitches();
     for (const uint16_t cell : cells | std::views::reverse)
         CollectCell(cell);
 }
 
 void STreePass::CollectCell(int cellIndex)
 {
-    SD3D6Cell& cell = m_rParts.grid.GetCells()[cellIndex];
+    SD3D6Cell& cell = m_Parts.grid.GetCells()[cellIndex];
     m_Context.waterLevel = cell.GetWaterLevel();
     for (int index = 0; index < std::ssize(cell.trees); ++index) {
         SD3D6TreeInstance& tree = cell.trees[index];
         const Appearance appearance = ChooseAppearance(tree);
         const int density = appearance.isModel ? m_Switches.modelTrees : m_Switches.spriteTrees;
-        if (!appearance.kind || !IsDensityClassShown(tree.serial, density, m_rParts.settings.hunt.treeDensity != 0))
+        if (!appearance.kind || !IsDensityClassShown(tree.serial, density, m_Parts.settings.hunt.treeDensity != 0))
             continue;
 
         if (appearance.isModel)
@@ -54,17 +59,17 @@ void STreePass::CollectCell(int cellIndex)
 
 STreePass::Appearance STreePass::ChooseAppearance(const SD3D6TreeInstance& tree) const
 {
-    const STreeKinds& kinds = m_rParts.treeKinds;
+    const STreeKinds& kinds = m_Parts.treeKinds;
     const STreeKind* kind = kinds.Find(tree.kind);
     if (!kind)
         return {};
 
     if (!kinds.IsModelKind(tree.kind)) {
-        const SD3D6Lock* texture = m_rParts.textures.Find(kind->textureIndex);
+        const SD3D6Lock* texture = m_Parts.textures.Find(kind->textureIndex);
         return texture ? Appearance{kind, false, tree.GetSizeFactor() * texture->GetScaleY()} : Appearance{};
     }
     if (!m_Switches.billboard &&
-        m_Context.view.position.Distance(tree.position) <= m_rParts.settings.GetTreeModelDistance())
+        m_Context.view.position.Distance(tree.position) <= m_Parts.settings.GetTreeModelDistance())
         return {kind, true, tree.GetSizeFactor()};
 
     // A sprite is drawn twice as tall as its texture, so this makes it as tall as the model.
@@ -91,7 +96,7 @@ void STreePass::DrawModel(SD3D6TreeInstance& tree, const Appearance& appearance)
 void STreePass::DrawSprite(const SD3D6TreeInstance& tree, const Appearance& appearance, int swayPhase)
 {
     const int16_t textureIndex = appearance.kind->textureIndex;
-    const SD3D6TextureItem* item = m_rParts.textures.FindItem(textureIndex);
+    const SD3D6TextureItem* item = m_Parts.textures.FindItem(textureIndex);
     SD3D6Sprite* sprite = item ? m_rLists.sprites.Take() : nullptr;
     if (!sprite)
         return;
@@ -123,7 +128,7 @@ void STreePass::DrawSprite(const SD3D6TreeInstance& tree, const Appearance& appe
 
 SVector STreePass::GetSway(const SD3D6TextureItem& texture, int phase) const
 {
-    const SParserState::OffsetTable& offsets = m_rParts.state.offsetTable;
+    const SParserState::OffsetTable& offsets = m_Parts.state.offsetTable;
     const SVector sway = Lerp(offsets[texture.tree.oscillator2], offsets[texture.tree.oscillator1],
                               IntToFloat(phase) * (1.0f / kSwayPhases));
     return {sway.x, 0.0f, sway.y};

@@ -3,24 +3,38 @@
 #pragma once
 
 #include "world/passes/draw_context.h"
-#include "world/renderer/renderer_context.h"
+#include "world/session/renderer_context.h"
 
 #include <cstdint>
 #include <span>
 
 class SDrawLists;
 class SObjectPass;
+class STextureStore;
+class STreeKinds;
+class SWorldGrid;
 struct SD3D6Cell;
 struct SD3D6Sprite;
 struct SD3D6TextureItem;
 struct SD3D6TreeInstance;
-struct SRendererParts;
+struct SParserState;
+struct SRenderSettings;
 struct STreeKind;
 
 class STreePass {
 public:
-    STreePass(SRendererParts& parts, SDrawLists& lists, SObjectPass& objects)
-        : m_rParts(parts), m_rLists(lists), m_rObjects(objects)
+    // What the pass reads, and the grid whose trees keep their placement.
+    struct Parts {
+        SRendererContext& context;
+        const SParserState& state;
+        const SRenderSettings& settings;
+        const STextureStore& textures;
+        const STreeKinds& treeKinds;
+        SWorldGrid& grid;
+    };
+
+    STreePass(const Parts& parts, SDrawLists& lists, SObjectPass& objects)
+        : m_Parts(parts), m_rLists(lists), m_rObjects(objects)
     {
     }
 
@@ -40,7 +54,7 @@ private:
     void DrawSprite(const SD3D6TreeInstance& tree, const Appearance& appearance, int swayPhase);
     SVector GetSway(const SD3D6TextureItem& texture, int phase) const;
 
-    SRendererParts& m_rParts;
+    Parts m_Parts;
     SDrawLists& m_rLists;
     SObjectPass& m_rObjects;
     // Of the running pass.

@@ -2,7 +2,7 @@
 
 #include "models/model/model_data.h"
 #include "platform/gpu/device.h"
-#include "world/renderer/particles.h"
+#include "world/records/particles.h"
 #include "world/textures/texture_object.h"
 
 #include <algorithm>

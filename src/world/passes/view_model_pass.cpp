@@ -1,9 +1,14 @@
 #include "world/passes/view_model_pass.h"
 
-#include "world/passes/group_choice.h"
+#include "models/instance/model_handle.h"
+#include "world/device/render_device.h"
+#include "world/geometry/group_choice.h"
+#include "world/geometry/tag_transform.h"
 #include "world/passes/scene_drawer.h"
-#include "world/renderer/renderer_parts.h"
-#include "world/renderer/tag_transform.h"
+#include "world/scene/camera.h"
+#include "world/session/parser_state.h"
+#include "world/session/renderer_context.h"
+#include "world/zone/sky.h"
 
 namespace {
 
@@ -36,7 +41,7 @@ void CollectViewModels(ActorEnumCallback next, SObjectPass& objects)
 
 } // namespace
 
-void Hunt_DrawViewModels(SRendererParts& parts, SSceneDrawer& scene)
+void Hunt_DrawViewModels(const SViewModelParts& parts, SSceneDrawer& scene)
 {
     if (!parts.state.actorEnumCallback || parts.context.GetCameraOffset().Length() > kLargestEyeOffset)
         return;

@@ -1,6 +1,6 @@
 #include "world/passes/visible_cells.h"
 
-#include "world/renderer/camera.h"
+#include "world/scene/camera.h"
 #include "world/zone/world_grid.h"
 
 #include <algorithm>

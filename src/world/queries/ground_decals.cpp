@@ -3,8 +3,9 @@
 #include "world/queries/decal_cutter.h"
 #include "world/queries/ground_queries.h"
 #include "world/queries/object_links.h"
-#include "world/renderer/renderer_parts.h"
 #include "world/textures/texture_object.h"
+#include "world/textures/texture_store.h"
+#include "world/zone/world_grid.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ void SGroundDecals::Clear()
 
 void SGroundDecals::SetDecal(const ActorDesc& decal, int32_t tag, int32_t slot)
 {
-    const SD3D6Lock* texture = m_rParts.textures.Find(decal.textureIndex);
-    if (!texture || !m_rParts.grid.IsLoaded() || slot < kNextSlot || slot >= std::ssize(m_aEntries))
+    const SD3D6Lock* texture = m_Parts.textures.Find(decal.textureIndex);
+    if (!texture || !m_Parts.grid.IsLoaded() || slot < kNextSlot || slot >= std::ssize(m_aEntries))
         return;
 
     const auto index = static_cast<int16_t>(slot == kNextSlot ? TakeNextSlot() : slot);
@@ -122,8 +123,8 @@ SVector SGroundDecals::FindCentre(const Quad& quad, float halfWidth, float halfD
 {
     const SVector mean = (quad[0].position + quad[1].position + quad[2].position + quad[3].position) / 4.0f;
     const SVector margin{halfWidth, 0.0f, halfDepth};
-    const SVector least = m_rParts.grid.GetGridOrigin() + margin;
-    const SVector most = m_rParts.grid.GetGridExtent() - margin;
+    const SVector least = m_Parts.grid.GetGridOrigin() + margin;
+    const SVector most = m_Parts.grid.GetGridExtent() - margin;
     const float x = std::min(std::max(mean.x, least.x), most.x);
     const float z = std::min(std::max(mean.z, least.z), most.z);
     return {x, m_rGround.GetGroundHeight(x, z) + kLiftAboveGround, z};
@@ -133,7 +134,7 @@ void SGroundDecals::BuildMesh(const Quad& quad, SD3D6DecalMesh& mesh) const
 {
     constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
 
-    const SWorldGrid& grid = m_rParts.grid;
+    const SWorldGrid& grid = m_Parts.grid;
     const auto [firstX, lastX] = GetCellRange(grid, quad, &SVector::x, grid.GetWidth());
     const auto [firstZ, lastZ] = GetCellRange(grid, quad, &SVector::z, grid.GetHeight());
     SDecalCutter cutter(quad);

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "world/device/vertices.h"
-#include "world/renderer/actor_desc.h"
-#include "world/renderer/particles.h"
+#include "world/records/actor_desc.h"
+#include "world/records/particles.h"
 
 #include <array>
 #include <vector>
@@ -12,7 +12,8 @@
 class SD3D6Lock;
 class SGroundQueries;
 class SObjectLinks;
-struct SRendererParts;
+class STextureStore;
+class SWorldGrid;
 
 // The mesh that a decal's description points at, with the arrays that the mesh points into.
 struct SD3D6DecalMesh : SParticleMesh {
@@ -23,6 +24,12 @@ struct SD3D6DecalMesh : SParticleMesh {
 
 class SGroundDecals {
 public:
+    // What the decals are laid from.
+    struct Parts {
+        const STextureStore& textures;
+        const SWorldGrid& grid;
+    };
+
     // In place of a slot: the next of the ring.
     static constexpr int32_t kNextSlot = -1;
     // The ring starts each new round after the leading decals that have this tag.
@@ -30,8 +37,8 @@ public:
     // Beyond the ring, for callers that name their slot.
     static constexpr int kExtraSlots = 32;
 
-    SGroundDecals(SRendererParts& parts, const SGroundQueries& ground, SObjectLinks& links)
-        : m_rParts(parts), m_rGround(ground), m_rLinks(links)
+    SGroundDecals(const Parts& parts, const SGroundQueries& ground, SObjectLinks& links)
+        : m_Parts(parts), m_rGround(ground), m_rLinks(links)
     {
     }
 
@@ -55,7 +62,7 @@ private:
     SVector FindCentre(const Quad& quad, float halfWidth, float halfDepth) const;
     void BuildMesh(const Quad& quad, SD3D6DecalMesh& mesh) const;
 
-    SRendererParts& m_rParts;
+    Parts m_Parts;
     const SGroundQueries& m_rGround;
     SObjectLinks& m_rLinks;
     std::vector<Entry> m_aEntries; // never moves during a hunt

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "world/device/vertices.h"
-#include "world/renderer/matrices.h"
+#include "world/geometry/matrices.h"
 
 #include <algorithm>
 #include <array>

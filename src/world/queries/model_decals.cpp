@@ -3,7 +3,7 @@
 #include "models/instance/model_handle.h"
 #include "models/model/model.h"
 #include "models/model/render_mesh_builder.h"
-#include "world/renderer/actor_desc.h"
+#include "world/records/actor_desc.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // instance that it covers gets a QFMDecal of its own, which follows the faces as they move.
 #pragma once
 
-#include "world/renderer/placement.h"
+#include "world/geometry/placement.h"
 
 #include <cstdint>
 

@@ -5,11 +5,27 @@
 #include <cstdint>
 #include <vector>
 
+class SWorldGrid;
 struct ActorDesc;
-struct SRendererParts;
+struct SParserState;
+
+// An object linked into the model view's scene, which has no grid.
+struct SParseQFMV {
+    float x = 0.0f;
+    float z = 0.0f;
+    void* object = nullptr;
+    uint8_t flags = 0; // SLinkFlag
+};
 
 class SObjectLinks {
 public:
+    // The lists that it changes, and the state that says which kind of session it is.
+    struct Parts {
+        SWorldGrid& grid;
+        std::vector<SParseQFMV>& sceneItems;
+        const SParserState& state;
+    };
+
     struct Cell {
         int x = 0;
         int z = 0;
@@ -17,7 +33,7 @@ public:
         bool operator==(const Cell&) const = default;
     };
 
-    explicit SObjectLinks(SRendererParts& parts) : m_rParts(parts) {}
+    explicit SObjectLinks(const Parts& parts) : m_Parts(parts) {}
 
     // A cell outside the grid is refused, and nothing changes. Of an object's links in one cell, the
     // latest is the one that is taken out or moved.
@@ -37,5 +53,5 @@ public:
 private:
     Cell GetCellAt(double x, double z) const;
 
-    SRendererParts& m_rParts;
+    Parts m_Parts;
 };

@@ -4,9 +4,15 @@
 #include "world/queries/ground_queries.h"
 #include "world/queries/trace_geometry.h"
 #include "world/queries/trace_request.h"
-#include "world/renderer/renderer_parts.h"
+#include "world/scene/camera.h"
+#include "world/session/parser_state.h"
+#include "world/session/render_settings.h"
+#include "world/session/renderer_context.h"
 #include "world/textures/texture_object.h"
+#include "world/textures/texture_store.h"
 #include "world/zone/tree_density.h"
+#include "world/zone/tree_kinds.h"
+#include "world/zone/world_grid.h"
 
 namespace {
 
@@ -29,7 +35,7 @@ int8_t GetSide(const SVector& offset, const SVector& direction)
 
 } // namespace
 
-SSegmentTracer::SSegmentTracer(SRendererParts& parts) : m_rParts(parts), m_oBand(parts.grid) {}
+SSegmentTracer::SSegmentTracer(const Parts& parts) : m_Parts(parts), m_oBand(parts.grid) {}
 
 bool SSegmentTracer::TraceSegment(const SVector& target, const SVector& origin, float nearSize, float farSize,
                                   int32_t flags)
@@ -44,17 +50,17 @@ bool SSegmentTracer::TraceSegment(const SVector& target, const SVector& origin, 
                                .nearSize = nearSize,
                                .farSize = farSize,
                                .flags = flags};
-    SParserTraceResult& result = m_rParts.state.traceResult;
+    SParserTraceResult& result = m_Parts.state.traceResult;
     result.kind = HitNothing;
     result.point = segment.target;
     result.distanceSquared = direction.LengthSquared();
 
     m_oBand.Gather(segment.origin, segment.target);
-    const SRendererSwitches switches = m_rParts.context.GetSwitches();
+    const SRendererSwitches switches = m_Parts.context.GetSwitches();
     for (const uint16_t cell : m_oBand.GetCells()) {
         if (segment.Has(TraceTrees))
             TraceTreesOf(cell, segment, switches);
-        if (!m_rParts.grid.GetCells()[cell].objects.empty())
+        if (!m_Parts.grid.GetCells()[cell].objects.empty())
             TraceObjectsOf(cell, segment);
     }
     if (segment.Has(TraceGround) || segment.Has(TraceWater))
@@ -69,15 +75,15 @@ bool SSegmentTracer::TraceSegment(const SVector& target, const SVector& origin, 
 // A model tree is hit as what the camera shows of it.
 void SSegmentTracer::TraceTreesOf(uint16_t cell, const TraceRequest& segment, const SRendererSwitches& switches)
 {
-    const SD3D6Cell& contents = m_rParts.grid.GetCells()[cell];
+    const SD3D6Cell& contents = m_Parts.grid.GetCells()[cell];
     if (contents.HasWater() || contents.trees.empty())
         return;
 
-    const SRenderSettings& settings = m_rParts.settings;
+    const SRenderSettings& settings = m_Parts.settings;
     TraceRequest request = segment;
     request.cell = cell;
     for (const SD3D6TreeInstance& tree : contents.trees) {
-        const bool isModel = m_rParts.treeKinds.IsModelKind(tree.kind);
+        const bool isModel = m_Parts.treeKinds.IsModelKind(tree.kind);
         const int density = isModel ? switches.modelTrees : switches.spriteTrees;
         if (tree.kind < 0 || !IsDensityClassShown(tree.serial, density, settings.hunt.treeDensity != 0))
             continue;
@@ -86,7 +92,7 @@ void SSegmentTracer::TraceTreesOf(uint16_t cell, const TraceRequest& segment, co
         if (!isModel)
             TraceSpriteTree(tree, tree.kind, tree.GetSizeFactor(), request);
         else if (switches.billboard ||
-                 m_rParts.camera.GetPosition().Distance(tree.position) > settings.GetTreeModelDistance())
+                 m_Parts.camera.GetPosition().Distance(tree.position) > settings.GetTreeModelDistance())
             TraceSpriteTree(tree, tree.farKind, tree.GetSizeFactor() / kFarSpriteDivisor, request);
         else
             TraceModelTree(tree, request);
@@ -95,7 +101,7 @@ void SSegmentTracer::TraceTreesOf(uint16_t cell, const TraceRequest& segment, co
 
 void SSegmentTracer::TraceModelTree(const SD3D6TreeInstance& tree, TraceRequest request)
 {
-    const STreeKind* kind = m_rParts.treeKinds.Find(tree.kind);
+    const STreeKind* kind = m_Parts.treeKinds.Find(tree.kind);
     const ActorDesc description{.model = kind ? kind->model.get() : nullptr,
                                 .flags = ActorDesc::Traceable,
                                 .textureIndex = tree.kind,
@@ -104,13 +110,13 @@ void SSegmentTracer::TraceModelTree(const SD3D6TreeInstance& tree, TraceRequest 
                                 .scale = tree.GetSizeFactor(),
                                 .subKind = ActorDesc::Tree};
     request.description = &description;
-    TraceRecord(request, m_rParts, m_rParts.state.traceResult);
+    TraceRecord(request, {m_Parts.textures, m_Parts.treeKinds}, m_Parts.state.traceResult);
 }
 
 void SSegmentTracer::TraceSpriteTree(const SD3D6TreeInstance& tree, int16_t kind, float scale, TraceRequest request)
 {
-    const STreeKind* sprite = m_rParts.treeKinds.Find(kind);
-    const SD3D6Lock* texture = sprite ? m_rParts.textures.Find(sprite->textureIndex) : nullptr;
+    const STreeKind* sprite = m_Parts.treeKinds.Find(kind);
+    const SD3D6Lock* texture = sprite ? m_Parts.textures.Find(sprite->textureIndex) : nullptr;
     if (texture && EqualsNoCase(texture->GetTagString(kIsCropKey), "yes"))
         return;
 
@@ -120,24 +126,24 @@ void SSegmentTracer::TraceSpriteTree(const SD3D6TreeInstance& tree, int16_t kind
                                 .scale = scale};
     request.description = &description;
     request.kind = TraceRequest::Kind::Tree;
-    TraceRecord(request, m_rParts, m_rParts.state.traceResult);
+    TraceRecord(request, {m_Parts.textures, m_Parts.treeKinds}, m_Parts.state.traceResult);
 }
 
 void SSegmentTracer::TraceObjectsOf(uint16_t cell, TraceRequest request)
 {
-    for (const SD3D6CellLink& link : m_rParts.grid.GetCells()[cell].objects) {
-        request.description = m_rParts.state.Resolve(link.object, link.flags);
+    for (const SD3D6CellLink& link : m_Parts.grid.GetCells()[cell].objects) {
+        request.description = m_Parts.state.Resolve(link.object, link.flags);
         request.nodeFlags = link.flags;
         request.nodeObject = link.object;
-        TraceRecord(request, m_rParts, m_rParts.state.traceResult);
+        TraceRecord(request, {m_Parts.textures, m_Parts.treeKinds}, m_Parts.state.traceResult);
     }
 }
 
 // Up to what has been hit so far.
 void SSegmentTracer::TraceSurfaces(const TraceRequest& segment)
 {
-    const SWorldGrid& grid = m_rParts.grid;
-    SParserTraceResult& result = m_rParts.state.traceResult;
+    const SWorldGrid& grid = m_Parts.grid;
+    SParserTraceResult& result = m_Parts.state.traceResult;
     const SVector heading = (result.point - segment.origin).Normalized();
     const float highest = std::max(segment.origin.y, result.point.y);
 

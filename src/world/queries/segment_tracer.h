@@ -4,14 +4,31 @@
 
 #include "world/queries/cell_band.h"
 
+class SCamera;
+class SRendererContext;
+class STextureStore;
+class STreeKinds;
+class SWorldGrid;
 struct SD3D6TreeInstance;
-struct SRendererParts;
+struct SParserState;
+struct SRenderSettings;
 struct SRendererSwitches;
 struct TraceRequest;
 
 class SSegmentTracer {
 public:
-    explicit SSegmentTracer(SRendererParts& parts);
+    // What a trace reads, and the grid whose cells it marks and the state that holds its result.
+    struct Parts {
+        const SRendererContext& context;
+        SParserState& state;
+        const SRenderSettings& settings;
+        const SCamera& camera;
+        SWorldGrid& grid;
+        const STreeKinds& treeKinds;
+        const STextureStore& textures;
+    };
+
+    explicit SSegmentTracer(const Parts& parts);
 
     // True when nothing is in the way. The flags are STraceFlag.
     bool TraceSegment(const SVector& target, const SVector& origin, float nearSize, float farSize, int32_t flags);
@@ -23,6 +40,6 @@ private:
     void TraceObjectsOf(uint16_t cell, TraceRequest request);
     void TraceSurfaces(const TraceRequest& segment);
 
-    SRendererParts& m_rParts;
+    Parts m_Parts;
     SCellBand m_oBand;
 };

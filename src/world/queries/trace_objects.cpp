@@ -2,8 +2,9 @@
 #include "models/model/model.h"
 #include "world/queries/trace_geometry.h"
 #include "world/queries/trace_request.h"
-#include "world/renderer/renderer_parts.h"
 #include "world/textures/texture_object.h"
+#include "world/textures/texture_store.h"
+#include "world/zone/tree_kinds.h"
 
 namespace {
 
@@ -263,7 +264,7 @@ bool ModelTrace::RecordFace(SHitKind kind, const FaceHit& hit)
 
 } // namespace
 
-void TraceObject(const TraceRequest& request, const SRendererParts& parts, SParserTraceResult& result, int depth)
+void TraceObject(const TraceRequest& request, const STraceParts& parts, SParserTraceResult& result, int depth)
 {
     const ActorDesc& object = *request.description;
     if (!IsWanted(request, object) || !object.model->ChooseFrames(false))

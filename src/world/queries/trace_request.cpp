@@ -1,6 +1,6 @@
 #include "world/queries/trace_request.h"
 
-void TraceRecord(const TraceRequest& request, const SRendererParts& parts, SParserTraceResult& result)
+void TraceRecord(const TraceRequest& request, const STraceParts& parts, SParserTraceResult& result)
 {
     if (!request.description || !request.Accepts(*request.description))
         return;

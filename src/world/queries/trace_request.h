@@ -2,10 +2,11 @@
 // hit that is strictly nearer.
 #pragma once
 
-#include "world/renderer/placement.h"
-#include "world/renderer/trace_result.h"
+#include "world/geometry/placement.h"
+#include "world/records/trace_result.h"
 
-struct SRendererParts;
+class STextureStore;
+class STreeKinds;
 
 struct TraceRequest {
     enum class Kind { Object = 0, Tree = 1 };
@@ -34,15 +35,21 @@ struct TraceRequest {
     }
 };
 
+// What a trace reads of the session.
+struct STraceParts {
+    const STextureStore& textures;
+    const STreeKinds& treeKinds;
+};
+
 // In a result's `side` until the trace is over: the side is still to be worked out.
 inline constexpr int8_t kSideWanted = 1;
 
-void TraceRecord(const TraceRequest& request, const SRendererParts& parts, SParserTraceResult& result);
+void TraceRecord(const TraceRequest& request, const STraceParts& parts, SParserTraceResult& result);
 
 // As a sprite or a trunk. The description's texture index is the tree's kind.
-void TraceTree(const TraceRequest& request, const SRendererParts& parts, SParserTraceResult& result);
+void TraceTree(const TraceRequest& request, const STraceParts& parts, SParserTraceResult& result);
 // With its children. Leaves the frame on show chosen in each instance.
-void TraceObject(const TraceRequest& request, const SRendererParts& parts, SParserTraceResult& result, int depth = 0);
+void TraceObject(const TraceRequest& request, const STraceParts& parts, SParserTraceResult& result, int depth = 0);
 
 // Writes what every kind of hit has, and clears what only some have.
 void BeginHit(SParserTraceResult& result, int32_t kind, const SVector& point, float distanceSquared);

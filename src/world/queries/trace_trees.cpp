@@ -1,8 +1,9 @@
 // Trees as upright sprites that face the segment, and as trunks.
 #include "world/queries/trace_geometry.h"
 #include "world/queries/trace_request.h"
-#include "world/renderer/renderer_parts.h"
 #include "world/textures/texture_object.h"
+#include "world/textures/texture_store.h"
+#include "world/zone/tree_kinds.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ std::optional<TreeHit> HitTrunk(const TraceRequest& request, Trunk trunk)
 
 } // namespace
 
-void TraceTree(const TraceRequest& request, const SRendererParts& parts, SParserTraceResult& result)
+void TraceTree(const TraceRequest& request, const STraceParts& parts, SParserTraceResult& result)
 {
     constexpr float kTrunkShareOfSprite = 0.3333f;
 

@@ -1,7 +1,7 @@
 #include "world/queries/tree_queries.h"
 
 #include "models/model/indexing.h"
-#include "world/renderer/actor_desc.h"
+#include "world/records/actor_desc.h"
 #include "world/zone/tree_density.h"
 
 namespace {

@@ -1,16 +1,16 @@
 #include "world/renderer/d3d6_parser.h"
 
 #include "platform/gpu/device.h"
-#include "world/passes/frame_passes.h"
-#include "world/queries/world_queries.h"
+#include "world/renderer/frame_passes.h"
 #include "world/renderer/renderer_parts.h"
+#include "world/renderer/world_queries.h"
 
 DEFINE_CLASS_RECORD(SD3D6Parser, SParser, kNoSchema);
 
 SD3D6Parser::SD3D6Parser(SRendererContext& context)
     : SParser(context), m_pParts(std::make_unique<SRendererParts>(context, m_State)),
       m_pQueries(std::make_unique<SWorldQueries>(*m_pParts)),
-      m_pPasses(std::make_unique<SFramePasses>(*m_pParts, *this))
+      m_pPasses(std::make_unique<SFramePasses>(*m_pParts, *m_pQueries))
 {
     m_pParts->models.SetShadowSwitch([this](QFMHandle& instance) { SetModelShadow(&instance, true); });
 }

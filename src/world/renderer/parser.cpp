@@ -3,8 +3,8 @@
 #include "core/resources/catalog.h"
 #include "core/resources/file_handler.h"
 #include "models/instance/model_handle.h"
-#include "world/renderer/renderer_context.h"
-#include "world/renderer/tag_transform.h"
+#include "world/geometry/tag_transform.h"
+#include "world/session/renderer_context.h"
 
 DEFINE_CLASS_RECORD(SParser, SObject, kNoSchema);
 

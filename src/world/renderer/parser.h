@@ -9,7 +9,8 @@
 #include "core/archive/object.h"
 #include "core/math/geometry.h"
 #include "core/math/matrix.h"
-#include "world/renderer/parser_state.h"
+#include "world/records/texture_area.h"
+#include "world/session/parser_state.h"
 #include "world/zone/map_records.h"
 
 #include <cstdint>
@@ -26,14 +27,6 @@ class SD3D6Lock;
 class SD3D6Raster;
 class SRendererContext;
 struct SParserDevice;
-
-// A part of a texture, as fractions of its size.
-struct STextureArea {
-    float left = 0.0f;
-    float top = 0.0f;
-    float right = 1.0f;
-    float bottom = 1.0f;
-};
 
 class SParser : public SObject {
     DECLARE_CLASS_RECORD;

@@ -1,5 +1,5 @@
-#include "world/passes/frame_passes.h"
 #include "world/renderer/d3d6_parser.h"
+#include "world/renderer/frame_passes.h"
 
 void SD3D6Parser::BeginFrame()
 {

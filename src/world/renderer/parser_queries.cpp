@@ -1,8 +1,8 @@
+#include "world/geometry/tag_transform.h"
 #include "world/queries/model_decals.h"
-#include "world/queries/world_queries.h"
 #include "world/renderer/d3d6_parser.h"
 #include "world/renderer/renderer_parts.h"
-#include "world/renderer/tag_transform.h"
+#include "world/renderer/world_queries.h"
 
 // The ground -------------------------------------------------------------------------------------
 

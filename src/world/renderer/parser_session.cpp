@@ -1,9 +1,9 @@
 #include "platform/system/message_box.h"
-#include "world/passes/frame_passes.h"
-#include "world/queries/world_queries.h"
 #include "world/renderer/d3d6_parser.h"
+#include "world/renderer/frame_passes.h"
 #include "world/renderer/renderer_parts.h"
-#include "world/zone/sky_setup.h"
+#include "world/renderer/world_queries.h"
+#include "world/scene/sky_setup.h"
 #include "world/zone/tree_placement.h"
 
 #include <utility>
@@ -218,9 +218,9 @@ void SD3D6Parser::Hunt_BuildWorld()
     m_State.ReportProgress();
 
     m_State.environment = {};
-    SetUpCelestialBodies(zone, parts);
+    SetUpCelestialBodies(zone, parts.tracks, parts.lights, parts.textures);
     m_State.ReportProgress();
-    SetUpCloudPlanes(zone, parts);
+    SetUpCloudPlanes(zone, parts.textures, parts.sky);
     parts.mapTags = std::exchange(zone.tags, {});
     m_State.ReportProgress();
 
@@ -250,12 +250,15 @@ void SD3D6Parser::PlaceTrees()
 void SD3D6Parser::Hunt_DressWorld()
 {
     SRendererParts& parts = *m_pParts;
-    parts.mapObjects.Place(*this, m_State, m_rContext.GetCatalog(), parts.models);
+    const SMapObjectSite site{
+        .groundHeight = [this](double x, double z) { return GetGroundHeight(x, z); },
+        .link = [this](ActorDesc& object) { LinkObject(&object, 0, object.position.x, object.position.z); }};
+    parts.mapObjects.Place(site, m_State, m_rContext.GetCatalog(), parts.models);
     parts.nearTrees.Build(parts.grid, parts.treeKinds);
     m_State.ReportProgress();
     m_pPasses->ShadeTerrain();
     m_State.ReportProgress();
-    SetUpSkyboxesAndFog(parts);
+    SetUpSkyboxesAndFog({parts.context, parts.settings, parts.device, parts.textures, parts.mapTags, parts.sky});
     m_State.ReportProgress();
     if (SD3D6Raster* raster = GetRaster())
         raster->GetStateCache().SetHuntStates(parts.settings.hunt.localViewer != 0);

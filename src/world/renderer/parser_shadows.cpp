@@ -1,7 +1,7 @@
 #include "models/model/indexing.h"
-#include "world/queries/world_queries.h"
 #include "world/renderer/d3d6_parser.h"
 #include "world/renderer/renderer_parts.h"
+#include "world/renderer/world_queries.h"
 #include "world/shadows/shadow_ground.h"
 #include "world/shadows/shadow_projection.h"
 

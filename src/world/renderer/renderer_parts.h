@@ -1,35 +1,29 @@
 // Everything that the renderer's set-up, queries and passes share. SD3D6Parser owns it, and it lives
-// as long as the renderer; between sessions the parts are merely empty.
+// as long as the renderer; between sessions the parts are merely empty. Only the renderer itself sees it
+// whole: each query and pass is handed the parts that it reads and those that it changes.
 #pragma once
 
-#include "world/renderer/camera.h"
-#include "world/renderer/celestial_tracks.h"
-#include "world/renderer/parser_state.h"
-#include "world/renderer/render_device.h"
-#include "world/renderer/render_settings.h"
-#include "world/renderer/renderer_context.h"
-#include "world/renderer/scene_lights.h"
+#include "world/device/render_device.h"
+#include "world/models/model_store.h"
+#include "world/queries/object_links.h"
+#include "world/scene/camera.h"
+#include "world/scene/celestial_tracks.h"
+#include "world/scene/scene_lights.h"
+#include "world/session/parser_state.h"
+#include "world/session/render_settings.h"
+#include "world/session/renderer_context.h"
 #include "world/shadows/shadow_pool.h"
+#include "world/textures/texture_store.h"
 #include "world/zone/ground_textures.h"
 #include "world/zone/map_objects.h"
 #include "world/zone/map_tq3.h"
-#include "world/zone/model_store.h"
 #include "world/zone/near_trees.h"
 #include "world/zone/sky.h"
-#include "world/zone/texture_store.h"
 #include "world/zone/tree_kinds.h"
 #include "world/zone/world_grid.h"
 
 #include <memory>
 #include <vector>
-
-// An object linked into the model view's scene, which has no grid.
-struct SParseQFMV {
-    float x = 0.0f;
-    float z = 0.0f;
-    void* object = nullptr;
-    uint8_t flags = 0; // SLinkFlag
-};
 
 struct SRendererParts {
     SRendererParts(SRendererContext& rendererContext, SParserState& parserState)

@@ -1,11 +1,16 @@
 #include "world/shadows/model_shadows.h"
 
 #include "core/text/text.h"
-#include "world/renderer/renderer_parts.h"
+#include "world/session/parser_state.h"
+#include "world/session/render_settings.h"
+#include "world/session/renderer_context.h"
+#include "world/session/search_paths.h"
 #include "world/shadows/shadow_ground.h"
+#include "world/shadows/shadow_pool.h"
 #include "world/shadows/shadow_projection.h"
 #include "world/textures/texture_object.h"
-#include "world/zone/search_paths.h"
+#include "world/textures/texture_store.h"
+#include "world/zone/world_grid.h"
 
 namespace {
 
@@ -44,7 +49,7 @@ int16_t& SetShadowIndex(SD3D6ShadowCaster& caster, int index)
 
 void SModelShadows::BeginHunt()
 {
-    m_oSilhouettes.emplace(m_rParts.settings.hunt.shadowQuality);
+    m_oSilhouettes.emplace(m_Parts.settings.hunt.shadowQuality);
 }
 
 void SModelShadows::EndSession()
@@ -55,8 +60,8 @@ void SModelShadows::EndSession()
 
 void SModelShadows::CreateShadowTextures()
 {
-    const std::string path = FindOnSearchPaths(m_rParts.context.GetCatalog(), kShadowTextureFile);
-    SShadowPool& pool = m_rParts.shadows;
+    const std::string path = FindOnSearchPaths(m_Parts.context.GetCatalog(), kShadowTextureFile);
+    SShadowPool& pool = m_Parts.shadows;
     int index = 0;
     for (int sizeClass = 0; sizeClass < std::ssize(SShadowPool::kSizeClasses); ++sizeClass) {
         const auto [size, end] = SShadowPool::kSizeClasses[sizeClass];
@@ -73,15 +78,15 @@ void SModelShadows::CreateShadowTextures()
 void SModelShadows::LoadSlot(SD3D6ShadowSlot& slot, std::string_view name, int size, std::string_view path)
 {
     slot = {};
-    slot.textureIndex = m_rParts.textures.LoadTexture(
+    slot.textureIndex = m_Parts.textures.LoadTexture(
         std::string(kWorkTexturePrefix).append(name).append(FormatText(";000;%d;%d;", size, size)).append(path));
-    slot.texture = m_rParts.textures.Find(slot.textureIndex);
+    slot.texture = m_Parts.textures.Find(slot.textureIndex);
     slot.size = slot.texture ? size : 0;
 }
 
 void SModelShadows::FreeShadowMeshes()
 {
-    for (SD3D6ShadowSlot& slot : m_rParts.shadows.slots) {
+    for (SD3D6ShadowSlot& slot : m_Parts.shadows.slots) {
         if (slot.state == SD3D6ShadowSlot::State::InUse) {
             slot.mesh.clear();
             slot.state = SD3D6ShadowSlot::State::Free;
@@ -96,8 +101,8 @@ void SModelShadows::UpdateModelShadow(SD3D6ShadowCaster& caster, const SVector& 
     if (FindBoxes(caster, light) && SetShadowProjection(caster, light) &&
         RenderShadowTexture(caster, workTexture, slot, GetShadowDepth(caster), caster.shadowMatrix)) {
         caster.hits.reserve(kUsualTriangleCount);
-        CollectShadowTriangles(m_rParts.grid, caster);
-        BuildShadowMesh(m_rParts.grid, caster, slot);
+        CollectShadowTriangles(m_Parts.grid, caster);
+        BuildShadowMesh(m_Parts.grid, caster, slot);
     }
     SetShadowIndex(caster, slotIndex);
     caster.attached.clear();
@@ -108,12 +113,12 @@ bool SModelShadows::FindBoxes(SD3D6ShadowCaster& caster, const SVector& light) c
 {
     caster.modelBox = caster.groundBox = {};
     caster.hits.clear();
-    GetModelBounds(caster, m_rParts.shadows.casters.GetRecords(), caster.modelBox);
+    GetModelBounds(caster, m_Parts.shadows.casters.GetRecords(), caster.modelBox);
     if (caster.modelBox.IsEmpty())
         return false;
 
     for (const SVector& corner : GetBoxCorners(caster.modelBox)) {
-        if (TraceShadowToGround(m_rParts.grid, corner, light, kLongestShadow * kLongestShadow, caster))
+        if (TraceShadowToGround(m_Parts.grid, corner, light, kLongestShadow * kLongestShadow, caster))
             caster.groundBox.Include(caster.hits.front().point);
         caster.hits.clear();
     }
@@ -124,7 +129,7 @@ bool SModelShadows::RenderShadowTexture(const SD3D6ShadowCaster& caster, SD3D6Lo
                                         const SD3D6ShadowSlot& slot, float depth, const SMatrix& shadowMatrix)
 {
     return m_oSilhouettes &&
-           m_oSilhouettes->RenderShadowTexture(caster, m_rParts.shadows.casters.GetRecords(),
+           m_oSilhouettes->RenderShadowTexture(caster, m_Parts.shadows.casters.GetRecords(),
                                                {GetSurface(workTexture), GetSurface(slot.texture)}, depth, shadowMatrix,
-                                               m_rParts.state.environment.ambientLevel);
+                                               m_Parts.state.environment.ambientLevel);
 }

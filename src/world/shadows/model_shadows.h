@@ -7,7 +7,11 @@
 
 #include <optional>
 
-struct SRendererParts;
+class SRendererContext;
+class STextureStore;
+class SWorldGrid;
+struct SParserState;
+struct SRenderSettings;
 
 // Gives the instance the decal that marks a model with a shadow, or takes it away.
 void SetModelShadow(QFMHandle& instance, bool on);
@@ -17,7 +21,17 @@ int16_t& SetShadowIndex(SD3D6ShadowCaster& caster, int index);
 
 class SModelShadows {
 public:
-    explicit SModelShadows(SRendererParts& parts) : m_rParts(parts) {}
+    // What the shadows are made from, and the pool and the textures that they are made into.
+    struct Parts {
+        SRendererContext& context;
+        const SRenderSettings& settings;
+        const SParserState& state;
+        const SWorldGrid& grid;
+        STextureStore& textures;
+        SShadowPool& shadows;
+    };
+
+    explicit SModelShadows(const Parts& parts) : m_Parts(parts) {}
 
     void BeginHunt();
     void EndSession();
@@ -38,6 +52,6 @@ private:
     void LoadSlot(SD3D6ShadowSlot& slot, std::string_view name, int size, std::string_view path);
     bool FindBoxes(SD3D6ShadowCaster& caster, const SVector& light) const;
 
-    SRendererParts& m_rParts;
+    Parts m_Parts;
     std::optional<SSilhouetteRenderer> m_oSilhouettes;
 };

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "models/model/model_data.h"
-#include "world/passes/transformed_vertex.h"
-#include "world/renderer/matrices.h"
+#include "world/geometry/matrices.h"
+#include "world/geometry/transformed_vertex.h"
 
 #include <span>
 #include <vector>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "models/model/model_data.h"
-#include "world/passes/frame_buffer.h"
+#include "world/session/frame_buffer.h"
 #include "world/shadows/shadow_caster.h"
 
 #include <array>

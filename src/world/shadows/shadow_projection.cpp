@@ -1,6 +1,6 @@
 #include "world/shadows/shadow_projection.h"
 
-#include "world/passes/group_choice.h"
+#include "world/geometry/group_choice.h"
 #include "world/shadows/silhouette.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "world/shadows/silhouette.h"
 
 #include "platform/gpu/texture.h"
-#include "world/passes/group_choice.h"
+#include "world/geometry/group_choice.h"
 
 #include <algorithm>
 

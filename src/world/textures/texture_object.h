@@ -7,39 +7,9 @@
 #include "platform/gpu/lighting.h"
 #include "platform/gpu/texture.h"
 #include "world/device/state_block.h"
+#include "world/device/texture_setup.h"
 #include "world/textures/hit_mask.h"
 #include "world/textures/texture_keys.h"
-
-namespace platform {
-class Device;
-}
-
-// What the renderer decides for a texture. The pointers are borrowed while the texture loads.
-struct SD3D6LockSetup {
-    platform::Device* device = nullptr;
-
-    // The presets of the three texture classes give the colour key and the best filters allowed.
-    const SD3DStateBlock* opaqueTemplate = nullptr;
-    const SD3DStateBlock* alphaTemplate = nullptr;
-    const SD3DStateBlock* treeTemplate = nullptr;
-
-    platform::PixelFormat alphaFormat{};
-    platform::PixelFormat opaqueFormat{};
-    platform::PixelFormat treeFormat{};
-    platform::PixelFormat backBufferFormat{};
-
-    int minWidth = 4;
-    int minHeight = 4;
-    int maxWidth = 2048;
-    int maxHeight = 2048;
-    bool square = false;
-    int detailLevel = 0; // 0 full size, 1 half, 2 quarter
-    bool allowUnmanaged = true;
-
-    // The hunt session's gfx_defmatpower and gfx_defspecular.
-    float defaultMaterialPower = 16.0f;
-    bool specular = true;
-};
 
 class SD3D6Lock : public STexLock {
 public:

@@ -1,7 +1,7 @@
 #include "world/zone/ground_textures.h"
 
 #include "world/textures/texture_object.h"
-#include "world/zone/texture_store.h"
+#include "world/textures/texture_store.h"
 
 #include <algorithm>
 

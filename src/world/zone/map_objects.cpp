@@ -1,8 +1,8 @@
 #include "world/zone/map_objects.h"
 
-#include "world/renderer/parser.h"
-#include "world/zone/model_store.h"
-#include "world/zone/search_paths.h"
+#include "world/models/model_store.h"
+#include "world/session/parser_state.h"
+#include "world/session/search_paths.h"
 #include "world/zone/zone_contents.h"
 
 #include <set>
@@ -11,12 +11,12 @@
 namespace {
 
 // How steeply the ground rises toward the right of an object with that yaw.
-float GetSlope(const SParser& renderer, const SVector& position, float yaw)
+float GetSlope(const SMapObjectSite& site, const SVector& position, float yaw)
 {
     constexpr float kReach = 32.0f;
     const auto [sine, cosine] = SinCos(yaw);
     const SVector offset = SVector{cosine, 0.0f, -sine} * kReach;
-    const auto heightAt = [&renderer](const SVector& point) { return renderer.GetGroundHeight(point.x, point.z); };
+    const auto heightAt = [&site](const SVector& point) { return site.groundHeight(point.x, point.z); };
     return std::atan2(heightAt(position + offset) - heightAt(position - offset), 2.0f * kReach);
 }
 
@@ -37,7 +37,7 @@ void SMapObjects::RequestResources(SModelStore& models) const
     }
 }
 
-void SMapObjects::Place(SParser& renderer, const SParserState& state, SCatalog* catalog, SModelStore& models)
+void SMapObjects::Place(const SMapObjectSite& site, const SParserState& state, SCatalog* catalog, SModelStore& models)
 {
     for (SParseModelItem& resource : models.GetResources()) {
         state.ReportProgress();
@@ -46,18 +46,18 @@ void SMapObjects::Place(SParser& renderer, const SParserState& state, SCatalog* 
     for (const SMapTQ3Model_Output& output : m_aOutputs) {
         const int resource = output.IsPlaced() ? models.FindModelResource(output.name) : -1;
         if (resource >= 0 && !models.GetResources()[resource].instances.empty())
-            AddObject(renderer, output, *models.GetResources()[resource].instances.front());
+            AddObject(site, output, *models.GetResources()[resource].instances.front());
     }
 
     for (const SMapTQ3Model_Output& output : m_aSecondOutputs) {
         const std::string path = output.IsPlaced() ? FindOnSearchPaths(catalog, output.name) : std::string();
         if (std::unique_ptr<QFMHandle> instance = path.empty() ? nullptr : models.LoadScenery(path))
-            AddObject(renderer, output, *m_apOwnInstances.emplace_back(std::move(instance)));
+            AddObject(site, output, *m_apOwnInstances.emplace_back(std::move(instance)));
     }
     state.ReportProgress();
 }
 
-void SMapObjects::AddObject(SParser& renderer, const SMapTQ3Model_Output& output, QFMHandle& instance)
+void SMapObjects::AddObject(const SMapObjectSite& site, const SMapTQ3Model_Output& output, QFMHandle& instance)
 {
     ActorDesc& object = m_aObjects.emplace_back(ActorDesc{
         .model = &instance,
@@ -69,8 +69,8 @@ void SMapObjects::AddObject(SParser& renderer, const SMapTQ3Model_Output& output
     });
     if (instance.GetRenderState().groundAligned) {
         // A quarter turn to the left puts the object's front on the right.
-        object.angles.x = GetSlope(renderer, object.position, output.rotationY - kHalfPi);
-        object.angles.z = GetSlope(renderer, object.position, output.rotationY);
+        object.angles.x = GetSlope(site, object.position, output.rotationY - kHalfPi);
+        object.angles.z = GetSlope(site, object.position, output.rotationY);
     }
-    renderer.LinkObject(&object, 0, object.position.x, object.position.z);
+    site.link(object);
 }

@@ -2,18 +2,25 @@
 #pragma once
 
 #include "models/instance/model_handle.h"
-#include "world/renderer/actor_desc.h"
+#include "world/records/actor_desc.h"
 #include "world/zone/map_records.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class SCatalog;
 class SModelStore;
-class SParser;
 struct SParserState;
 struct SZoneContents;
+
+// What placing the objects needs of the renderer: the ground's height at a point, and linking an
+// object into the cells under it.
+struct SMapObjectSite {
+    std::function<float(double x, double z)> groundHeight;
+    std::function<void(ActorDesc& object)> link;
+};
 
 class SMapObjects {
 public:
@@ -22,7 +29,7 @@ public:
     // Fetches the catalog resources that the first list places.
     void RequestResources(SModelStore& models) const;
     // Makes the objects of both lists and links them into the renderer's cells.
-    void Place(SParser& renderer, const SParserState& state, SCatalog* catalog, SModelStore& models);
+    void Place(const SMapObjectSite& site, const SParserState& state, SCatalog* catalog, SModelStore& models);
     // The cells must not hold the objects any more.
     void Clear() { *this = {}; }
 
@@ -31,7 +38,7 @@ public:
     const std::deque<ActorDesc>& GetObjects() const { return m_aObjects; }
 
 private:
-    void AddObject(SParser& renderer, const SMapTQ3Model_Output& output, QFMHandle& instance);
+    void AddObject(const SMapObjectSite& site, const SMapTQ3Model_Output& output, QFMHandle& instance);
 
     std::vector<SMapTQ3Model_Output> m_aOutputs;
     std::vector<SMapTQ3Model_Output> m_aSecondOutputs;

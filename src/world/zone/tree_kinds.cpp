@@ -1,10 +1,10 @@
 #include "world/zone/tree_kinds.h"
 
 #include "models/model/model.h"
+#include "world/models/model_store.h"
+#include "world/session/search_paths.h"
 #include "world/textures/texture_object.h"
-#include "world/zone/model_store.h"
-#include "world/zone/search_paths.h"
-#include "world/zone/texture_store.h"
+#include "world/textures/texture_store.h"
 #include "world/zone/zone_contents.h"
 
 #include <algorithm>

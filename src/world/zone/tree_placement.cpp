@@ -1,7 +1,7 @@
 #include "world/zone/tree_placement.h"
 
 #include "platform/system/random.h"
-#include "world/renderer/actor_desc.h"
+#include "world/records/actor_desc.h"
 #include "world/zone/world_grid.h"
 
 #include <map>

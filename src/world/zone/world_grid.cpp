@@ -1,6 +1,6 @@
 #include "world/zone/world_grid.h"
 
-#include "world/renderer/actor_desc.h"
+#include "world/records/actor_desc.h"
 
 #include <algorithm>
 #include <limits>

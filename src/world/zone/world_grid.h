@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/math/matrix.h"
-#include "world/renderer/matrices.h"
-#include "world/renderer/placement.h"
+#include "world/geometry/matrices.h"
+#include "world/geometry/placement.h"
 #include "world/zone/zone_contents.h"
 
 #include <algorithm>

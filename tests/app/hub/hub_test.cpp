@@ -5,7 +5,7 @@
 #include "tests/support/running_game.h"
 #include "ui/app/edit_dialog.h"
 #include "ui/host.h"
-#include "world/renderer/renderer_context.h"
+#include "world/session/renderer_context.h"
 
 #include <gmock/gmock.h>
 

@@ -11,7 +11,7 @@
 #include "platform/files/file.h"
 #include "tests/screens/hunt/hunt_fixture.h"
 #include "world/renderer/parser.h"
-#include "world/renderer/renderer_context.h"
+#include "world/session/renderer_context.h"
 
 #include <optional>
 

@@ -7,7 +7,7 @@
 #include "tests/screens/hunt/hunt_fixture.h"
 #include "ui/layout/game/app_layout.h"
 #include "world/renderer/parser.h"
-#include "world/renderer/renderer_context.h"
+#include "world/session/renderer_context.h"
 
 using testing::ElementsAre;
 using testing::StartsWith;

@@ -3,7 +3,7 @@
 
 #include "platform/gpu/device.h"
 #include "tests/support/test_world.h"
-#include "world/passes/frame_passes.h"
+#include "world/renderer/frame_passes.h"
 #include "world/renderer/renderer_parts.h"
 
 #include <gtest/gtest.h>

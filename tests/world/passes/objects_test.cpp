@@ -1,6 +1,6 @@
 #include "models/model/model.h"
 #include "tests/world/passes/frame_fixture.h"
-#include "world/renderer/particles.h"
+#include "world/records/particles.h"
 
 using namespace authoring;
 

@@ -1,7 +1,7 @@
 #include "tests/support/test_world.h"
 #include "tests/support/vector_match.h"
 #include "world/queries/decal_cutter.h"
-#include "world/renderer/particles.h"
+#include "world/records/particles.h"
 
 #include <gtest/gtest.h>
 

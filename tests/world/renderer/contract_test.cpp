@@ -1,6 +1,6 @@
 #include "tests/support/test_world.h"
 #include "world/device/state_block.h"
-#include "world/renderer/state_presets.h"
+#include "world/device/state_presets.h"
 
 #include <gtest/gtest.h>
 

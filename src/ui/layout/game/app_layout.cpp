@@ -13,8 +13,8 @@
 #include "ui/layout/game/render_item.h"
 #include "ui/layout/game/session_view.h"
 #include "ui/layout/keywords.h"
+#include "world/records/trace_result.h"
 #include "world/renderer/parser.h"
-#include "world/renderer/trace_result.h"
 
 #include <array>
 
