@@ -58,7 +58,7 @@ void WholeProgram(benchmark::State& state)
 BENCHMARK(WholeProgram)->Iterations(1)->Unit(benchmark::kSecond);
 
 const bool kTargets =
-    bench::Bound("the program's own time in a frame, in percent of the whole", "WholeProgram", "ownPercent", 15) &&
+    bench::Bound("the program's own time in a frame, in percent of the whole", "WholeProgram", "ownPercent", 8) &&
     bench::Bound("the slowest frame in a hundred against the median", "WholeProgram", "slowFrame", 2) &&
     bench::Bound("allocations of the world passes in the sample hunt", "WholeProgram", "allocations", 0) &&
     bench::Bound("read-backs of the back surface in a frame", "WholeProgram", "readBacks", 2) &&

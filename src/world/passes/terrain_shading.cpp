@@ -10,6 +10,9 @@
 #include "world/zone/tree_kinds.h"
 #include "world/zone/world_grid.h"
 
+#include <array>
+#include <cstdint>
+
 namespace {
 
 constexpr float kShadeLength = 120.0f;
@@ -69,6 +72,22 @@ void STerrainShading::Hunt_ShadeVertices(float dx, float dz, std::size_t first, 
     const bool bump = m_Parts.settings.terrainBump;
     const float shadeScale = bump && !winter ? kBumpShadeScale : kShadeScale;
 
+    // A tree stands in the lists of the vertices around it, and the tip of its shadow is the same for each
+    // of them. Neighbouring vertices share their trees, so a small table keeps the ground's height under the
+    // tips that were looked up last.
+    struct Tip {
+        const SD3D6TreeInstance* tree = nullptr;
+        float height = 0.0f;
+    };
+    constexpr std::size_t kTips = 1024;
+    std::array<Tip, kTips> tips{};
+    const auto getTipHeight = [&](const SD3D6TreeInstance& tree, float x, float z) {
+        Tip& tip = tips[reinterpret_cast<std::uintptr_t>(&tree) / sizeof(SD3D6TreeInstance) % kTips];
+        if (tip.tree != &tree)
+            tip = {.tree = &tree, .height = m_Parts.ground.GetGroundHeight(x, z)};
+        return tip.height;
+    };
+
     for (std::size_t index = first; index < end; ++index) {
         SD3D6NearTrees& vertex = m_Parts.nearTrees.GetVertices()[index];
         const SVector& position = m_Parts.grid.GetVertices()[index].position;
@@ -78,7 +97,7 @@ void STerrainShading::Hunt_ShadeVertices(float dx, float dz, std::size_t first, 
             if (!kind)
                 continue;
             SVector tip = tree->position + SVector{dx, 0.0f, dz};
-            tip.y = m_Parts.ground.GetGroundHeight(tip.x, tip.z);
+            tip.y = getTipHeight(*tree, tip.x, tip.z);
             const float reach = tree->GetSizeFactor() * kind->height;
             const float distance = PointSegmentDistance(position, tree->position, tip);
             if (distance < reach)

@@ -59,9 +59,15 @@ void STriangleStream::AddParticleMesh(const SParticleMesh& mesh)
 // A model's faces run clockwise, and that is the winding that textures cull unless they say otherwise.
 void STriangleStream::AddModel(const SD3D6ModelBatch& batch, uint32_t color)
 {
-    for (int face = 0; face < batch.mesh->FaceCount(); ++face) {
-        for (const int corner : {0, 2, 1})
-            m_aIndices.push_back(static_cast<uint16_t>(m_nCount + batch.mesh->cornerIndices[3 * face + corner]));
+    // Written through plain pointers: a store of an index could otherwise be taken to change the mesh.
+    const int faces = batch.mesh->FaceCount();
+    const int16_t* corners = batch.mesh->cornerIndices.data();
+    const std::size_t first = m_aIndices.size();
+    m_aIndices.resize(first + std::size_t{3} * faces);
+    uint16_t* indices = m_aIndices.data() + first;
+    for (int face = 0; face < faces; ++face, corners += 3, indices += 3) {
+        for (int i = 0; const int corner : {0, 2, 1})
+            indices[i++] = static_cast<uint16_t>(m_nCount + corners[corner]);
     }
     for (const QFMRenderVertex& corner : batch.mesh->renderVertices) {
         const STransformedVertex& vertex = batch.vertices[corner.vertex];

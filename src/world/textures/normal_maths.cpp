@@ -12,8 +12,9 @@ constexpr float kSmallestTextureArea = 0.001f;
 uint32_t PackBytes(float alpha, float red, float green, float blue)
 {
     uint32_t pixel = 0;
+    // As truncating and then clamping to a byte, NaN giving 0, but without the way through a double.
     for (const float value : {alpha, red, green, blue})
-        pixel = pixel << 8 | uint32_t(std::clamp(FloatToInt(value), 0, 0xFF));
+        pixel = pixel << 8 | (value >= 255.0f ? 0xFFu : value > 0.0f ? static_cast<uint32_t>(value) : 0u);
     return pixel;
 }
 
