@@ -60,24 +60,25 @@ def top_objection(layer, quote, header):
     return None
 
 
-def sub_folder(parts):
-    """The sub-folder of a path's top folder, or None for a file at the top folder's root."""
-    return parts[1] if len(parts) > 2 else None
-
-
 def sub_folder_edges():
-    """For each top folder: {(from, to): first place} between its sub-folders."""
+    """For each folder at any depth: {(from, to): first place} between its sub-folders, where a file anywhere
+    under one includes a header anywhere under the other."""
     edges = {}
     for layer in LAYERS:
         for path in sources(SRC / layer):
-            source = sub_folder(path.relative_to(SRC).parts)
+            source_parts = path.relative_to(SRC).parts[:-1]
             for number, quote, header in includes(path):
-                target_parts = header.split("/")
-                if quote != '"' or target_parts[0] != layer:
+                target_parts = tuple(header.split("/")[:-1])
+                if quote != '"' or target_parts[:1] != (layer,):
                     continue
-                target = sub_folder(target_parts)
-                if source and target and source != target:
-                    edges.setdefault(layer, {}).setdefault((source, target), f"{path.relative_to(ROOT)}:{number}")
+                # The deepest folder that holds both, and the sub-folder of it that holds each.
+                depth = 0
+                while depth < min(len(source_parts), len(target_parts)) and source_parts[depth] == target_parts[depth]:
+                    depth += 1
+                if depth < len(source_parts) and depth < len(target_parts):
+                    folder = "/".join(source_parts[:depth])
+                    pair = (source_parts[depth], target_parts[depth])
+                    edges.setdefault(folder, {}).setdefault(pair, f"{path.relative_to(ROOT)}:{number}")
     return edges
 
 
