@@ -3,8 +3,9 @@
 
 - Each folder of src/ includes only those before it in src/layers.txt, and the host only through platform/.
 - Inside a folder that has a layers.txt of its own, each sub-folder includes only those before it there.
-- Nowhere do two sub-folders of one folder include each other, even by way of others.
-- The game library in sample/game/ reaches the program only through the headers of LIBRARY_HEADERS.
+- Nowhere, at any depth, do two sub-folders of one folder include each other, even by way of others.
+- The game library in sample/game/ reaches the program only through the public headers that
+  docs/game-library.md lists.
 """
 import itertools
 import re
