@@ -177,6 +177,13 @@ SVector SWorldGrid::GetSkyCentre() const
     return m_vGridOrigin + SVector{0.5f * extent.x, 0.0f, 0.5f * extent.z};
 }
 
+void SWorldGrid::ResetTreePlacement(SD3D6TreeInstance& tree)
+{
+    if (!tree.placement)
+        tree.placement = &m_aTreePlacements.emplace_back();
+    tree.placement->reset();
+}
+
 void SWorldGrid::ClearCellMarks()
 {
     std::ranges::fill(m_aCellMarks, 0);
