@@ -14,11 +14,25 @@ public:
     {
     }
 
+    using Surface::FreePixels;
+    using Surface::HoldsPixels;
+
 private:
-    void BeforeAccess(const Rect&, Access access) override
+    void BeforeAccess(const Rect& area, Access access) override
     {
+        if (!HoldsPixels())
+            TakeBack(area, access);
         if (access != Access::Read)
             m_texture.m_nStaleLevels |= 1u << m_nLevel;
+    }
+
+    void TakeBack(const Rect& area, Access access)
+    {
+        if (access != Access::Read)
+            m_texture.m_bKeepsPixels = true;
+        TakeBackPixels();
+        if (access != Access::Overwrite || area != Bounds())
+            TextureStore::Get().ReadBack(m_texture, m_nLevel, RawPixels());
     }
 
     Texture& m_texture;
@@ -52,7 +66,7 @@ Texture::Texture(TexturePool pool) : m_ePool(pool) {}
 
 Texture::~Texture()
 {
-    TextureStore::Get().Evict(*this);
+    TextureStore::Get().Forget(*this);
 }
 
 int Texture::Width() const
@@ -82,9 +96,36 @@ const Surface& Texture::Level(int level) const
 
 void Texture::SetColorKey(std::optional<uint32_t> key)
 {
-    if (key != m_nColorKey)
-        m_nStaleLevels = kAllLevels;
+    if (key == m_nColorKey)
+        return;
+    // A keyed copy on the device gives back its pixels only by the key that made it.
+    TakeBackLevels();
+    m_nStaleLevels = kAllLevels;
     m_nColorKey = key;
+}
+
+size_t Texture::BytesInMemory() const
+{
+    size_t bytes = 0;
+    for (const auto& level : m_aLevels) {
+        if (level->HoldsPixels())
+            bytes += static_cast<size_t>(level->Pitch()) * level->Height();
+    }
+    return bytes;
+}
+
+void Texture::LetGoOfLevel(int level)
+{
+    if (!m_bKeepsPixels)
+        m_aLevels.at(level)->FreePixels();
+}
+
+void Texture::TakeBackLevels()
+{
+    for (const auto& level : m_aLevels) {
+        if (!level->HoldsPixels())
+            level->Read();
+    }
 }
 
 } // namespace platform

@@ -21,6 +21,10 @@ std::span<const PixelFormat> TextureFormats();
 // Every level is a surface with a packed pitch: lock it, or blit to and from it. Levels that were
 // written reach the device when the texture is next drawn with. Ownership is shared because a
 // stage of the device keeps its texture alive.
+//
+// A level whose copy on the device gives back its exact pixels lets go of its memory once it is
+// there, and an access reads it back. A texture that is written again after that is likely to be
+// written often, and keeps its pixels in memory from then on.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     static constexpr int kMaxSize = 4096;
@@ -47,6 +51,9 @@ public:
     void SetColorKey(std::optional<uint32_t> key);
     std::optional<uint32_t> ColorKey() const { return m_nColorKey; }
 
+    // What its levels hold in memory, in bytes.
+    size_t BytesInMemory() const;
+
 private:
     friend class TextureStore;
     class LevelSurface;
@@ -54,6 +61,9 @@ private:
     static constexpr uint32_t kAllLevels = ~0u;
 
     explicit Texture(TexturePool pool);
+    // Of a level whose device copy is current and gives back its pixels exactly.
+    void LetGoOfLevel(int level);
+    void TakeBackLevels();
 
     std::vector<std::unique_ptr<LevelSurface>> m_aLevels;
     std::optional<uint32_t> m_nColorKey;
@@ -62,6 +72,7 @@ private:
     uint32_t m_nName = 0;                 // of the device's copy; 0 without one
     uint32_t m_nCoverageName = 0;         // where the key texels of a keyed copy with alpha lie
     bool m_bUploadedKeyed = false;
+    bool m_bKeepsPixels = false;
 };
 
 } // namespace platform

@@ -151,6 +151,16 @@ PixelView Surface::RawPixels()
     return {m_aPixels.data(), Pitch(), m_Size, m_eFormat, m_pPalette.get()};
 }
 
+void Surface::FreePixels()
+{
+    std::vector<uint8_t>().swap(m_aPixels);
+}
+
+void Surface::TakeBackPixels()
+{
+    m_aPixels.resize(static_cast<size_t>(Pitch()) * m_Size.height);
+}
+
 PixelView Surface::Lock(const Rect& area, Access access)
 {
     const Rect inside = area.Intersection(Bounds());

@@ -100,6 +100,12 @@ protected:
     // All pixels, without telling the hook: for the subclass's own transfers.
     PixelView RawPixels();
 
+    // For a subclass whose pixels can also be had elsewhere: gives up their memory, until TakeBackPixels
+    // makes room for them again, all 0. The hook must do that before an access reaches them.
+    void FreePixels();
+    void TakeBackPixels();
+    bool HoldsPixels() const { return !m_aPixels.empty() || m_Size.width == 0 || m_Size.height == 0; }
+
 private:
     template <class Action>
     void ForEachClippedArea(const Rect& area, Action action) const;

@@ -22,12 +22,13 @@ SPlacement PlaceObject(const SPlacement& parent, const ActorDesc& object)
 {
     const bool fixedScale = object.Has(ActorDesc::FixedScale);
     const QFMRenderState& state = object.model->GetRenderState();
-    if (!object.Has(ActorDesc::TreeModel) || !state.tree || object.model->GetActiveGroup() < 0 || state.IsBlended())
+    std::optional<SPlacement>* const kept = state.tree ? state.tree->placement : nullptr;
+    if (!object.Has(ActorDesc::TreeModel) || !kept || object.model->GetActiveGroup() < 0 || state.IsBlended())
         return PlaceModel(parent, object, fixedScale);
 
-    if (!state.tree->placement)
-        state.tree->placement = PlaceModel(parent, object, fixedScale);
-    return *state.tree->placement;
+    if (!*kept)
+        *kept = PlaceModel(parent, object, fixedScale);
+    return **kept;
 }
 
 } // namespace

@@ -80,7 +80,7 @@ void STreeQueries::SetKind(Place place, int16_t kind)
     if (!tree || kind < 0 || place.tree > kLastChangeableTree)
         return;
     tree->kind = kind;
-    tree->placement.reset(); // it was worked out from the former model's marker
+    m_rGrid.ResetTreePlacement(*tree); // it was worked out from the former model's marker
 }
 
 const STreeKind* STreeQueries::FindKind(Place place) const

@@ -214,6 +214,11 @@ void SD3D6Parser::Hunt_BuildWorld()
             parts.state.ReportProgress();
             return texture;
         });
+        // The grid has its own copy of the ground, and nothing asks the reader for its one again.
+        zone.polygons = {};
+        zone.cells = {};
+        zone.vertices = {};
+        zone.heights = {};
     }
     m_State.ReportProgress();
 

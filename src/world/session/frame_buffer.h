@@ -1,5 +1,6 @@
 // Room for a fixed number of records that last one frame. It never moves or grows, so the draw lists
-// can point into it; what does not fit is left out of the frame.
+// can point into it; what does not fit is left out of the frame. A record is made when it is first
+// taken, so that room no frame reaches costs no memory.
 #pragma once
 
 #include <cstddef>
@@ -9,14 +10,16 @@
 template <class Record>
 class SFrameBuffer {
 public:
-    explicit SFrameBuffer(std::size_t capacity = 0) : m_aRecords(capacity) {}
+    explicit SFrameBuffer(std::size_t capacity = 0) { m_aRecords.reserve(capacity); }
 
     // The next records, with whatever an earlier frame left in them. Null when they do not fit.
     Record* Take(std::size_t count = 1)
     {
-        if (count > m_aRecords.size() - m_nCount)
+        if (count > m_aRecords.capacity() - m_nCount)
             return nullptr;
         m_nCount += count;
+        if (m_nCount > m_aRecords.size())
+            m_aRecords.resize(m_nCount); // within the room, so nothing moves
         return m_aRecords.data() + (m_nCount - count);
     }
 
@@ -34,7 +37,7 @@ public:
     void Reset() { m_nCount = 0; }
 
     std::size_t GetCount() const { return m_nCount; }
-    std::size_t GetCapacity() const { return m_aRecords.size(); }
+    std::size_t GetCapacity() const { return m_aRecords.capacity(); }
     std::span<Record> GetRecords() { return {m_aRecords.data(), m_nCount}; }
     std::span<const Record> GetRecords() const { return {m_aRecords.data(), m_nCount}; }
 

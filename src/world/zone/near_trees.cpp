@@ -37,9 +37,12 @@ void SNearTreeLists::Build(const SWorldGrid& grid, const STreeKinds& kinds)
 {
     Clear();
     std::vector<std::size_t> counts;
+    counts.reserve(grid.GetVertices().size());
     for (const SD3D6Vertex& vertex : grid.GetVertices())
         counts.push_back(AppendTreesNear(vertex.position, grid, kinds, m_apTrees));
+    m_apTrees.shrink_to_fit();
 
+    m_aVertices.reserve(counts.size());
     std::span<const SD3D6TreeInstance* const> rest = m_apTrees;
     for (std::size_t count : counts) {
         m_aVertices.push_back({.trees = rest.first(count)});

@@ -156,6 +156,8 @@ private:
             return;
         tree.position = {place.x, m_fnGroundHeight(place.x, place.z), place.z};
         tree.serial = NextSerial(tree.kind);
+        if (tree.kind >= m_iSpriteKindCount)
+            m_rGrid.ResetTreePlacement(tree);
         cell->trees.push_back(tree);
     }
 
@@ -181,6 +183,7 @@ void PlantTrees(const SZoneContents& zone, SWorldGrid& grid, const SGroundHeight
 {
     for (SD3D6Cell& cell : grid.GetCells())
         cell.trees.clear();
+    grid.ClearTreePlacements();
     Planter planter(grid, static_cast<int>(zone.spriteTreeNames.size()), groundHeight);
     for (const SMapTQ3Tree& record : zone.trees)
         std::visit(planter, record);

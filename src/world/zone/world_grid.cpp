@@ -81,7 +81,9 @@ void SWorldGrid::Init(const SZoneContents& zone)
 
 void SWorldGrid::Build(const SZoneContents& zone, float minBasisAgreement, const TextureChooser& chooseTexture)
 {
+    // A large area holds hundreds of thousands of these, so each array is made at its size at once.
     m_aVertices.clear();
+    m_aVertices.reserve(zone.vertices.size());
     for (const SMapVertex& vertex : zone.vertices)
         m_aVertices.push_back({vertex.position * kRendererUnitsPerZoneUnit, vertex.normal});
     m_aBases.assign(m_aVertices.size(), {});
@@ -89,6 +91,10 @@ void SWorldGrid::Build(const SZoneContents& zone, float minBasisAgreement, const
 
     const std::vector<SD3D6CellPolygon> polygons = ConvertPolygons(zone);
     m_aPolygons.clear();
+    std::size_t cellPolygonCount = 0;
+    for (const SMapCell& cell : zone.cells)
+        cellPolygonCount += cell.polygons.size();
+    m_aPolygons.reserve(cellPolygonCount);
     for (const SMapCell& cell : zone.cells) {
         for (int32_t number : cell.polygons) {
             SD3D6CellPolygon& polygon = m_aPolygons.emplace_back(polygons[number]);
@@ -113,12 +119,17 @@ void SWorldGrid::Build(const SZoneContents& zone, float minBasisAgreement, const
 std::vector<SD3D6CellPolygon> SWorldGrid::ConvertPolygons(const SZoneContents& zone)
 {
     m_aCorners.clear();
+    std::size_t cornerCount = 0;
+    for (const SMapPolygon& source : zone.polygons)
+        cornerCount += source.corners.size();
+    m_aCorners.reserve(cornerCount);
     for (const SMapPolygon& source : zone.polygons) {
         for (const SMapCorner& corner : source.corners)
             m_aCorners.push_back({corner.vertex, PackCornerColor(corner), corner.u, corner.v});
     }
 
     std::vector<SD3D6CellPolygon> polygons;
+    polygons.reserve(zone.polygons.size());
     std::span<const SD3D6Corner> rest = m_aCorners;
     for (const SMapPolygon& source : zone.polygons) {
         SD3D6CellPolygon polygon{.kind = source.kind,
@@ -175,6 +186,13 @@ SVector SWorldGrid::GetSkyCentre() const
 {
     const SVector extent = GetGridExtent();
     return m_vGridOrigin + SVector{0.5f * extent.x, 0.0f, 0.5f * extent.z};
+}
+
+void SWorldGrid::ResetTreePlacement(SD3D6TreeInstance& tree)
+{
+    if (!tree.placement)
+        tree.placement = &m_aTreePlacements.emplace_back();
+    tree.placement->reset();
 }
 
 void SWorldGrid::ClearCellMarks()

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <forward_list>
 #include <functional>
 #include <optional>
@@ -52,8 +53,10 @@ struct SD3D6TreeInstance {
     int16_t kind = kNoTree; // a hidden tree holds -kind - 2
     int16_t farKind = 0;    // what a model tree becomes at a distance: any kind, or kNoTree
     SVector position;
-    float scale = 0.0f;                  // a model tree's turn about y, in radians
-    std::optional<SPlacement> placement; // of a model tree, as the object pass worked it out the first time
+    float scale = 0.0f; // a model tree's turn about y, in radians
+    // Of a model tree, as the object pass worked it out the first time. The grid holds it, since a
+    // forest has few model trees among its many sprites; null for a sprite tree.
+    std::optional<SPlacement>* placement = nullptr;
 
     float GetSizeFactor() const { return static_cast<float>(size * (1.0 / 255.0)); }
 };
@@ -125,6 +128,11 @@ public:
     // Of the zone: one more than the highest polygon number.
     int GetPolygonCount() const { return m_iPolygonCount; }
 
+    // Gives the tree an empty place for its placement, or empties the one that it has. The places last
+    // until the trees are planted again.
+    void ResetTreePlacement(SD3D6TreeInstance& tree);
+    void ClearTreePlacements() { m_aTreePlacements.clear(); }
+
     // One byte a cell, with which a frame or a trace visits each cell only once.
     std::span<uint8_t> GetCellMarks() { return m_aCellMarks; }
     void ClearCellMarks();
@@ -147,4 +155,5 @@ private:
     std::vector<SD3D6Corner> m_aCorners;       // polygon by polygon
     std::vector<SD3D6Vertex> m_aVertices;
     std::vector<SD3D6VertexBasis> m_aBases;
+    std::deque<std::optional<SPlacement>> m_aTreePlacements; // a deque, so that a tree's place stays put
 };

@@ -248,6 +248,78 @@ TEST_F(Texturing, OnlyChangedLevelsAreSentAndEvictionLosesNothing)
     EXPECT_EQ(Centre(), kGreen);
 }
 
+// A level whose copy on the device gives back its texels exactly needs no memory, and a lock reads it.
+TEST_F(Texturing, ALevelOnTheDeviceLetsGoOfItsMemoryUnlessTheCopyLosesSomething)
+{
+    using enum PixelFormat;
+    const uint16_t key565 = 0xFFFF, key4444 = 0xFFFF;
+    const struct {
+        PixelFormat format;
+        std::vector<uint32_t> texels;
+        std::optional<uint32_t> key;
+        bool letsGo;
+    } cases[] = {
+        {Argb8888, {0x80FF0000, 0, 0x12345678}, {}, true},
+        {Xrgb8888, {0xFF0000, 0x123456}, {}, true},
+        {Xrgb8888, {0xFF123456}, {}, false}, // the unused byte
+        {Rgb555, {0x7C00, 0x1234}, {}, true},
+        {Rgb555, {0x8000}, {}, false},
+        {Rgb565, {key565, 0xF800}, key565, true},
+        {Argb4444, {key4444, 0x0F00, 0x8F00}, key4444, true},
+        {Argb8888, {0xFFFFFFFF, 0x80FF0000}, 0xFFFFFFFF, true},
+        {Argb8888, {0xFFFFFFFF, 0x00FF0000}, 0xFFFFFFFF, false}, // a clear texel keeps a trace of alpha
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.format) << ' ' << std::hex << c.texels.back());
+        auto texture = Texture::Create(static_cast<int>(c.texels.size()), 1, c.format, 1);
+        for (int x = 0; const uint32_t texel : c.texels)
+            texture->Level(0).Fill(Rect::At({x++, 0}, {1, 1}), texel);
+        texture->SetColorKey(c.key);
+        Set(RenderState::ColorKeyEnable, c.key.has_value());
+        device->SetTexture(0, texture.get());
+        Draw(FullQuad(0xFFFFFFFF));
+
+        EXPECT_EQ(texture->BytesInMemory(), c.letsGo ? 0u : c.texels.size() * BytesPerPixel(c.format));
+        ResetGpuCounters();
+        for (int x = 0; const uint32_t texel : c.texels)
+            EXPECT_EQ(texture->Level(0).PixelAt({x++, 0}), texel);
+        EXPECT_EQ(GetGpuCounters().textureReadBacks, c.letsGo ? 1u : 0u);
+        device->SetTexture(0, nullptr);
+    }
+}
+
+TEST_F(Texturing, ATextureWrittenAgainKeepsItsMemoryAndEvictionOrANewKeyLosesNothing)
+{
+    const auto texture = RowTexture({kRed, kGreen, 0xFFFFFFFF, kBlue});
+    device->SetTexture(0, texture.get());
+    Draw(FullQuad(0xFFFFFFFF));
+    ASSERT_EQ(texture->BytesInMemory(), 0u);
+
+    texture->Level(0).Fill(Rect::At({3, 0}, {1, 1}), kRed);
+    EXPECT_EQ(texture->Level(0).PixelAt({1, 0}), kGreen) << "the rest came back";
+    EXPECT_EQ(SampledAt(0.875f), kRed);
+    EXPECT_EQ(texture->BytesInMemory(), 16u);
+
+    const auto evicted = RowTexture({kRed, kGreen});
+    device->SetTexture(0, evicted.get());
+    Draw(FullQuad(0xFFFFFFFF));
+    device->EvictManagedTextures();
+    EXPECT_EQ(evicted->BytesInMemory(), 8u);
+    EXPECT_EQ(SampledAt(0.75f), kGreen);
+
+    // Only the key that made a keyed copy tells which of its texels were the key.
+    const auto keyed = RowTexture({0xFFFFFFFF, kBlue | kOpaque});
+    keyed->SetColorKey(0xFFFFFFFF);
+    Set(RenderState::ColorKeyEnable, true);
+    device->SetTexture(0, keyed.get());
+    Draw(FullQuad(0xFFFFFFFF));
+    ASSERT_EQ(keyed->BytesInMemory(), 0u);
+    keyed->SetColorKey(kBlue | kOpaque);
+    EXPECT_EQ(keyed->Level(0).PixelAt({0, 0}), 0xFFFFFFFFu);
+    EXPECT_EQ(SampledAt(0.25f), 0xFFFFFFu);
+    EXPECT_EQ(SampledAt(0.75f), 0x123456u);
+}
+
 TEST(Texture, RefusesWhatTheDeviceCannotHold)
 {
     EXPECT_FALSE(Texture::Create(4, 4, PixelFormat::Indexed8, 1));

@@ -43,7 +43,11 @@ TEST_F(Session, AHuntComesUpStepByStep)
     EXPECT_EQ(renderer->GetModelOutput(0)->name, "Player1");
     EXPECT_EQ(Parts().zones.size(), 1u);
 
-    ASSERT_TRUE(Step(1) && Step(2));
+    ASSERT_TRUE(Step(1));
+    const SZoneContents& read = Parts().zone->GetContents();
+    EXPECT_TRUE(read.polygons.empty() && read.cells.empty() && read.vertices.empty() && read.heights.empty())
+        << "the grid holds the ground now";
+    ASSERT_TRUE(Step(2));
     EXPECT_GT(progressCalls, std::ssize(zone.Contents().polygons));
     EXPECT_EQ(renderer->GetSoundOutput(0)->name, "Brook");
 

@@ -174,3 +174,28 @@ TEST(TreePlacement, SerialsCountEachClassInsideTheAreaAndSingleTreesToo)
         kindsAndSerials.emplace_back(tree.kind, tree.serial);
     EXPECT_EQ(kindsAndSerials, (std::vector<std::pair<int, int>>{{1, 0}, {0, 1}, {-1, 2}}));
 }
+
+// A forest has a hundred thousand trees and a few hundred models among them.
+TEST(TreePlacement, OnlyModelTreesHoldRoomForAPlacementEachOfItsOwn)
+{
+    SZoneContents zone = ZoneBuilder(16, 16).Contents();
+    zone.spriteTreeNames = {"fir"};
+    zone.trees = {OneTreeAt({9, 9}), OneTreeAt({1, 1}, 1), OneTreeAt({2, 2}, 1)};
+    SWorldGrid grid = BuildGrid(zone);
+    PlantTrees(zone, grid, [](float, float) { return 0.0f; });
+
+    std::vector<std::optional<SPlacement>*> models;
+    for (const SD3D6Cell& cell : grid.GetCells()) {
+        for (const SD3D6TreeInstance& tree : cell.trees) {
+            if (tree.kind == 0)
+                EXPECT_EQ(tree.placement, nullptr);
+            else
+                models.push_back(tree.placement);
+        }
+    }
+    ASSERT_EQ(models.size(), 2u);
+    ASSERT_TRUE(models[0] && models[1]);
+    EXPECT_NE(models[0], models[1]);
+    EXPECT_FALSE(models[0]->has_value());
+    EXPECT_LE(sizeof(SD3D6TreeInstance), 32u);
+}

@@ -170,6 +170,12 @@ void GlContext::WriteTexture(GLuint texture, int level, Point to, const ConstPix
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
+void GlContext::ReadTexture(GLuint texture, int level, uint32_t* into)
+{
+    EditTexture(texture);
+    glGetTexImage(GL_TEXTURE_2D, level, GL_BGRA, GL_UNSIGNED_BYTE, into);
+}
+
 void GlContext::DeleteTexture(GLuint name)
 {
     Forget(m_aTextures, name);

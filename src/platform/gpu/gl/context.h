@@ -41,6 +41,8 @@ public:
     // Textures hold 32-bit pixels, the top row first.
     GLuint CreateTexture(Size size, int levelCount = 1);
     void WriteTexture(GLuint texture, int level, Point to, const ConstPixelView& pixels);
+    // The whole level, packed, into room for its 32-bit pixels.
+    void ReadTexture(GLuint texture, int level, uint32_t* into);
     // One byte a texel, packed, which shaders read as red.
     GLuint CreateMaskTexture(Size size, int levelCount);
     void WriteMask(GLuint texture, int level, Size size, const uint8_t* bytes);

@@ -2,6 +2,7 @@
 
 #include "platform/gpu/texture.h"
 
+#include <optional>
 #include <span>
 
 namespace platform {
@@ -33,6 +34,12 @@ void MarkKeyTexels(const ConstPixelView& source, uint32_t key, std::span<uint32_
         if (!coverage.empty())
             coverage[i] = isKey ? 0 : kCovered;
     }
+}
+
+// What a keyed copy or a plain one gives back of a texel.
+uint32_t Restored(uint32_t copied, PixelFormat format, const std::optional<uint32_t>& key)
+{
+    return key && copied == 0 ? *key : FromArgb(copied, format);
 }
 
 } // namespace
@@ -69,6 +76,40 @@ void TextureStore::Upload(GlContext& context, Texture& texture, int level, bool 
     ++Counters().textureUploads;
     if (!m_aCoverage.empty())
         context.WriteMask(texture.m_nCoverageName, level, colors.size, m_aCoverage.data());
+    if (!texture.m_bKeepsPixels && ReadsBackExactly(texture, level, colors))
+        texture.LetGoOfLevel(level);
+}
+
+// The top byte of an unused alpha, the top bit of 5-5-5 and the faint alpha of a clear texel in a keyed
+// copy with alpha are lost on the way, and key texels come back as the key.
+bool TextureStore::ReadsBackExactly(const Texture& texture, int level, const ConstPixelView& colors) const
+{
+    const ConstPixelView source = texture.Level(level).Read();
+    if (colors.bits == source.bits)
+        return true;
+    const std::optional<uint32_t> key = texture.m_bUploadedKeyed ? texture.ColorKey() : std::nullopt;
+    const int bytes = BytesPerPixel(source.format);
+    const uint8_t* from = source.bits;
+    for (const uint32_t copied : m_aExpanded) {
+        if (Restored(copied, source.format, key) != LoadPixel(from, bytes))
+            return false;
+        from += bytes;
+    }
+    return true;
+}
+
+void TextureStore::ReadBack(Texture& texture, int level, const PixelView& into)
+{
+    m_aExpanded.resize(static_cast<size_t>(into.size.width) * into.size.height);
+    GlContext::Get()->ReadTexture(texture.m_nName, level, m_aExpanded.data());
+    ++Counters().textureReadBacks;
+    const std::optional<uint32_t> key = texture.m_bUploadedKeyed ? texture.ColorKey() : std::nullopt;
+    const int bytes = BytesPerPixel(into.format);
+    uint8_t* to = into.bits;
+    for (const uint32_t copied : m_aExpanded) {
+        StorePixel(to, bytes, Restored(copied, into.format, key));
+        to += bytes;
+    }
 }
 
 PreparedTexture TextureStore::Prepare(GlContext& context, Texture& texture, bool keyed)
@@ -80,6 +121,7 @@ PreparedTexture TextureStore::Prepare(GlContext& context, Texture& texture, bool
         m_resident.insert(&texture);
     }
     if (keyed != texture.m_bUploadedKeyed) {
+        texture.TakeBackLevels();
         texture.m_bUploadedKeyed = keyed;
         texture.m_nStaleLevels = Texture::kAllLevels;
     }
@@ -102,6 +144,13 @@ void TextureStore::PreLoad(GlContext& context, Texture& texture)
 }
 
 void TextureStore::Evict(Texture& texture)
+{
+    if (m_resident.contains(&texture))
+        texture.TakeBackLevels();
+    Forget(texture);
+}
+
+void TextureStore::Forget(Texture& texture)
 {
     if (m_resident.erase(&texture)) {
         GlContext::Get()->DeleteTexture(texture.m_nName);

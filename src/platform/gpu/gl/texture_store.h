@@ -27,12 +27,18 @@ public:
     PreparedTexture Prepare(GlContext& context, Texture& texture, bool keyed);
     // Prepares it the way it was last drawn with, or by its colour key if it never was.
     void PreLoad(GlContext& context, Texture& texture);
+    // Its copy goes, and the levels that lived only there come back into memory first.
     void Evict(Texture& texture);
     void EvictManaged();
+    // Of a texture that goes.
+    void Forget(Texture& texture);
+    // The pixels of a level that lives only on the device, in the texture's format.
+    void ReadBack(Texture& texture, int level, const PixelView& into);
 
 private:
     ConstPixelView Expand(const Texture& texture, int level, bool keyed);
     void Upload(GlContext& context, Texture& texture, int level, bool keyed);
+    bool ReadsBackExactly(const Texture& texture, int level, const ConstPixelView& colors) const;
 
     std::unordered_set<Texture*> m_resident;
     std::vector<uint32_t> m_aExpanded;
