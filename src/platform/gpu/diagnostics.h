@@ -6,7 +6,7 @@
 namespace platform {
 
 struct GpuCounters {
-    uint64_t draws = 0;
+    uint64_t draws = 0; // that had some of the target to touch
     uint64_t triangles = 0;
     uint64_t stateChanges = 0;   // states, textures, materials and matrices sent, changed or not
     uint64_t textureUploads = 0; // one for each level

@@ -34,8 +34,8 @@ public:
     // on kCoverageUnit plus the stage.
     static constexpr int kCoverageUnit = kTextureStageCount + 1;
     void BindTexture(int unit, GLuint texture, GLuint sampler);
-    // Also the scissor rectangle.
-    void SetViewport(const Rect& viewport);
+    // The scissor rectangle is the viewport, or the part of it that is given.
+    void SetViewport(const Rect& viewport, const std::optional<Rect>& scissor = {});
     void SetFixedState(const FixedState& state);
 
     // Textures hold 32-bit pixels, the top row first.
@@ -75,6 +75,7 @@ private:
     std::array<GLuint, kCoverageUnit + kTextureStageCount> m_aSamplers = {};
     int m_nActiveUnit = 0;
     std::optional<Rect> m_rViewport;
+    std::optional<Rect> m_rScissor;
     FixedState m_fixedState;
 };
 
