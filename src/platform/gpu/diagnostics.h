@@ -15,6 +15,9 @@ struct GpuCounters {
     uint64_t shadersBuilt = 0;
     uint64_t presents = 0;
     uint64_t picturesSent = 0; // of those, the ones whose picture had changed and went to the window
+    // On the wall clock: mostly the wait for the rasteriser to finish what was drawn before.
+    uint64_t readBackMicroseconds = 0;
+    uint64_t presentMicroseconds = 0;
 };
 
 const GpuCounters& GetGpuCounters();

@@ -87,4 +87,17 @@ constexpr Size LevelSize(Size top, int level)
 GpuCounters& Counters();
 bool AreDrawsDiscarded();
 
+// Adds the time that it lives, on a clock that no test clock stops, to a counter.
+class WallTimer {
+public:
+    explicit WallTimer(uint64_t& counter);
+    ~WallTimer();
+    WallTimer(const WallTimer&) = delete;
+    WallTimer& operator=(const WallTimer&) = delete;
+
+private:
+    uint64_t& m_rCounter;
+    int64_t m_iStart;
+};
+
 } // namespace platform
