@@ -59,7 +59,7 @@ BENCHMARK(WholeProgram)->Iterations(1)->Unit(benchmark::kSecond);
 
 const bool kTargets =
     bench::Bound("the program's own time in a frame, in percent of the whole", "WholeProgram", "ownPercent", 8) &&
-    bench::Bound("the slowest frame in a hundred against the median", "WholeProgram", "slowFrame", 2) &&
+    bench::Bound("the slowest frame in a hundred against the median", "WholeProgram", "slowFrame", 1.5) &&
     bench::Bound("allocations of the world passes in the sample hunt", "WholeProgram", "allocations", 0) &&
     bench::Bound("read-backs of the back surface in a frame", "WholeProgram", "readBacks", 2) &&
     bench::Bound("start to the first menu against a bare window", "WholeProgram", "start", 3) &&

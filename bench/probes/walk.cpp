@@ -14,10 +14,50 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 namespace {
 
 constexpr int kFrames = 1000;
+
+// What one frame of the walk did, so that the slowest frames can be told apart from the usual ones.
+struct FrameRecord {
+    int frame = 0;
+    double seconds = 0.0;
+    platform::GpuCounters work; // of that frame alone
+};
+
+platform::GpuCounters Difference(const platform::GpuCounters& after, const platform::GpuCounters& before)
+{
+    return {.draws = after.draws - before.draws,
+            .triangles = after.triangles - before.triangles,
+            .textureUploads = after.textureUploads - before.textureUploads,
+            .surfaceUploads = after.surfaceUploads - before.surfaceUploads,
+            .readBacks = after.readBacks - before.readBacks,
+            .shadersBuilt = after.shadersBuilt - before.shadersBuilt,
+            .readBackMicroseconds = after.readBackMicroseconds - before.readBackMicroseconds,
+            .presentMicroseconds = after.presentMicroseconds - before.presentMicroseconds};
+}
+
+// The averages of a group of frames, as "group.figure value" lines: where in the walk they lie, how long
+// they took, how much of that went on waiting in read-backs and presents, and what they drew and sent.
+void ReportGroup(const std::string& group, std::span<const FrameRecord> records)
+{
+    const auto mean = [&](auto figure) {
+        double sum = 0.0;
+        for (const FrameRecord& record : records)
+            sum += static_cast<double>(figure(record));
+        return sum / static_cast<double>(records.size());
+    };
+    Report((group + ".frame").c_str(), mean([](auto& r) { return r.frame; }));
+    Report((group + ".ms").c_str(), mean([](auto& r) { return r.seconds * 1000; }));
+    Report((group + ".readBackMs").c_str(), mean([](auto& r) { return r.work.readBackMicroseconds / 1000.0; }));
+    Report((group + ".presentMs").c_str(), mean([](auto& r) { return r.work.presentMicroseconds / 1000.0; }));
+    Report((group + ".draws").c_str(), mean([](auto& r) { return r.work.draws; }));
+    Report((group + ".triangles").c_str(), mean([](auto& r) { return r.work.triangles; }));
+    Report((group + ".textureUploads").c_str(), mean([](auto& r) { return r.work.textureUploads; }));
+    Report((group + ".shadersBuilt").c_str(), mean([](auto& r) { return r.work.shadersBuilt; }));
+}
 
 void EnterHunt(RunningGame& game)
 {
@@ -30,20 +70,21 @@ void EnterHunt(RunningGame& game)
     game.Wait(500);
 }
 
-// Running in a wide arc: along the lake, over the meadow and into the woods. Returns the frames' times, sorted.
-std::vector<double> Walk(RunningGame& game)
+// Running in a wide arc: along the lake, over the meadow and into the woods. Returns the frames, fastest first.
+std::vector<FrameRecord> Walk(RunningGame& game)
 {
     host_events::KeyDown(SDL_SCANCODE_W);
     host_events::KeyDown(SDL_SCANCODE_LSHIFT);
-    std::vector<double> times;
+    std::vector<FrameRecord> records;
     for (int frame = 0; frame < kFrames; ++frame) {
         host_events::MoveBy({frame < kFrames / 2 ? 3 : 0, 0});
+        const platform::GpuCounters before = platform::GetGpuCounters();
         const double start = WallSeconds();
         game.Step();
-        times.push_back(WallSeconds() - start);
+        records.push_back({frame, WallSeconds() - start, Difference(platform::GetGpuCounters(), before)});
     }
-    std::ranges::sort(times);
-    return times;
+    std::ranges::sort(records, {}, &FrameRecord::seconds);
+    return records;
 }
 
 size_t CountAllocationsOfWorldPasses()
@@ -78,11 +119,17 @@ int main(int argc, char**)
 
     platform::SetDiscardDraws(argc > 1);
     platform::ResetGpuCounters();
-    const std::vector<double> times = Walk(game);
-    Report("meanSeconds", std::reduce(times.begin(), times.end()) / kFrames);
-    Report("medianSeconds", times[kFrames / 2]);
-    Report("slowSeconds", times[kFrames * 99 / 100]);
+    const std::vector<FrameRecord> records = Walk(game);
+    const auto secondsAt = [&](int rank) { return records[rank].seconds; };
+    Report("meanSeconds", std::transform_reduce(records.begin(), records.end(), 0.0, std::plus(),
+                                                [](const FrameRecord& r) { return r.seconds; }) /
+                              kFrames);
+    Report("medianSeconds", secondsAt(kFrames / 2));
+    Report("slowSeconds", secondsAt(kFrames * 99 / 100));
     Report("readBacks", static_cast<double>(platform::GetGpuCounters().readBacks) / kFrames);
+    // The slowest in a hundred against a tenth of the frames around the median.
+    ReportGroup("slowest", std::span(records).subspan(kFrames * 99 / 100));
+    ReportGroup("middle", std::span(records).subspan(kFrames * 9 / 20, kFrames / 10));
     if (argc == 1)
         game.SavePng("bench-walk");
     Report("allocations", static_cast<double>(CountAllocationsOfWorldPasses()));

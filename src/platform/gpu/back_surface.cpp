@@ -140,6 +140,7 @@ void BackSurface::Upload(GlContext& context)
 
 void BackSurface::ReadBack()
 {
+    const WallTimer timer(Counters().readBackMicroseconds);
     const Rect area = std::exchange(m_rNewerInFramebuffer, {});
     GlContext::Get()->BindFramebuffer(m_nFramebuffer);
     glPixelStorei(GL_PACK_ROW_LENGTH, Width());

@@ -1,6 +1,7 @@
 #include "platform/gpu/device.h"
 
 #include "platform/gpu/back_surface.h"
+#include "platform/gpu/drawn_area.h"
 #include "platform/gpu/gl/pipeline.h"
 #include "platform/gpu/gl/texture_store.h"
 #include "platform/gpu/gl/vertex_stream.h"
@@ -27,6 +28,12 @@ size_t TriangleCount(Primitive primitive, size_t corners)
     if (corners < 3)
         return 0;
     return primitive == Primitive::TriangleList ? corners / 3 : corners - 2;
+}
+
+// Whether every index names one of the vertices.
+bool AreIndicesInside(std::span<const uint16_t> indices, size_t vertexCount)
+{
+    return indices.empty() || std::ranges::max(indices) < vertexCount;
 }
 
 } // namespace
@@ -81,6 +88,7 @@ void Device::SetRenderTarget(BackSurface& target)
 {
     m_pParts->target = &target;
     SetViewport(target.Bounds());
+    SetScissor(std::nullopt);
 }
 
 BackSurface& Device::RenderTarget() const
@@ -100,6 +108,16 @@ bool Device::SetViewport(const Rect& viewport)
 Rect Device::Viewport() const
 {
     return m_pParts->state.viewport;
+}
+
+void Device::SetScissor(const std::optional<Rect>& scissor)
+{
+    m_pParts->state.scissor = scissor;
+}
+
+const std::optional<Rect>& Device::Scissor() const
+{
+    return m_pParts->state.scissor;
 }
 
 // States -----------------------------------------------------------------------------------------
@@ -222,12 +240,15 @@ bool Device::EndScene()
 void Device::Clear(const ClearValues& values)
 {
     GlContext& context = m_pParts->context;
+    const Rect area = m_pParts->state.Reach();
+    if (area.IsEmpty())
+        return;
     // Depth and stencil need none of the target's pixels.
-    const bool bound = values.color ? RenderTarget().BindFramebuffer(context, Viewport(), Access::Overwrite)
+    const bool bound = values.color ? RenderTarget().BindFramebuffer(context, area, Access::Overwrite)
                                     : RenderTarget().BindFramebuffer(context, {}, Access::Read);
     if (!bound || AreDrawsDiscarded())
         return;
-    context.SetViewport(Viewport());
+    context.SetViewport(Viewport(), area);
     context.SetFixedState({});
 
     const ColorValue color = UnpackColor(values.color.value_or(0));
@@ -246,21 +267,36 @@ bool Device::Draw(Primitive primitive, VertexFormat format, std::span<const std:
     if (triangles == 0)
         return true;
     if (indices) {
-        const size_t usedBytes = (std::ranges::max(*indices) + size_t{1}) * stride;
-        if (usedBytes > vertices.size())
+        if (!AreIndicesInside(*indices, vertices.size() / stride))
             return false;
-        vertices = vertices.first(usedBytes);
+        vertices = vertices.first((std::ranges::max(*indices) + size_t{1}) * stride);
     }
 
+    Parts& parts = *m_pParts;
+    const Rect area = parts.state.Reach();
+    if (area.IsEmpty())
+        return true;
     ++Counters().draws;
     Counters().triangles += triangles;
     if (AreDrawsDiscarded())
         return true;
 
-    Parts& parts = *m_pParts;
-    return parts.target->BindFramebuffer(parts.context, Viewport(), Access::Modify) &&
+    return parts.target->BindFramebuffer(parts.context, area, Access::Modify) &&
            parts.pipeline.Bind(parts.state, format) &&
            parts.stream.Draw(primitive, format, vertices, indices.value_or(std::span<const uint16_t>()));
+}
+
+Rect Device::DrawnArea(Primitive primitive, VertexFormat format, std::span<const std::byte> vertices,
+                       std::span<const uint16_t> indices) const
+{
+    const size_t stride = VertexLayoutOf(format).size;
+    if (!AreIndicesInside(indices, vertices.size() / stride))
+        return {};
+    const DeviceState& state = m_pParts->state;
+    const Matrix4 toClip = ChainTransforms(state.Matrix(Transform::World), state.Matrix(Transform::View),
+                                           state.Matrix(Transform::Projection));
+    return platform::DrawnArea(toClip, state.viewport, primitive, vertices, stride, indices)
+        .Intersection(state.Reach());
 }
 
 void Device::PreLoad(Texture* texture)

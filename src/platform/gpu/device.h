@@ -45,12 +45,16 @@ public:
 
     const DeviceCapabilities& Capabilities() const;
 
-    // Also resets the viewport to the whole target.
+    // Also resets the viewport to the whole target, and lifts the scissor.
     void SetRenderTarget(BackSurface& target);
     BackSurface& RenderTarget() const;
     // False, and nothing changes, for a rectangle that is empty or reaches outside the target.
     bool SetViewport(const Rect& viewport);
     Rect Viewport() const;
+    // Draws and clears touch only the part of the viewport inside it, nothing when that is empty. None
+    // leaves them the whole viewport.
+    void SetScissor(const std::optional<Rect>& scissor);
+    const std::optional<Rect>& Scissor() const;
 
     void SetRenderState(RenderState state, StateValue value);
     StateValue GetRenderState(RenderState state) const;
@@ -102,6 +106,18 @@ public:
                     indices);
     }
 
+    // The part of the viewport and the scissor that the vertices' triangles would touch if they were drawn
+    // now, with a pixel to spare; empty when none of that is in view, or an index names no vertex. Without
+    // indices the vertices are taken in order.
+    template <std::ranges::contiguous_range Vertices>
+    requires Vertex<std::ranges::range_value_t<Vertices>> Rect DrawnArea(Primitive primitive, const Vertices& vertices,
+                                                                         std::span<const uint16_t> indices = {})
+    const
+    {
+        return DrawnArea(primitive, std::ranges::range_value_t<Vertices>::kFormat, std::as_bytes(std::span(vertices)),
+                         indices);
+    }
+
     // Brings a texture's copy on the device up to date ahead of its use. Null is ignored.
     void PreLoad(Texture* texture);
     // Frees the device's copies of all managed textures; each returns when it is next used.
@@ -113,6 +129,8 @@ private:
     explicit Device(std::unique_ptr<Parts> parts);
     bool Draw(Primitive primitive, VertexFormat format, std::span<const std::byte> vertices,
               std::optional<std::span<const uint16_t>> indices);
+    Rect DrawnArea(Primitive primitive, VertexFormat format, std::span<const std::byte> vertices,
+                   std::span<const uint16_t> indices) const;
 
     std::unique_ptr<Parts> m_pParts;
 };

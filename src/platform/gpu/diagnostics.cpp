@@ -2,6 +2,8 @@
 
 #include "platform/gpu/gl/context.h"
 
+#include <chrono>
+
 namespace platform {
 namespace {
 
@@ -33,6 +35,23 @@ void SetDiscardDraws(bool discard)
 bool AreDrawsDiscarded()
 {
     return discardDraws;
+}
+
+namespace {
+
+int64_t WallMicroseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+WallTimer::WallTimer(uint64_t& counter) : m_rCounter(counter), m_iStart(WallMicroseconds()) {}
+
+WallTimer::~WallTimer()
+{
+    m_rCounter += static_cast<uint64_t>(WallMicroseconds() - m_iStart);
 }
 
 } // namespace platform

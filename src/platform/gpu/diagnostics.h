@@ -6,7 +6,7 @@
 namespace platform {
 
 struct GpuCounters {
-    uint64_t draws = 0;
+    uint64_t draws = 0; // that had some of the target to touch
     uint64_t triangles = 0;
     uint64_t stateChanges = 0;     // states, textures, materials and matrices sent, changed or not
     uint64_t textureUploads = 0;   // one for each level
@@ -16,6 +16,9 @@ struct GpuCounters {
     uint64_t shadersBuilt = 0;
     uint64_t presents = 0;
     uint64_t picturesSent = 0; // of those, the ones whose picture had changed and went to the window
+    // On the wall clock: mostly the wait for the rasteriser to finish what was drawn before.
+    uint64_t readBackMicroseconds = 0;
+    uint64_t presentMicroseconds = 0;
 };
 
 const GpuCounters& GetGpuCounters();

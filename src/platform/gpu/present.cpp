@@ -277,6 +277,7 @@ bool Present(const Surface& picture)
         return false;
     if (!presenter)
         presenter.emplace(*context);
+    const WallTimer timer(Counters().presentMicroseconds);
     ++Counters().presents;
     if (Window& window = *Window::Main(); presenter->IsShowing(picture, window)) {
         window.WaitForNextPicture();

@@ -44,6 +44,8 @@ SBlendedPass::SBlendedPass(const Parts& parts) : m_Parts(parts), m_aScratch(kScr
 
 void SBlendedPass::Hunt_DrawBlended(const SDrawLists& lists, const SDrawSetting& setting)
 {
+    if (!setting.mirrored)
+        m_rOpenWaterArea = {};
     const std::span<const SD3D6DrawItem> items = lists.GetBlendList();
     if (items.empty())
         return;
@@ -65,7 +67,8 @@ void SBlendedPass::Hunt_DrawBlended(const SDrawLists& lists, const SDrawSetting&
 // The run is one draw, so the states that any of its items asks for hold for all of them.
 void SBlendedPass::DrawRun(std::span<const SD3D6DrawItem> run, const SD3D6Lock& texture, bool waterVisible)
 {
-    if (run.front().kind == Kind::WaterTriangle && !m_Setting.mirrored)
+    const bool marksOpenWater = run.front().kind == Kind::WaterTriangle && !m_Setting.mirrored;
+    if (marksOpenWater)
         ApplyWaterStates(texture);
     else
         m_Parts.device.ApplyTextureStateBlock(texture.GetStateBlock());
@@ -81,9 +84,16 @@ void SBlendedPass::DrawRun(std::span<const SD3D6DrawItem> run, const SD3D6Lock& 
 
     for (const SD3D6DrawItem& item : run) {
         if (!m_Stream.HasRoomFor(item.vertexCount))
-            m_Stream.Flush();
+            Flush(marksOpenWater);
         Add(item);
     }
+    Flush(marksOpenWater);
+}
+
+void SBlendedPass::Flush(bool marksOpenWater)
+{
+    if (marksOpenWater)
+        m_rOpenWaterArea = m_rOpenWaterArea.Union(m_Stream.GetPendingArea());
     m_Stream.Flush();
 }
 

@@ -29,9 +29,12 @@ public:
 
     // The blend list is sorted.
     void Hunt_DrawBlended(const SDrawLists& lists, const SDrawSetting& setting);
+    // Where the last pass that was not mirrored may have marked open water; the reflection shows nowhere else.
+    const platform::Rect& GetOpenWaterArea() const { return m_rOpenWaterArea; }
 
 private:
     void DrawRun(std::span<const SD3D6DrawItem> run, const SD3D6Lock& texture, bool waterVisible);
+    void Flush(bool marksOpenWater);
     void ApplyWaterStates(const SD3D6Lock& texture);
     void ApplyCoverStates();
     void ApplyCutOutStates();
@@ -42,4 +45,5 @@ private:
     STriangleStream m_Stream;
     std::vector<SD3D6LitVertex> m_aScratch;
     SDrawSetting m_Setting; // of the running pass
+    platform::Rect m_rOpenWaterArea;
 };

@@ -19,24 +19,31 @@ using platform::Transform;
 namespace {
 
 // While it lives, all that is drawn is mirrored in the water, and shows only where open water was drawn.
+// The scissor keeps the device from working over the rest of the target, where the stencil lets nothing through.
 class WaterMirror {
 public:
-    WaterMirror(SD3D6Raster& raster, float waterLevel)
+    WaterMirror(SD3D6Raster& raster, float waterLevel, const platform::Rect& openWater)
         : m_rRaster(raster), m_FormerWorld(raster.GetDevice()->GetTransform(Transform::World)),
           m_Stencil(raster.GetStateCache(),
                     {.stencilEnable = true,
                      .stencilFunction = platform::Compare::Equal,
                      .stencilReference = SBlendedPass::OpenWater},
-                    kStencilGroup)
+                    kStencilGroup),
+          m_FormerScissor(raster.GetDevice()->Scissor())
     {
         // So that no gap opens between a bank and its reflection.
         constexpr float kOverlap = 0.05f;
 
         raster.GetDevice()->SetClipPlane(0.0f, -1.0f, 0.0f, waterLevel + kOverlap);
+        raster.GetDevice()->SetScissor(openWater);
         Switch(true, ToDeviceMatrix(BuildReflectionMatrix({0.0f, 1.0f, 0.0f, -waterLevel})));
     }
 
-    ~WaterMirror() { Switch(false, m_FormerWorld); }
+    ~WaterMirror()
+    {
+        Switch(false, m_FormerWorld);
+        m_rRaster.GetDevice()->SetScissor(m_FormerScissor);
+    }
 
 private:
     void Switch(bool on, const platform::Matrix4& world)
@@ -50,6 +57,7 @@ private:
     SD3D6Raster& m_rRaster;
     platform::Matrix4 m_FormerWorld;
     SRenderStateOverride m_Stencil;
+    std::optional<platform::Rect> m_FormerScissor;
 };
 
 // In the reflection even opaque things let the water through.
@@ -140,7 +148,7 @@ void SHuntFrame::DrawReflection(SDrawSetting setting, float waterLevel)
 {
     SD3D6Raster& raster = *m_Parts.device.GetRaster();
     setting.mirrored = true;
-    const WaterMirror mirror(raster, waterLevel);
+    const WaterMirror mirror(raster, waterLevel, m_rScene.GetOpenWaterArea());
     raster.ClearZBuffer();
     {
         const SRenderStateOverride seeThrough(raster.GetStateCache(), kReflectedOpaque, kBlendGroup | kDepthGroup);

@@ -26,6 +26,7 @@ public:
     void DrawBatches(const SDrawSetting& setting) { m_Batched.Hunt_DrawBatches(m_Lists.GetBatchList(), setting); }
     void DrawBlended(const SDrawSetting& setting) { m_Blended.Hunt_DrawBlended(m_Lists, setting); }
     void Draw(const SDrawSetting& setting = {});
+    const platform::Rect& GetOpenWaterArea() const { return m_Blended.GetOpenWaterArea(); }
 
 private:
     SShadowPool& m_rShadows;

@@ -107,6 +107,11 @@ void STriangleStream::AddSpritePart(const SD3D6Sprite& sprite, const SpriteEdge&
     AddQuads(quad);
 }
 
+platform::Rect STriangleStream::GetPendingArea() const
+{
+    return m_Target.device->DrawnArea(platform::Primitive::TriangleList, m_aBuffer.first(m_nCount), m_aIndices);
+}
+
 void STriangleStream::Flush()
 {
     if (m_nCount == 0)

@@ -1,6 +1,7 @@
 // Gathers the triangles of many draw items into one draw. Both drawing passes write through one.
 #pragma once
 
+#include "platform/geometry.h"
 #include "world/passes/draw_lists.h"
 
 #include <cstdint>
@@ -45,6 +46,8 @@ public:
 
     // Draws what is pending, with the device's states as they are now.
     void Flush();
+    // The part of the target that the next Flush may touch.
+    platform::Rect GetPendingArea() const;
 
 private:
     // A level line across a sprite.

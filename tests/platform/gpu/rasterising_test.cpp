@@ -55,6 +55,74 @@ TEST_F(Rasterising, DrawsAndClearsStayInTheViewport)
     }
 }
 
+TEST_F(Rasterising, DrawsAndClearsStayInTheScissorToo)
+{
+    ASSERT_TRUE(device->SetViewport({2, 1, 10, 5}));
+    const struct {
+        std::optional<Rect> scissor;
+        Rect touched;
+    } cases[] = {{Rect{4, 0, 16, 3}, {4, 1, 10, 3}}, {Rect{}, {}}, {Rect{11, 0, 16, 16}, {}}, {{}, {2, 1, 10, 5}}};
+    for (const auto& c : cases) {
+        device->SetScissor(c.scissor);
+        for (const bool byClearing : {false, true}) {
+            target.Fill(kGreen);
+            ResetGpuCounters();
+            byClearing ? device->Clear({.color = kRed}) : Draw(FullQuad(kRed));
+            for (int y = 0; y < kSide; ++y) {
+                for (int x = 0; x < kSide; ++x)
+                    ASSERT_EQ(At(x, y), c.touched.Contains(Point{x, y}) ? kRed : kGreen) << x << ", " << y;
+            }
+            EXPECT_EQ(GetGpuCounters().draws, byClearing || c.touched.IsEmpty() ? 0u : 1u)
+                << "a draw with nothing to touch is not sent";
+        }
+    }
+    device->SetScissor(Rect{0, 0, 1, 1});
+    device->SetRenderTarget(target);
+    EXPECT_FALSE(device->Scissor());
+}
+
+// Whatever a draw touches lies inside the area that the device foretells, and that area is at most a few
+// pixels larger all round.
+TEST_F(Rasterising, TheDrawnAreaHoldsWhatADrawTouches)
+{
+    // Depth runs from 0 to w = z, from z = 0.1 on.
+    device->SetTransform(Transform::Projection, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, -0.1f, 0});
+    const auto triangle = [](Float3 a, Float3 b, Float3 c) {
+        return std::array<TestVertex, 3>{{{a, {}, kRed}, {b, {}, kRed}, {c, {}, kRed}}};
+    };
+    const struct {
+        const char* name;
+        std::array<TestVertex, 3> corners;
+    } cases[] = {
+        {"small", triangle({-0.2f, 0, 1}, {0.2f, 0, 1}, {0, 0.3f, 1})},
+        {"partly outside", triangle({0.5f, -2, 1}, {3, 0, 1}, {0.5f, 0.5f, 1})},
+        // One corner lies behind the viewer: its own projection lies below the middle, the drawn part above.
+        {"through the near plane", triangle({0, 0, 2}, {0.2f, 0, 2}, {0, 0.1f, -1})},
+        {"behind", triangle({-1, -1, -1}, {1, -1, -1}, {0, 1, -1})},
+        {"beside", triangle({3, 0, 1}, {4, 0, 1}, {3, 1, 1})},
+    };
+    for (const auto& c : cases) {
+        const Rect area = device->DrawnArea(Primitive::TriangleList, c.corners);
+        device->Clear({.color = 0, .depth = 1.0f});
+        EXPECT_TRUE(device->DrawPrimitive(Primitive::TriangleList, c.corners));
+        Rect touched;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                if (At(x, y) == kRed)
+                    touched = touched.Union(Rect::At({x, y}, {1, 1}));
+            }
+        }
+        EXPECT_TRUE(area.Contains(touched)) << c.name;
+        EXPECT_TRUE(touched.Inflated(3, 3).Contains(area)) << c.name;
+        EXPECT_EQ(area.IsEmpty(), touched.IsEmpty()) << c.name;
+    }
+
+    const std::array<uint16_t, 3> outside = {0, 1, 3};
+    EXPECT_TRUE(device->DrawnArea(Primitive::TriangleList, cases[0].corners, outside).IsEmpty());
+    device->SetScissor(Rect{0, 0, 14, 16});
+    EXPECT_EQ(device->DrawnArea(Primitive::TriangleList, cases[1].corners).right, 14) << "inside the scissor";
+}
+
 TEST_F(Rasterising, CullsByTheWindingOnTheScreen)
 {
     Set(RenderState::CullMode, CullMode::Clockwise);

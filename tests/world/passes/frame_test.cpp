@@ -109,6 +109,31 @@ TEST_F(Frame, TranslucentThingsAreMirroredOnlyNearby)
     EXPECT_NEAR(GetRedOfReflection(), without + (255 - without) * 0x6F / 255, 2);
 }
 
+// The mirrored world is drawn only over the part of the picture where the water was drawn.
+TEST_F(Frame, TheReflectionCostsNothingWhereNoWaterShows)
+{
+    ASSERT_TRUE(world.StartHunt());
+    Link(MakeObject(kAboveLake));
+    const auto drawsOfFrame = [&](int reflection) {
+        parts.settings.hunt.reflection = reflection;
+        platform::ResetGpuCounters();
+        world.DrawFrame();
+        return platform::GetGpuCounters().draws;
+    };
+
+    const SVector meadowSide = kShore - SVector{0, 0, 100};
+    LookAt(meadowSide - SVector{0, 30, 100}, meadowSide);
+    const uint64_t without = drawsOfFrame(0);
+    const uint32_t meadow = world.ColorAt(kCentre);
+    EXPECT_EQ(drawsOfFrame(1), without) << "facing away from the lake";
+    EXPECT_TRUE(lists.waterLevel) << "whose water is drawn all the same";
+    EXPECT_EQ(world.ColorAt(kCentre), meadow);
+
+    LookAt({kLake.x, kWater - 38, kLake.z}, kShore);
+    EXPECT_GT(drawsOfFrame(1), drawsOfFrame(0));
+    EXPECT_FALSE(parts.device.GetDevice()->Scissor()) << "the scissor goes with the reflection";
+}
+
 TEST_F(Frame, TheWaterTakesOnTheSkysColour)
 {
     ASSERT_TRUE(world.StartHunt());

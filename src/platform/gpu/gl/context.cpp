@@ -108,12 +108,13 @@ void GlContext::BindTexture(int unit, GLuint texture, GLuint sampler)
         glBindSampler(unit, sampler);
 }
 
-void GlContext::SetViewport(const Rect& viewport)
+void GlContext::SetViewport(const Rect& viewport, const std::optional<Rect>& scissor)
 {
-    if (Changes(m_rViewport, std::optional(viewport))) {
+    if (Changes(m_rViewport, std::optional(viewport)))
         glViewport(viewport.left, viewport.top, viewport.Width(), viewport.Height());
-        glScissor(viewport.left, viewport.top, viewport.Width(), viewport.Height());
-    }
+    const Rect clip = scissor.value_or(viewport);
+    if (Changes(m_rScissor, std::optional(clip)))
+        glScissor(clip.left, clip.top, clip.Width(), clip.Height());
 }
 
 void GlContext::SetFixedState(const FixedState& state)

@@ -34,8 +34,8 @@ public:
     // on kCoverageUnit plus the stage.
     static constexpr int kCoverageUnit = kTextureStageCount + 1;
     void BindTexture(int unit, GLuint texture, GLuint sampler);
-    // Also the scissor rectangle.
-    void SetViewport(const Rect& viewport);
+    // The scissor rectangle is the viewport, or the part of it that is given.
+    void SetViewport(const Rect& viewport, const std::optional<Rect>& scissor = {});
     void SetFixedState(const FixedState& state);
 
     // Textures hold 32-bit pixels, the top row first.
@@ -77,6 +77,7 @@ private:
     std::array<GLuint, kCoverageUnit + kTextureStageCount> m_aSamplers = {};
     int m_nActiveUnit = 0;
     std::optional<Rect> m_rViewport;
+    std::optional<Rect> m_rScissor;
     FixedState m_fixedState;
 };
 
@@ -87,5 +88,18 @@ constexpr Size LevelSize(Size top, int level)
 
 GpuCounters& Counters();
 bool AreDrawsDiscarded();
+
+// Adds the time that it lives, on a clock that no test clock stops, to a counter.
+class WallTimer {
+public:
+    explicit WallTimer(uint64_t& counter);
+    ~WallTimer();
+    WallTimer(const WallTimer&) = delete;
+    WallTimer& operator=(const WallTimer&) = delete;
+
+private:
+    uint64_t& m_rCounter;
+    int64_t m_iStart;
+};
 
 } // namespace platform

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -62,6 +63,10 @@ struct DeviceState {
     Material material;
     std::vector<LightSlot> lights;
     Rect viewport;
+    std::optional<Rect> scissor;
+
+    // What draws and clears may touch: the viewport, or the part of it inside the scissor.
+    Rect Reach() const { return scissor ? viewport.Intersection(*scissor) : viewport; }
 };
 
 } // namespace platform

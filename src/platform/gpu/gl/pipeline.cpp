@@ -49,7 +49,7 @@ bool Pipeline::Bind(const DeviceState& state, VertexFormat format)
         m_fixedState = FixedState::From(state);
 
     m_context.UseProgram(m_nProgram);
-    m_context.SetViewport(state.viewport);
+    m_context.SetViewport(state.viewport, state.Reach());
     m_context.SetFixedState(*m_fixedState);
     BindTextures(state);
     m_transforms.Bind(state);
