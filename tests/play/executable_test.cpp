@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -65,6 +66,22 @@ TEST(Executable, SaysNothingWithoutASoundCardUnlessATraceIsAskedFor)
     EXPECT_EQ(folder.Read("quiet.txt"), "");
     EXPECT_EQ(RunShell(folder, "TOLVAREN_TRACE=1 " + start + " 2>traced.txt"), 0);
     EXPECT_THAT(folder.Read("traced.txt"), HasSubstr("1.3\n"));
+}
+
+// The host's loader names every library that it loads, also those opened later.
+TEST(Executable, LoadsTheMovieAndDownloadLibrariesOnlyWhenTheyAreNeeded)
+{
+    const GameFolderCopy folder(GameLibrary::Sample);
+    const std::string start = "LD_DEBUG=files timeout --preserve-status 2 " + Quoted(BuiltFile("tolvaren5"));
+    EXPECT_EQ(RunShell(folder, start + " 2>plain.txt"), 0);
+    const std::string plain = folder.Read("plain.txt");
+    EXPECT_THAT(plain, HasSubstr("libSDL2"));
+    EXPECT_THAT(plain, Not(HasSubstr("libavformat")));
+    EXPECT_THAT(plain, Not(HasSubstr("libcurl")));
+
+    folder.AddSplash();
+    EXPECT_EQ(RunShell(folder, start + " 2>movie.txt"), 0);
+    EXPECT_THAT(folder.Read("movie.txt"), HasSubstr("libavformat"));
 }
 
 TEST(Executable, AServerRunsWithoutADisplayUntilItIsToldToEnd)

@@ -9,6 +9,9 @@
 #include "display/images/image_resource.h"
 #include "platform/files/folder.h"
 
+#include <algorithm>
+#include <cstring>
+
 DEFINE_CLASS_RECORD(SFont, SResource, 1);
 
 namespace {
@@ -171,11 +174,29 @@ int SFont::GlyphTrailingBlank(int glyph, const SDIB* sheet) const
     const bool hasAlpha = sheet->GetBitCount() == 32;
     const uint32_t background = sheet->GetPixel(0, 0);
     const SRect cell = SRect::At({GlyphX(glyph), GlyphY(glyph)}, m_Fields.gridCell);
+    // Looking up each pixel's colour was most of the time that loading a font took. The stored bytes
+    // tell as much: alpha is the top byte of a 32-bit pixel, and a pixel stored as the corner is matches it.
+    const platform::ConstPixelView bits = sheet->GetBits();
+    const int bytes = platform::BytesPerPixel(bits.format);
+    const bool readsBytes = bits.Bounds().Contains(cell) && (!hasAlpha || bytes == 4);
+    const auto isBlankPixel = [&](int x, int y) {
+        if (readsBytes) {
+            const uint8_t* at = bits.At(x, y);
+            if (hasAlpha) {
+                uint32_t pixel = 0;
+                std::memcpy(&pixel, at, sizeof pixel);
+                return pixel <= platform::kColorBits;
+            }
+            if (std::equal(at, at + bytes, bits.bits))
+                return true;
+        }
+        const uint32_t pixel = sheet->GetPixel(x, y);
+        return hasAlpha ? pixel <= platform::kColorBits : pixel == background;
+    };
     const auto isBlank = [&](int x) {
         // Sheets may have a rule along the bottom of their cells, so the last row does not count.
         for (int y = cell.top; y < cell.bottom - 1; ++y) {
-            const uint32_t pixel = sheet->GetPixel(x, y);
-            if (hasAlpha ? pixel > platform::kColorBits : pixel != background)
+            if (!isBlankPixel(x, y))
                 return false;
         }
         return true;

@@ -1,5 +1,7 @@
 #include "platform/network/download.h"
 
+#include "platform/programs/module.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -20,9 +22,61 @@ constexpr std::chrono::milliseconds kStepTime{5};
 
 std::map<std::string, int, std::less<>> g_loopbackPorts;
 
+#define CURL_FUNCTIONS(F)                                                                                              \
+    F(curl_easy_cleanup)                                                                                               \
+    F(curl_easy_escape)                                                                                                \
+    F(curl_easy_getinfo)                                                                                               \
+    F(curl_easy_init)                                                                                                  \
+    F(curl_easy_setopt)                                                                                                \
+    F(curl_easy_strerror)                                                                                              \
+    F(curl_free)                                                                                                       \
+    F(curl_global_init)                                                                                                \
+    F(curl_multi_add_handle)                                                                                           \
+    F(curl_multi_cleanup)                                                                                              \
+    F(curl_multi_info_read)                                                                                            \
+    F(curl_multi_init)                                                                                                 \
+    F(curl_multi_perform)                                                                                              \
+    F(curl_multi_poll)                                                                                                 \
+    F(curl_multi_remove_handle)                                                                                        \
+    F(curl_slist_append)                                                                                               \
+    F(curl_slist_free_all)
+
+// The transfer library brings along a few dozen others, for protocols and logins that a start never needs.
+// It is loaded when the first download is asked for.
+struct CurlLibrary {
+#define CURL_FUNCTION(name) decltype(&::name) name = nullptr;
+    CURL_FUNCTIONS(CURL_FUNCTION)
+#undef CURL_FUNCTION
+};
+
+// Null when it is missing, or lacks a function.
+const CurlLibrary* LoadCurl()
+{
+    static const Module module(Module::OfTheHost{"libcurl.so.4"});
+    static const CurlLibrary* const loaded = [] {
+        static CurlLibrary library;
+        bool complete = true;
+#define CURL_FUNCTION(name)                                                                                            \
+    library.name = module.Find<std::remove_pointer_t<decltype(library.name)>>(#name);                                  \
+    complete = complete && library.name;
+        CURL_FUNCTIONS(CURL_FUNCTION)
+#undef CURL_FUNCTION
+        return complete ? &library : nullptr;
+    }();
+    return loaded;
+}
+
+#undef CURL_FUNCTIONS
+
+// Only once Download::IsAvailable has said yes.
+const CurlLibrary& Curl()
+{
+    return *LoadCurl();
+}
+
 template <auto Free>
 struct FreedBy {
-    void operator()(auto* object) const { Free(object); }
+    void operator()(auto* object) const { (Curl().*Free)(object); }
 };
 
 bool IsHostName(std::string_view host)
@@ -35,7 +89,8 @@ std::string EscapedPath(std::string_view path)
 {
     std::string escaped;
     for (const char& character : path) {
-        const std::unique_ptr<char, FreedBy<curl_free>> code(curl_easy_escape(nullptr, &character, 1));
+        const std::unique_ptr<char, FreedBy<&CurlLibrary::curl_free>> code(
+            Curl().curl_easy_escape(nullptr, &character, 1));
         escaped += character == '/' || !code ? "/" : code.get();
     }
     return escaped;
@@ -59,24 +114,29 @@ public:
         SetPolicy();
         SetCallbacks();
         if (const auto mapped = g_loopbackPorts.find(host); mapped != g_loopbackPorts.end()) {
-            m_pRoute.reset(curl_slist_append(nullptr, ("::127.0.0.1:" + std::to_string(mapped->second)).c_str()));
+            m_pRoute.reset(
+                Curl().curl_slist_append(nullptr, ("::127.0.0.1:" + std::to_string(mapped->second)).c_str()));
             Set(CURLOPT_CONNECT_TO, m_pRoute.get());
         }
-        curl_multi_add_handle(m_pMulti.get(), m_pEasy.get());
+        Curl().curl_multi_add_handle(m_pMulti.get(), m_pEasy.get());
     }
 
-    ~Transfer() { curl_multi_remove_handle(m_pMulti.get(), m_pEasy.get()); }
+    ~Transfer()
+    {
+        if (m_pMulti && m_pEasy)
+            Curl().curl_multi_remove_handle(m_pMulti.get(), m_pEasy.get());
+    }
 
     void Step()
     {
         const auto deadline = std::chrono::steady_clock::now() + kStepTime;
         while (state < State::Complete && std::chrono::steady_clock::now() < deadline) {
             int count = 0;
-            curl_multi_perform(m_pMulti.get(), &count);
-            if (const CURLMsg* done = curl_multi_info_read(m_pMulti.get(), &count))
+            Curl().curl_multi_perform(m_pMulti.get(), &count);
+            if (const CURLMsg* done = Curl().curl_multi_info_read(m_pMulti.get(), &count))
                 End(done->data.result);
             else
-                curl_multi_poll(m_pMulti.get(), nullptr, 0, 1, nullptr);
+                Curl().curl_multi_poll(m_pMulti.get(), nullptr, 0, 1, nullptr);
         }
     }
 
@@ -90,7 +150,7 @@ private:
     template <class Value>
     void Set(CURLoption option, Value value)
     {
-        curl_easy_setopt(m_pEasy.get(), option, value);
+        Curl().curl_easy_setopt(m_pEasy.get(), option, value);
     }
 
     void SetPolicy()
@@ -145,12 +205,12 @@ private:
     bool BeginReceiving()
     {
         long status = 0;
-        curl_easy_getinfo(m_pEasy.get(), CURLINFO_RESPONSE_CODE, &status);
+        Curl().curl_easy_getinfo(m_pEasy.get(), CURLINFO_RESPONSE_CODE, &status);
         if (m_eProtocol == Protocol::Http && status >= kFirstHttpNonSuccess)
             return false;
 
         curl_off_t announced = -1;
-        curl_easy_getinfo(m_pEasy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        Curl().curl_easy_getinfo(m_pEasy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
         if (announced >= 0)
             length = announced;
         state = State::Receiving;
@@ -169,20 +229,21 @@ private:
     }
 
     Protocol m_eProtocol;
-    std::unique_ptr<curl_slist, FreedBy<curl_slist_free_all>> m_pRoute;
-    std::unique_ptr<CURLM, FreedBy<curl_multi_cleanup>> m_pMulti{curl_multi_init()};
-    std::unique_ptr<CURL, FreedBy<curl_easy_cleanup>> m_pEasy{curl_easy_init()};
+    std::unique_ptr<curl_slist, FreedBy<&CurlLibrary::curl_slist_free_all>> m_pRoute;
+    std::unique_ptr<CURLM, FreedBy<&CurlLibrary::curl_multi_cleanup>> m_pMulti{
+        Download::IsAvailable() ? Curl().curl_multi_init() : nullptr};
+    std::unique_ptr<CURL, FreedBy<&CurlLibrary::curl_easy_cleanup>> m_pEasy{
+        Download::IsAvailable() ? Curl().curl_easy_init() : nullptr};
 };
 
 bool Download::IsAvailable()
 {
-    static const bool available = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    static const bool available = LoadCurl() && LoadCurl()->curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return available;
 }
 
 Download::Download(Protocol protocol, std::string_view host, std::string_view path, std::string_view agent)
 {
-    IsAvailable();
     m_pTransfer = std::make_unique<Transfer>(protocol, host, path, agent);
 }
 
@@ -216,7 +277,9 @@ int Download::ErrorCode() const
 
 std::string Download::ErrorText() const
 {
-    return m_pTransfer->result == CURLE_OK ? "" : curl_easy_strerror(m_pTransfer->result);
+    if (m_pTransfer->result == CURLE_OK)
+        return "";
+    return IsAvailable() ? Curl().curl_easy_strerror(m_pTransfer->result) : "No library for downloads was found";
 }
 
 std::string Download::LastResponse() const

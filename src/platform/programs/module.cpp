@@ -13,7 +13,17 @@ Module::Module(std::string_view path)
         m_sError = "no such path";
         return;
     }
-    m_pHandle = dlopen(hostPath.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    Open(hostPath);
+}
+
+Module::Module(OfTheHost library)
+{
+    Open(std::string(library.fileName));
+}
+
+void Module::Open(const std::string& hostName)
+{
+    m_pHandle = dlopen(hostName.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!m_pHandle)
         m_sError = dlerror();
 }

@@ -9,8 +9,14 @@ namespace platform {
 
 class Module {
 public:
+    // One of the host's own libraries, by its file name, wherever the host keeps its libraries.
+    struct OfTheHost {
+        std::string_view fileName;
+    };
+
     // Opens exactly that file: no folder is searched.
     explicit Module(std::string_view path);
+    explicit Module(OfTheHost library);
     ~Module();
     Module(const Module&) = delete;
     Module& operator=(const Module&) = delete;
@@ -27,6 +33,7 @@ public:
     }
 
 private:
+    void Open(const std::string& hostName);
     void* FindSymbol(const char* name) const;
 
     void* m_pHandle = nullptr;

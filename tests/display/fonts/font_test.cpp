@@ -70,6 +70,22 @@ TEST_F(Font, TakesItsMetricsFromTheSheet)
     EXPECT_EQ(font.GetTextExtent(" ab", 2).width, 11);
 }
 
+// Only alpha tells ink: a transparent pixel of another colour is as blank as the background.
+TEST_F(Font, ASheetWithAlphaTakesItsMetricsFromTheAlpha)
+{
+    authoring::Picture sheet = MakeSheet({10, 6}, Rgba{9, 9, 9, 0}, 128);
+    sheet.Fill(('a' - ' ') % 8 * 10 + 5, ('a' - ' ') / 8 * 6, 5, 5, Rgba{200, 0, 0, 0});
+    authoring::WriteTga("soft.tga", sheet);
+    SFont font;
+    ASSERT_TRUE(font.LoadSheet("soft.tga", nullptr));
+    const struct {
+        const char* text;
+        int width;
+    } cases[] = {{"ab", 4}, {"a", 2}, {"_", 0}, {" ", 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(font.GetTextExtent(c.text).width, c.width) << c.text;
+}
+
 TEST_F(Font, LoadsFromItsFileAndRefusesBadOnes)
 {
     const std::vector<uint8_t> bytes = StoreToBytes(m_Font);
