@@ -222,9 +222,12 @@ bool Device::EndScene()
 void Device::Clear(const ClearValues& values)
 {
     GlContext& context = m_pParts->context;
-    // Depth and stencil need none of the target's pixels.
+    // Depth and stencil need none of the target's pixels, but the draws after the clear do: those that
+    // memory holds newer go up before it. Sent after it, they would have a rasteriser finish the clear on
+    // its own first, which on a software one is a whole round of its threads for nothing.
+    const Rect fetched = AreDrawsDiscarded() ? Rect{} : Viewport();
     const bool bound = values.color ? RenderTarget().BindFramebuffer(context, Viewport(), Access::Overwrite)
-                                    : RenderTarget().BindFramebuffer(context, {}, Access::Read);
+                                    : RenderTarget().BindFramebuffer(context, fetched, Access::Read);
     if (!bound || AreDrawsDiscarded())
         return;
     context.SetViewport(Viewport());
