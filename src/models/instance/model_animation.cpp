@@ -267,6 +267,18 @@ void QFMHandle::AdvanceAnimation(float seconds)
     }
 }
 
+const QFMFrame* QFMHandle::GetFrameAfterShow() const
+{
+    const QFMAnimHandle* state = IsAnimated() ? GetAnimationState(kCurrentAnimation) : nullptr;
+    const QFMAnim* animation = state ? AnimationAt(kCurrentAnimation) : nullptr;
+    if (!animation)
+        return nullptr;
+    int next = state->framePosition + 1;
+    if (next == animation->FrameCount() && (state->playFlags & kPlayLoop))
+        next = 0;
+    return next < animation->FrameCount() ? &m_pModel->GetFrames()[animation->frames[next]] : nullptr;
+}
+
 bool QFMHandle::ChooseFrames(bool blend)
 {
     QFMRenderState& render = m_oRenderState;
@@ -280,11 +292,7 @@ bool QFMHandle::ChooseFrames(bool blend)
 
     const QFMAnimHandle& state = *GetAnimationState(kCurrentAnimation);
     const QFMAnim& animation = *AnimationAt(kCurrentAnimation);
-    int next = state.framePosition + 1;
-    if (next == animation.FrameCount() && (state.playFlags & kPlayLoop))
-        next = 0;
-    if (next < animation.FrameCount())
-        render.nextFrame = &m_pModel->GetFrames()[animation.frames[next]];
+    render.nextFrame = GetFrameAfterShow();
     // Played backwards, the frame time can lie outside its entry, which would overshoot both frames.
     if (const float duration = animation.durations[state.framePosition]; duration > 0.0f)
         render.blend = std::clamp(state.frameTime / duration, 0.0f, 1.0f);

@@ -134,6 +134,9 @@ public:
     int GetFrameCount() const;
     // The current animation's frame while animation is on, else the static one.
     const QFMFrame* GetFrameOnShow() const;
+    // The one into which a blend takes the frame on show: the next of the current animation, or its first
+    // again in a loop. Null at the end of an animation that does not loop, and while animation is off.
+    const QFMFrame* GetFrameAfterShow() const;
     // Puts the frame on show into the render state and, with `blend`, the frame that follows it and
     // how far the animation is between the two. False when there is no frame to show.
     bool ChooseFrames(bool blend);

@@ -243,9 +243,12 @@ void Device::Clear(const ClearValues& values)
     const Rect area = m_pParts->state.Reach();
     if (area.IsEmpty())
         return;
-    // Depth and stencil need none of the target's pixels.
+    // Depth and stencil need none of the target's pixels, but the draws after the clear do: those that
+    // memory holds newer go up before it. Sent after it, they would have a rasteriser finish the clear on
+    // its own first, which on a software one is a whole round of its threads for nothing.
+    const Rect fetched = AreDrawsDiscarded() ? Rect{} : Viewport();
     const bool bound = values.color ? RenderTarget().BindFramebuffer(context, area, Access::Overwrite)
-                                    : RenderTarget().BindFramebuffer(context, {}, Access::Read);
+                                    : RenderTarget().BindFramebuffer(context, fetched, Access::Read);
     if (!bound || AreDrawsDiscarded())
         return;
     context.SetViewport(Viewport(), area);

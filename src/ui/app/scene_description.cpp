@@ -35,11 +35,13 @@ private:
     uint64_t m_uValue = 0xCBF29CE484222325;
 };
 
-// The step of the blend between the key frame on show and the next.
+// The step of the blend between the key frame on show and the next. Without a next one to blend into, as
+// at the end of an animation that does not loop, the picture stands still for all of the key frame.
 int BlendStep(const QFMHandle& model)
 {
     const QFMAnimHandle* state = model.IsAnimated() ? model.GetAnimationState(kCurrentAnimation) : nullptr;
-    if (!state)
+    const QFMFrame* next = model.GetFrameAfterShow();
+    if (!state || !next || next == model.GetFrameOnShow())
         return 0;
     const float duration = model.GetFrameDuration(kCurrentAnimation, state->framePosition);
     return duration > 0.0f ? static_cast<int>(std::floor(state->frameTime / duration * kStepsPerKeyFrame)) : 0;

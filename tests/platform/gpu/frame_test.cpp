@@ -69,12 +69,33 @@ TEST_F(Frame, WhatIsReplacedWholeIsNotFetched)
     device->Clear({.color = kRed});
     Present(target);
     target.Fill(kBlue);
-    device->Clear({.depth = 1.0f});
-    EXPECT_EQ(Centre(), kBlue);
     EXPECT_EQ(GetGpuCounters().surfaceUploads + GetGpuCounters().readBacks, 0u);
 
     // The picture that was shown is a copy.
     EXPECT_EQ(LastPresentedPicture()->ColorAt({1, 1}), kOpaque | kRed);
+}
+
+// Sent up only at the first draw, the pixels would wait for the clear to be finished alone.
+TEST_F(Frame, ADepthClearTakesUpThePixelsThatTheDrawsAfterItNeed)
+{
+    device->SetViewport({4, 4, 12, 12});
+    target.Fill(kBlue);
+    device->Clear({.depth = 1.0f});
+    EXPECT_EQ(GetGpuCounters().surfaceUploads, 1u);
+    Draw(FullQuad(kRed, 0.8f));
+    Draw(FullQuad(kGreen, 0.9f));
+    EXPECT_EQ(GetGpuCounters().surfaceUploads, 1u);
+    EXPECT_EQ(Centre(), kRed);
+    EXPECT_EQ(At(2, 2), kBlue);
+    EXPECT_EQ(At(3, 12), kBlue);
+
+    // Discarded, the clear leaves the pixels where they are, as the draws do.
+    SetDiscardDraws(true);
+    target.Fill(kGreen);
+    device->Clear({.depth = 1.0f});
+    SetDiscardDraws(false);
+    EXPECT_EQ(GetGpuCounters().surfaceUploads, 1u);
+    EXPECT_EQ(Centre(), kGreen);
 }
 
 TEST_F(Frame, PresentingDisturbsNeitherThePixelsNorTheDevice)

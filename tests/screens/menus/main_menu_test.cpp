@@ -234,4 +234,35 @@ TEST_F(MainMenuScreen, AtRestTheFigureIsDrawnAsOftenAsItMoves)
     game.Step();
 }
 
+// "stand" does not loop: on its last key frame there is nothing to blend into, and the figure stands still.
+TEST_F(MainMenuScreen, OnTheLastKeyFrameOfItsStandTheFigureIsNotDrawnAgain)
+{
+    uint32_t seed = 0;
+    do
+        platform::SeedRandom(++seed);
+    while (platform::Random() % 100 >= 88);
+    StartAtMainMenu();
+    const QFMHandle& model = *Figure().GetModel();
+    const auto onLastFrame = [&] {
+        return Plays(Figure(), "stand") &&
+               model.GetFramePosition(kCurrentAnimation) + 1 == model.GetAnimationFrameCount(kCurrentAnimation);
+    };
+    ASSERT_TRUE(game.StepUntil([&] {
+        platform::SeedRandom(seed); // no idle now and then
+        return onLastFrame();
+    }));
+    int passes = 0;
+    int drawn = 0;
+    for (; passes < 200; ++passes) {
+        platform::ResetGpuCounters();
+        game.Step();
+        if (!onLastFrame())
+            break;
+        drawn += platform::GetGpuCounters().draws > 0;
+    }
+    EXPECT_GT(passes, 10);
+    EXPECT_EQ(drawn, 0);
+    EXPECT_GT(platform::GetGpuCounters().draws, 0u) << "the stand begins again, and is drawn";
+}
+
 } // namespace
