@@ -41,12 +41,6 @@ Quad BlendQuad(Quad over, Quad under)
     return Quad(Mix(top & 0xFF, bottom & 0xFF, alpha) | Mix(top >> 8, bottom >> 8, alpha) << 8);
 }
 
-// Whether every lane of a comparison holds.
-bool IsAll(Quad comparison)
-{
-    return (comparison[0] & comparison[1] & comparison[2] & comparison[3]) != 0;
-}
-
 // How many pixels at the start of each row the four-pixel loops can take.
 int QuadWidth(const ConstPixelView& from, const PixelView& to)
 {
@@ -106,14 +100,8 @@ void BlendPixels(const ConstPixelView& from, const PixelView& to)
     for (int y = 0; y < from.size.height; ++y) {
         const uint8_t* source = from.Row(y);
         uint8_t* target = to.Row(y);
-        for (int offset = 0; offset < quadWidth * kPixelBytes; offset += sizeof(Quad)) {
-            // Most of an overlay is clear or solid, and blending gives exactly the one or the other there.
-            const Quad over = LoadQuad(source + offset);
-            const Quad alphas = over >> 24;
-            if (IsAll(alphas == 0))
-                continue;
-            StoreQuad(target + offset, IsAll(alphas == 0xFF) ? over : BlendQuad(over, LoadQuad(target + offset)));
-        }
+        for (int offset = 0; offset < quadWidth * kPixelBytes; offset += sizeof(Quad))
+            StoreQuad(target + offset, BlendQuad(LoadQuad(source + offset), LoadQuad(target + offset)));
         for (int x = quadWidth; x < from.size.width; ++x) {
             const uint32_t over = ToArgb(LoadPixel(source + x * fromBytes, fromBytes), from.format, from.palette);
             if ((over & kOpaque) == 0)

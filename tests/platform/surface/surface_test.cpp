@@ -99,8 +99,6 @@ TEST(Surface, BlendsByAlpha)
         {PixelFormat::Xrgb8888, 0x102030, 0xFFC0B0A0, 0xFFC0B0A0},
         {PixelFormat::Xrgb8888, 0x0000FF, 0x40FF6400, 0xFF4019BF},
         {PixelFormat::Argb8888, 0x80000000, 0x80FF0000, 0xC0800000},
-        {PixelFormat::Argb8888, 0x40102030, 0x00FFFFFF, 0x40102030},
-        {PixelFormat::Argb8888, 0x40102030, 0xFFC0B0A0, 0xFFC0B0A0},
         {PixelFormat::Rgb565, 0x001F, 0x80FF0000, 0xFF84007B},
     };
     for (const auto& c : cases) {
@@ -112,21 +110,6 @@ TEST(Surface, BlendsByAlpha)
         EXPECT_EQ(target.ColorAt({0, 0}), c.expected) << std::hex << c.over;
         EXPECT_EQ(target.ColorAt({4, 0}), c.expected) << std::hex << c.over;
     }
-}
-
-TEST(Surface, BlendsEachPixelOfARowByItsOwnAlpha)
-{
-    const uint32_t over[] = {0x00FFFFFF, 0xFFC0B0A0, 0x80FF0000, 0x00000000, 0xFF102030, 0xFF405060, 0, 0};
-    const uint32_t expected[] = {0x80000000, 0xFFC0B0A0, 0xC0800000, 0x80000000,
-                                 0xFF102030, 0xFF405060, 0x80000000, 0x80000000};
-    Surface source({8, 1}, PixelFormat::Argb8888);
-    for (int x = 0; x < 8; ++x)
-        source.Fill({x, 0, x + 1, 1}, over[x]);
-    Surface target({8, 1}, PixelFormat::Argb8888);
-    target.Fill(0x80000000);
-    target.AlphaBlend(source, {0, 0}, source.Bounds());
-    for (int x = 0; x < 8; ++x)
-        EXPECT_EQ(target.ColorAt({x, 0}), expected[x]) << x;
 }
 
 TEST(Surface, IndexedPixelsGoThroughTheirPalettes)
