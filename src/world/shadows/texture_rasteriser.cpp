@@ -105,17 +105,16 @@ void CTexRen::Extent::Include(int one, int other)
 
 void CTexRen::WalkEdge(SPoint a, SPoint b)
 {
-    if (const auto edge = ClipEdgeY(a, b))
+    if (const auto edge = ClipEdgeY(a, b)) {
+        m_rows.Include(edge->first.y, edge->second.y);
         WalkClippedEdge(edge->first, edge->second);
+    }
 }
 
-// Bresenham's line, widening the span of every row that it passes. A steep line passes each row at one
-// column; a flat one passes a row in a run of columns, of which only the two ends can widen the span.
+// Bresenham's line, widening the span of every row that it passes; the caller widens the rows. A steep line passes each
+// row at one column; a flat one passes a row in a run of columns, of which only the two ends can widen the span.
 void CTexRen::WalkClippedEdge(SPoint first, SPoint second)
 {
-    m_rows.Include(first.y);
-    m_rows.Include(second.y);
-
     const int stepX = second.x < first.x ? -1 : 1, stepY = second.y < first.y ? -1 : 1;
     const int width = std::abs(second.x - first.x), height = std::abs(second.y - first.y);
     int x = first.x, y = first.y;
@@ -156,6 +155,7 @@ void CTexRen::FillTriangle(const SRasterTriangle& triangle, Sample* raster, Samp
     const SPoint& c = m_aPoints[triangle[2]];
     if (IsInside(a) && IsInside(b) && IsInside(c)) {
         // Clipping would keep every edge as it is, and start the polygon at the first edge's end.
+        m_rows.Include(std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y}));
         WalkClippedEdge(b, c);
         WalkClippedEdge(c, a);
         WalkClippedEdge(a, b);
