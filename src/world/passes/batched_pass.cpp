@@ -31,6 +31,7 @@ void SBatchedPass::Hunt_DrawBatches(std::span<const SD3D6DrawItem> items, const 
     m_Setting = setting;
     m_View = SFrameView(m_Parts.camera);
     m_pNormalMap = FindNormalMap();
+    m_aBumpColors.fill({});
 
     ForEachTextureRun(items, m_Parts.textures, m_Parts.device,
                       [this](std::span<const SD3D6DrawItem> run, const SD3D6Lock& texture) { DrawRun(run, texture); });
@@ -153,8 +154,16 @@ void SBatchedPass::AddGround(const SD3D6CellPolygon& polygon, bool normalMapped)
     m_Stream.AddTriangles(triangle);
 }
 
+uint32_t SBatchedPass::GetBumpColor(int vertex)
+{
+    BumpColor& known = m_aBumpColors[static_cast<size_t>(vertex) % m_aBumpColors.size()];
+    if (known.vertex != vertex)
+        known = {vertex, ComputeBumpColor(vertex)};
+    return known.color;
+}
+
 // The way to the light in the vertex's texture space, packed as the normal map's normals are.
-uint32_t SBatchedPass::GetBumpColor(int vertex) const
+uint32_t SBatchedPass::ComputeBumpColor(int vertex) const
 {
     const SVector& position = m_Parts.grid.GetVertices()[vertex].position;
     SVector light;

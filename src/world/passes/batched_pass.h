@@ -6,6 +6,8 @@
 #include "world/passes/draw_setting.h"
 #include "world/passes/triangle_stream.h"
 
+#include <array>
+
 class SCamera;
 class SGroundTextures;
 class SNearTreeLists;
@@ -46,7 +48,8 @@ private:
     void StartDraw();
     void Add(const SD3D6DrawItem& item, bool normalMapped);
     void AddGround(const SD3D6CellPolygon& polygon, bool normalMapped);
-    uint32_t GetBumpColor(int vertex) const;
+    uint32_t GetBumpColor(int vertex);
+    uint32_t ComputeBumpColor(int vertex) const;
     uint32_t FadeInMirror(uint32_t color, const SVector& point) const;
 
     Parts m_Parts;
@@ -56,4 +59,10 @@ private:
     SDrawSetting m_Setting;
     SFrameView m_View;
     const SD3D6Lock* m_pNormalMap = nullptr;
+    // A ground vertex is a corner of several triangles, and within a pass its bump colour stays.
+    struct BumpColor {
+        int32_t vertex = -1;
+        uint32_t color = 0;
+    };
+    std::array<BumpColor, 1024> m_aBumpColors;
 };

@@ -1,7 +1,9 @@
 #include "world/passes/draw_lists.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -33,6 +35,28 @@ void Sort(SFrameBuffer<SD3D6DrawItem>& list)
     });
 }
 
+// The same order for the opaque items, whose keys are their textures: two stable passes over the
+// texture's bytes, the low one first, through a buffer of the list's size.
+void SortByTexture(SFrameBuffer<SD3D6DrawItem>& list, std::vector<SD3D6DrawItem>& buffer)
+{
+    const std::span<SD3D6DrawItem> items = list.GetRecords();
+    buffer.resize(items.size());
+    const auto digit = [](const SD3D6DrawItem& item, int shift) {
+        // Textures below 0 come first.
+        return (static_cast<uint16_t>(item.texture) ^ 0x8000u) >> shift & 0xFFu;
+    };
+    const auto pass = [&](std::span<const SD3D6DrawItem> from, std::span<SD3D6DrawItem> to, int shift) {
+        std::array<std::size_t, 256> starts{};
+        for (const SD3D6DrawItem& item : from)
+            ++starts[digit(item, shift)];
+        std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), std::size_t{0});
+        for (const SD3D6DrawItem& item : from)
+            to[starts[digit(item, shift)]++] = item;
+    };
+    pass(items, buffer, 0);
+    pass(buffer, items, 8);
+}
+
 } // namespace
 
 void SDrawLists::Allocate(int shotViewRange)
@@ -47,6 +71,7 @@ void SDrawLists::Allocate(int shotViewRange)
     frameVertices = SFrameBuffer<SD3D6LitVertex>(room.items);
     transformedVertices = SFrameBuffer<STransformedVertex>(room.transformedVertices);
     m_BatchList = SFrameBuffer<SD3D6DrawItem>(room.items);
+    m_aSortBuffer.reserve(room.items);
     m_BlendList = SFrameBuffer<SD3D6DrawItem>(room.items);
 }
 
@@ -74,7 +99,7 @@ void SDrawLists::AddBlendItem(const SD3D6DrawItem& item, float depthKey)
 
 void SDrawLists::Hunt_SortBatchList()
 {
-    Sort(m_BatchList);
+    SortByTexture(m_BatchList, m_aSortBuffer);
 }
 
 void SDrawLists::Hunt_SortBlendList()

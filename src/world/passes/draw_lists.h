@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <variant>
+#include <vector>
 
 struct QFMRenderMesh;
 struct SD3D6CellPolygon;
@@ -108,6 +109,8 @@ public:
 private:
     SFrameBuffer<SD3D6DrawItem> m_BatchList;
     SFrameBuffer<SD3D6DrawItem> m_BlendList;
+    // Room for sorting the batch list, reserved with it: only what a frame uses is touched.
+    std::vector<SD3D6DrawItem> m_aSortBuffer;
 };
 
 // A white vertex with the same coordinates for both texture stages.

@@ -97,32 +97,53 @@ void CTexRen::Extent::Include(int at)
     last = std::max(last, at);
 }
 
-void CTexRen::WalkEdge(SPoint a, SPoint b)
+void CTexRen::Extent::Include(int one, int other)
 {
-    if (const auto edge = ClipEdgeY(a, b))
-        WalkClippedEdge(edge->first, edge->second);
+    first = std::min(first, std::min(one, other));
+    last = std::max(last, std::max(one, other));
 }
 
-// Bresenham's line, widening the span of every row that it passes.
+void CTexRen::WalkEdge(SPoint a, SPoint b)
+{
+    if (const auto edge = ClipEdgeY(a, b)) {
+        m_rows.Include(edge->first.y, edge->second.y);
+        WalkClippedEdge(edge->first, edge->second);
+    }
+}
+
+// Bresenham's line, widening the span of every row that it passes; the caller widens the rows. A steep line passes each
+// row at one column; a flat one passes a row in a run of columns, of which only the two ends can widen the span.
 void CTexRen::WalkClippedEdge(SPoint first, SPoint second)
 {
-    m_rows.Include(first.y);
-    m_rows.Include(second.y);
-
-    const SPoint delta = second - first;
-    const SPoint diagonal{delta.x < 0 ? -1 : 1, delta.y < 0 ? -1 : 1};
-    const bool steep = std::abs(delta.y) >= std::abs(delta.x);
-    const SPoint straight = steep ? SPoint{0, diagonal.y} : SPoint{diagonal.x, 0};
-    const int major = std::abs(steep ? delta.y : delta.x);
-    const int minor = std::abs(steep ? delta.x : delta.y);
-
-    SPoint at = first;
-    int error = 2 * minor - major;
-    for (int step = 0; step <= major; ++step) {
-        m_aSpans[at.y].Include(at.x);
-        at = at + (error >= 0 ? diagonal : straight);
-        error += error >= 0 ? 2 * (minor - major) : 2 * minor;
+    const int stepX = second.x < first.x ? -1 : 1, stepY = second.y < first.y ? -1 : 1;
+    const int width = std::abs(second.x - first.x), height = std::abs(second.y - first.y);
+    int x = first.x, y = first.y;
+    if (height >= width) {
+        int error = 2 * width - height;
+        for (int step = 0; step <= height; ++step, y += stepY) {
+            m_aSpans[y].Include(x);
+            if (error >= 0) {
+                x += stepX;
+                error += 2 * (width - height);
+            } else {
+                error += 2 * width;
+            }
+        }
+        return;
     }
+
+    int error = 2 * height - width, runStart = x;
+    for (int step = 0; step < width; ++step, x += stepX) {
+        if (error >= 0) {
+            m_aSpans[y].Include(runStart, x);
+            y += stepY;
+            runStart = x + stepX;
+            error += 2 * (height - width);
+        } else {
+            error += 2 * height;
+        }
+    }
+    m_aSpans[y].Include(runStart, x);
 }
 
 // A row's last touched column is left for the neighbouring triangle.
@@ -134,6 +155,7 @@ void CTexRen::FillTriangle(const SRasterTriangle& triangle, Sample* raster, Samp
     const SPoint& c = m_aPoints[triangle[2]];
     if (IsInside(a) && IsInside(b) && IsInside(c)) {
         // Clipping would keep every edge as it is, and start the polygon at the first edge's end.
+        m_rows.Include(std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y}));
         WalkClippedEdge(b, c);
         WalkClippedEdge(c, a);
         WalkClippedEdge(a, b);

@@ -69,6 +69,8 @@ private:
     // The columns that the edges have touched in one row, or the rows that they have touched.
     struct Extent {
         void Include(int at);
+        // Both ends of a run.
+        void Include(int one, int other);
 
         int32_t first = INT32_MAX;
         int32_t last = INT32_MIN;

@@ -132,6 +132,36 @@ TEST_F(Ground, TheNormalMapFollowsTheSunAndMayBeMissing)
     EXPECT_EQ(brightness(1, 7, 330), 200u);
 }
 
+// Where the light falls in the ground's texture space changes from frame to frame, so what one frame
+// worked out must not colour the next.
+TEST_F(Ground, TheNormalMappedGroundOfAFrameDependsOnThatFrameAlone)
+{
+    const auto picture = [&](const std::vector<int>& hours) {
+        world.settings.terrainBumpType = 3;
+        world.context.gameTime.hour = hours.front();
+        EXPECT_TRUE(world.StartHunt());
+        LookAt({400, kGround, 400}, {400, 200, 300});
+        for (const int hour : hours) {
+            world.context.gameTime.hour = hour;
+            // The sun's direction reaches the ground two frames late.
+            for (int frame = 0; frame < 3; ++frame)
+                world.DrawFrame();
+        }
+        std::vector<uint32_t> colors;
+        for (int y = 120; y < 240; y += 8) {
+            for (int x = 0; x < 320; x += 16)
+                colors.push_back(world.ColorAt({x, y}));
+        }
+        return colors;
+    };
+    WritePlainTexture("Ground\\Grass.stx", 0x00C800, kUnlit);
+    WritePlainTexture("Ground\\Bump1.stx", 0x808080, {});
+
+    const std::vector<uint32_t> noon = picture({12});
+    EXPECT_NE(picture({7}), noon);
+    EXPECT_EQ(picture({7, 12}), noon);
+}
+
 TEST_F(Ground, TreesShadeItByTheSeason)
 {
     constexpr int kUnderTree = 4 * (TestWorld::kCells + 1) + 4;

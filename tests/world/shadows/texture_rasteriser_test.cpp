@@ -115,4 +115,29 @@ TEST(ShadowRasteriser, AnyPointsStayInsideTheRaster)
         EXPECT_EQ(Render(quality, 8, points)[9], 254);
 }
 
+// A silhouette of many small triangles, of every slope and winding, as a model's shadow gives. The sums
+// are those of the texels as they have always been drawn, so that a faster fill must draw the same.
+TEST(ShadowRasteriser, DrawsManySmallTrianglesAsBefore)
+{
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> corner(-4, 132), reach(-9, 9);
+    std::vector<SPoint> points;
+    for (int triangle = 0; triangle < 600; ++triangle) {
+        const SPoint first{corner(random), corner(random)};
+        points.push_back(first);
+        for (int other = 0; other < 2; ++other)
+            points.push_back({first.x + reach(random), first.y + reach(random)});
+    }
+    const struct {
+        int quality, side;
+        uint64_t sum;
+    } cases[] = {{0, 64, 5011272034775641728u}, {1, 64, 16396851674785056042u}, {2, 32, 16023033896929838199u}};
+    for (const auto& c : cases) {
+        uint64_t sum = 0;
+        for (const uint16_t texel : Render(c.quality, c.side, points, 200))
+            sum = sum * 1099511628211u + texel;
+        EXPECT_EQ(sum, c.sum) << c.quality;
+    }
+}
+
 } // namespace

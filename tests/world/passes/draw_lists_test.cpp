@@ -1,0 +1,32 @@
+#include "world/passes/draw_lists.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each item is told by its vertex count, which is its place among the items added.
+std::vector<int> SortedByTexture(SDrawLists& lists, std::initializer_list<int16_t> textures)
+{
+    for (const int16_t texture : textures)
+        lists.AddBatchItem({.texture = texture, .vertexCount = static_cast<int32_t>(lists.GetBatchList().size())});
+    lists.Hunt_SortBatchList();
+    std::vector<int> order;
+    for (const SD3D6DrawItem& item : lists.GetBatchList())
+        order.push_back(item.vertexCount);
+    return order;
+}
+
+TEST(DrawLists, TheOpaqueItemsGoByTextureAndThenInTheOrderTheyCame)
+{
+    SDrawLists lists;
+    lists.Allocate();
+    EXPECT_EQ(SortedByTexture(lists, {4, -1, 0, 4, 300, 0, -1, 32767, -32768, 256, 44}),
+              (std::vector<int>{8, 1, 6, 2, 5, 0, 3, 10, 9, 4, 7}));
+    // Sorted again with more of the same textures, the earlier ones stay ahead.
+    EXPECT_EQ(SortedByTexture(lists, {0, 4, -1}), (std::vector<int>{8, 1, 6, 13, 2, 5, 11, 0, 3, 12, 10, 9, 4, 7}));
+
+    lists.Hunt_ResetDrawLists();
+    EXPECT_EQ(SortedByTexture(lists, {}), std::vector<int>{});
+}
+
+} // namespace
