@@ -1,6 +1,7 @@
 #include "platform/movie/decoder.h"
 
 #include "platform/programs/module.h"
+#include "platform/system/message_box.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -71,6 +72,8 @@ bool Find(std::span<const Module> modules, Function*& function, const char* name
         if (!function)
             function = module.Find<Function>(name);
     }
+    if (!function)
+        Trace(std::string("No movies: the movie libraries lack ") + name);
     return function != nullptr;
 }
 
@@ -81,7 +84,14 @@ const MovieLibraries* MovieLibraries::Load()
         OpenLibrary("swscale", LIBSWSCALE_VERSION_MAJOR),   OpenLibrary("avcodec", LIBAVCODEC_VERSION_MAJOR),
         OpenLibrary("avformat", LIBAVFORMAT_VERSION_MAJOR),
     };
-    static const MovieLibraries* const loaded = [] {
+    static const MovieLibraries* const loaded = []() -> const MovieLibraries* {
+        // A start no longer fails for want of them, so the reason goes to the log, once.
+        for (const Module& module : modules) {
+            if (!module.IsLoaded()) {
+                Trace("No movies: " + module.Error());
+                return nullptr;
+            }
+        }
         static MovieLibraries libraries;
         bool complete = true;
 #define MOVIE_FUNCTION(name) complete = Find(modules, libraries.name, #name) && complete;

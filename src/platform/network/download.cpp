@@ -1,6 +1,7 @@
 #include "platform/network/download.h"
 
 #include "platform/programs/module.h"
+#include "platform/system/message_box.h"
 
 #include <curl/curl.h>
 
@@ -53,11 +54,18 @@ struct CurlLibrary {
 const CurlLibrary* LoadCurl()
 {
     static const Module module(Module::OfTheHost{"libcurl.so.4"});
-    static const CurlLibrary* const loaded = [] {
+    static const CurlLibrary* const loaded = []() -> const CurlLibrary* {
+        // A start no longer fails for want of it, so the reason goes to the log, once.
+        if (!module.IsLoaded()) {
+            Trace("No downloads: " + module.Error());
+            return nullptr;
+        }
         static CurlLibrary library;
         bool complete = true;
 #define CURL_FUNCTION(name)                                                                                            \
     library.name = module.Find<std::remove_pointer_t<decltype(library.name)>>(#name);                                  \
+    if (!library.name)                                                                                                 \
+        Trace("No downloads: the transfer library lacks " #name);                                                      \
     complete = complete && library.name;
         CURL_FUNCTIONS(CURL_FUNCTION)
 #undef CURL_FUNCTION
