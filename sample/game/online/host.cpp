@@ -16,6 +16,9 @@ using Delivery = Endpoint::Delivery;
 
 constexpr float kSnapshotInterval = 0.1f;
 constexpr uint32_t kTimeToSayHello = 4'000;
+// Milliseconds of each step that a dedicated server which nobody has called spends waiting for the first
+// caller, so that it takes a few steps a second instead of the program's sixty. A caller ends the wait at once.
+constexpr uint32_t kRestTime = 40;
 // There is always a line free on which to tell a caller that the game is full.
 constexpr size_t kPeers = kMostPlayers + 4;
 // What the chat filter masks when the settings name no words.
@@ -91,6 +94,8 @@ void Host::Enter(Scene& scene)
 
 void Host::Update(float seconds)
 {
+    if (m_rProgram.IsDedicated() && m_Endpoint.IsQuiet())
+        m_Endpoint.AwaitTraffic(kRestTime);
     for (const Endpoint::Event& event : m_Endpoint.Poll())
         Take(event);
     DropSilentCallers();
