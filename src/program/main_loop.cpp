@@ -13,8 +13,9 @@
 
 namespace {
 
-// In place of the wait for the display, while there is none.
-constexpr uint32_t kBlindPassMilliseconds = 16;
+// In place of the wait for the display, while there is none. As that wait does, it counts what the pass has
+// taken already, so that a game library which waited for its network meanwhile is not held up once more.
+constexpr int64_t kBlindPassMicroseconds = 16'000;
 // A dedicated server's window only shows how its game goes. A few pictures a second say as much as
 // sixty, which on a software rasteriser would keep a core busy while nobody plays.
 constexpr uint32_t kServerFrameMilliseconds = 250;
@@ -57,6 +58,7 @@ bool CTolvaren5App::IsFrameDue()
 void CTolvaren5App::RunPass()
 {
     SGameObjects& hub = *m_pHub;
+    const int64_t passStart = platform::Microseconds();
     RunStage(SLoopStage::Input, [&] {
         if (bool hadMessages; hub.GetMsgHandler().PumpMessages(hadMessages)) {
             hub.GetInput().SetTyping(IsTypingOn(hub.GetScreenManager().GetCurrentScreen()));
@@ -75,7 +77,7 @@ void CTolvaren5App::RunPass()
         if (m_bRendering && hub.GetGraphics().IsDeviceReady() && IsFrameDue())
             hub.GetGraphics().RenderFrame();
         else
-            platform::Sleep(kBlindPassMilliseconds);
+            platform::SleepMicroseconds(passStart + kBlindPassMicroseconds - platform::Microseconds());
     });
     RunStage(SLoopStage::Sound, [&] { hub.GetSound().Update(); });
 }

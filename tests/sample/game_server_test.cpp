@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <enet/enet.h>
+#include <future>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -291,6 +292,65 @@ TEST_F(GameServer, AGuestNoticesSoonThatItsHostWasKilled)
     const uint32_t noticed = MillisecondsSince(killed);
     EXPECT_LT(noticed, 10'000u);
     std::printf("a host killed with SIGKILL was noticed after %u ms\n", noticed);
+}
+
+// Its own steps, inside the test's process.
+TEST(RestingServer, WaitsForItsFirstCallerInEachStepAndAnswersAndAdmitsOne)
+{
+    RunningGame game;
+    ASSERT_TRUE(game.Start("-dedicated +name Lodge +password antler"));
+    SGameDLL& library = Hub().GetGameLibrary();
+    ASSERT_TRUE(game.AwaitInRealTime([&] { return library.GetState() == SGameState::Running; }));
+    const int port = library.GetPropertyInt("ServerPort");
+
+    constexpr int kSteps = 10;
+    const Clock::time_point resting = Clock::now();
+    game.Step(kSteps);
+    EXPECT_GE(MillisecondsSince(resting), kSteps * 30u)
+        << "with the test's clock, only the wait for callers takes real time";
+
+    std::future<std::pair<bool, std::string>> ann = std::async(std::launch::async, [port] {
+        ScriptGuest guest(port, "Ann");
+        const bool answered = guest.Ask().has_value();
+        return std::pair(answered, guest.Join());
+    });
+    ASSERT_TRUE(game.AwaitInRealTime([&] { return ann.wait_for(0s) == std::future_status::ready; }));
+    EXPECT_EQ(ann.get(), std::pair(true, std::string()));
+}
+
+TEST(GameEndpoint, AwaitsTrafficUntilADatagramComesAndIsQuietOnlyWithNoLineInUse)
+{
+    SCommStatistics traffic;
+    Endpoint host(Loopback(0), 2, traffic), caller(Loopback(0), 1, traffic);
+    EXPECT_TRUE(host.IsQuiet());
+
+    const Clock::time_point idle = Clock::now();
+    host.AwaitTraffic(100);
+    EXPECT_GE(MillisecondsSince(idle), 90u);
+
+    std::thread later([&] {
+        std::this_thread::sleep_for(50ms);
+        caller.SendDatagram(Loopback(host.GetPort()), Encode(Query()));
+    });
+    const Clock::time_point waiting = Clock::now();
+    host.AwaitTraffic(20'000);
+    EXPECT_LT(MillisecondsSince(waiting), 10'000u);
+    later.join();
+    const std::vector<Endpoint::Event> events = host.Poll();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, Kind::Datagram);
+    EXPECT_TRUE(host.IsQuiet());
+
+    caller.Connect(Loopback(host.GetPort()));
+    EXPECT_FALSE(caller.IsQuiet());
+    bool connected = false;
+    for (const Clock::time_point start = Clock::now(); !connected && MillisecondsSince(start) < 5000;) {
+        caller.Poll();
+        for (const Endpoint::Event& event : host.Poll(10))
+            connected |= event.kind == Kind::Connected;
+    }
+    ASSERT_TRUE(connected);
+    EXPECT_FALSE(host.IsQuiet());
 }
 
 } // namespace

@@ -94,6 +94,18 @@ std::vector<Endpoint::Event> Endpoint::Poll(uint32_t milliseconds)
     return std::exchange(m_aEvents, {});
 }
 
+bool Endpoint::IsQuiet() const
+{
+    return std::ranges::all_of(std::span(m_pHost->peers, m_pHost->peerCount),
+                               [](const ENetPeer& peer) { return peer.state == ENET_PEER_STATE_DISCONNECTED; });
+}
+
+void Endpoint::AwaitTraffic(uint32_t milliseconds)
+{
+    enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE | ENET_SOCKET_WAIT_INTERRUPT;
+    enet_socket_wait(m_pHost->socket, &condition, milliseconds);
+}
+
 int Endpoint::Intercept(ENetHost* host, ENetEvent*)
 {
     const std::span data(host->receivedData, host->receivedDataLength);

@@ -52,6 +52,11 @@ public:
 
     // Waits at most that long for the first event.
     std::vector<Event> Poll(uint32_t milliseconds = 0);
+    // No line is in use, not even by a caller that is still being let in or one that is being let go.
+    bool IsQuiet() const;
+    // Waits at most that long until something arrives, a datagram too, and leaves it for Poll. Only for a
+    // quiet endpoint: meanwhile nothing is sent or resent.
+    void AwaitTraffic(uint32_t milliseconds);
 
     void Connect(const Address& address);
     // Once what was sent to it has arrived.

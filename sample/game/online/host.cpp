@@ -16,6 +16,10 @@ using Delivery = Endpoint::Delivery;
 
 constexpr float kSnapshotInterval = 0.1f;
 constexpr uint32_t kTimeToSayHello = 4'000;
+// Milliseconds of each step that a dedicated server which nobody has called spends waiting for the first
+// caller, so that it takes about twelve steps a second instead of the program's sixty. A caller ends the wait
+// at once. A step stays below the longest that the hunt takes in one, a tenth of a second.
+constexpr uint32_t kRestTime = 80;
 // There is always a line free on which to tell a caller that the game is full.
 constexpr size_t kPeers = kMostPlayers + 4;
 // What the chat filter masks when the settings name no words.
@@ -91,6 +95,8 @@ void Host::Enter(Scene& scene)
 
 void Host::Update(float seconds)
 {
+    if (m_rProgram.IsDedicated() && m_Endpoint.IsQuiet())
+        m_Endpoint.AwaitTraffic(kRestTime);
     for (const Endpoint::Event& event : m_Endpoint.Poll())
         Take(event);
     DropSilentCallers();
