@@ -1,7 +1,6 @@
 #include "platform/movie/decoder.h"
 
 #include "platform/programs/module.h"
-#include "platform/system/message_box.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -65,18 +64,6 @@ Module OpenLibrary(std::string_view name, int major)
     return Module(Module::OfTheHost{"lib" + std::string(name) + ".so." + std::to_string(major)});
 }
 
-template <class Function>
-bool Find(std::span<const Module> modules, Function*& function, const char* name)
-{
-    for (const Module& module : modules) {
-        if (!function)
-            function = module.Find<Function>(name);
-    }
-    if (!function)
-        Trace(std::string("No movies: the movie libraries lack ") + name);
-    return function != nullptr;
-}
-
 const MovieLibraries* MovieLibraries::Load()
 {
     static const std::array<Module, 5> modules{
@@ -85,16 +72,11 @@ const MovieLibraries* MovieLibraries::Load()
         OpenLibrary("avformat", LIBAVFORMAT_VERSION_MAJOR),
     };
     static const MovieLibraries* const loaded = []() -> const MovieLibraries* {
-        // A start no longer fails for want of them, so the reason goes to the log, once.
-        for (const Module& module : modules) {
-            if (!module.IsLoaded()) {
-                Trace("No movies: " + module.Error());
-                return nullptr;
-            }
-        }
+        if (!AreLoaded(modules, "movies"))
+            return nullptr;
         static MovieLibraries libraries;
         bool complete = true;
-#define MOVIE_FUNCTION(name) complete = Find(modules, libraries.name, #name) && complete;
+#define MOVIE_FUNCTION(name) complete = FindIn(modules, libraries.name, #name, "movies") && complete;
         MOVIE_FUNCTIONS(MOVIE_FUNCTION)
 #undef MOVIE_FUNCTION
         return complete ? &libraries : nullptr;

@@ -1,7 +1,6 @@
 #include "platform/network/download.h"
 
 #include "platform/programs/module.h"
-#include "platform/system/message_box.h"
 
 #include <curl/curl.h>
 
@@ -55,18 +54,12 @@ const CurlLibrary* LoadCurl()
 {
     static const Module module(Module::OfTheHost{"libcurl.so.4"});
     static const CurlLibrary* const loaded = []() -> const CurlLibrary* {
-        // A start no longer fails for want of it, so the reason goes to the log, once.
-        if (!module.IsLoaded()) {
-            Trace("No downloads: " + module.Error());
+        const std::span<const Module> modules(&module, 1);
+        if (!AreLoaded(modules, "downloads"))
             return nullptr;
-        }
         static CurlLibrary library;
         bool complete = true;
-#define CURL_FUNCTION(name)                                                                                            \
-    library.name = module.Find<std::remove_pointer_t<decltype(library.name)>>(#name);                                  \
-    if (!library.name)                                                                                                 \
-        Trace("No downloads: the transfer library lacks " #name);                                                      \
-    complete = complete && library.name;
+#define CURL_FUNCTION(name) complete = FindIn(modules, library.name, #name, "downloads") && complete;
         CURL_FUNCTIONS(CURL_FUNCTION)
 #undef CURL_FUNCTION
         return complete ? &library : nullptr;
