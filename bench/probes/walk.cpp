@@ -32,6 +32,7 @@ platform::GpuCounters Difference(const platform::GpuCounters& after, const platf
     return {.draws = after.draws - before.draws,
             .triangles = after.triangles - before.triangles,
             .textureUploads = after.textureUploads - before.textureUploads,
+            .textureReadBacks = after.textureReadBacks - before.textureReadBacks,
             .surfaceUploads = after.surfaceUploads - before.surfaceUploads,
             .readBacks = after.readBacks - before.readBacks,
             .shadersBuilt = after.shadersBuilt - before.shadersBuilt,
@@ -40,7 +41,7 @@ platform::GpuCounters Difference(const platform::GpuCounters& after, const platf
 }
 
 // The averages of a group of frames, as "group.figure value" lines: where in the walk they lie, how long
-// they took, how much of that went on waiting in read-backs and presents, and what they drew and sent.
+// they took, how much of that went on waiting in read-backs and presents, and what they drew, sent and took back.
 void ReportGroup(const std::string& group, std::span<const FrameRecord> records)
 {
     const auto mean = [&](auto figure) {
@@ -56,6 +57,7 @@ void ReportGroup(const std::string& group, std::span<const FrameRecord> records)
     Report((group + ".draws").c_str(), mean([](auto& r) { return r.work.draws; }));
     Report((group + ".triangles").c_str(), mean([](auto& r) { return r.work.triangles; }));
     Report((group + ".textureUploads").c_str(), mean([](auto& r) { return r.work.textureUploads; }));
+    Report((group + ".textureReadBacks").c_str(), mean([](auto& r) { return r.work.textureReadBacks; }));
     Report((group + ".shadersBuilt").c_str(), mean([](auto& r) { return r.work.shadersBuilt; }));
 }
 

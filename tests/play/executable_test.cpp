@@ -84,6 +84,21 @@ TEST(Executable, LoadsTheMovieAndDownloadLibrariesOnlyWhenTheyAreNeeded)
     EXPECT_THAT(folder.Read("movie.txt"), HasSubstr("libavformat"));
 }
 
+// A broken copy of the library, found first, stands for one that the host lacks.
+TEST(Executable, SaysWhyNoMovieCanBePlayedWhenItsLibraryWillNotLoad)
+{
+    const GameFolderCopy folder(GameLibrary::Sample);
+    folder.AddSplash();
+    const std::string breakLibrary =
+        "mkdir -p broken && for f in /usr/lib/*/libavformat.so.* /usr/lib/libavformat.so.*; do "
+        "[ -e \"$f\" ] && : >\"broken/${f##*/}\"; done; ";
+    EXPECT_EQ(RunShell(folder, breakLibrary + "LD_LIBRARY_PATH=\"$PWD/broken\" timeout --preserve-status 2 " +
+                                   Quoted(BuiltFile("tolvaren5")) + " 2>log.txt"),
+              0);
+    EXPECT_THAT(folder.Read("log.txt"), HasSubstr("No movies: "));
+    EXPECT_THAT(folder.Read("log.txt"), HasSubstr("libavformat.so."));
+}
+
 TEST(Executable, AServerRunsWithoutADisplayUntilItIsToldToEnd)
 {
     const GameFolderCopy folder(GameLibrary::Minimal);

@@ -64,16 +64,6 @@ Module OpenLibrary(std::string_view name, int major)
     return Module(Module::OfTheHost{"lib" + std::string(name) + ".so." + std::to_string(major)});
 }
 
-template <class Function>
-bool Find(std::span<const Module> modules, Function*& function, const char* name)
-{
-    for (const Module& module : modules) {
-        if (!function)
-            function = module.Find<Function>(name);
-    }
-    return function != nullptr;
-}
-
 const MovieLibraries* MovieLibraries::Load()
 {
     static const std::array<Module, 5> modules{
@@ -81,10 +71,12 @@ const MovieLibraries* MovieLibraries::Load()
         OpenLibrary("swscale", LIBSWSCALE_VERSION_MAJOR),   OpenLibrary("avcodec", LIBAVCODEC_VERSION_MAJOR),
         OpenLibrary("avformat", LIBAVFORMAT_VERSION_MAJOR),
     };
-    static const MovieLibraries* const loaded = [] {
+    static const MovieLibraries* const loaded = []() -> const MovieLibraries* {
+        if (!AreLoaded(modules, "movies"))
+            return nullptr;
         static MovieLibraries libraries;
         bool complete = true;
-#define MOVIE_FUNCTION(name) complete = Find(modules, libraries.name, #name) && complete;
+#define MOVIE_FUNCTION(name) complete = FindIn(modules, libraries.name, #name, "movies") && complete;
         MOVIE_FUNCTIONS(MOVIE_FUNCTION)
 #undef MOVIE_FUNCTION
         return complete ? &libraries : nullptr;

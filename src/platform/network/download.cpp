@@ -53,12 +53,13 @@ struct CurlLibrary {
 const CurlLibrary* LoadCurl()
 {
     static const Module module(Module::OfTheHost{"libcurl.so.4"});
-    static const CurlLibrary* const loaded = [] {
+    static const CurlLibrary* const loaded = []() -> const CurlLibrary* {
+        const std::span<const Module> modules(&module, 1);
+        if (!AreLoaded(modules, "downloads"))
+            return nullptr;
         static CurlLibrary library;
         bool complete = true;
-#define CURL_FUNCTION(name)                                                                                            \
-    library.name = module.Find<std::remove_pointer_t<decltype(library.name)>>(#name);                                  \
-    complete = complete && library.name;
+#define CURL_FUNCTION(name) complete = FindIn(modules, library.name, #name, "downloads") && complete;
         CURL_FUNCTIONS(CURL_FUNCTION)
 #undef CURL_FUNCTION
         return complete ? &library : nullptr;

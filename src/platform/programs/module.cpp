@@ -1,6 +1,7 @@
 #include "platform/programs/module.h"
 
 #include "platform/files/path.h"
+#include "platform/system/message_box.h"
 
 #include <dlfcn.h>
 
@@ -37,6 +38,22 @@ Module::~Module()
 void* Module::FindSymbol(const char* name) const
 {
     return m_pHandle ? dlsym(m_pHandle, name) : nullptr;
+}
+
+bool AreLoaded(std::span<const Module> modules, std::string_view feature)
+{
+    for (const Module& module : modules) {
+        if (!module.IsLoaded()) {
+            Trace("No " + std::string(feature) + ": " + module.Error());
+            return false;
+        }
+    }
+    return true;
+}
+
+void TraceMissingFunction(std::string_view feature, const char* name)
+{
+    Trace("No " + std::string(feature) + ": no library has " + name);
 }
 
 } // namespace platform

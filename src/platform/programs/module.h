@@ -2,6 +2,7 @@
 // made can outlive this handle.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,5 +40,23 @@ private:
     void* m_pHandle = nullptr;
     std::string m_sError;
 };
+
+// For a feature that the host's libraries supply and that a start can do without: whether every one of
+// them loaded. The first that did not goes to the log, under the feature's name.
+bool AreLoaded(std::span<const Module> modules, std::string_view feature);
+void TraceMissingFunction(std::string_view feature, const char* name);
+
+// Looks the function up in each of the libraries in turn; false, with a line in the log, when none has it.
+template <class Function>
+bool FindIn(std::span<const Module> modules, Function*& function, const char* name, std::string_view feature)
+{
+    for (const Module& module : modules) {
+        if (!function)
+            function = module.Find<Function>(name);
+    }
+    if (!function)
+        TraceMissingFunction(feature, name);
+    return function != nullptr;
+}
 
 } // namespace platform
