@@ -15,6 +15,13 @@ thread_local ptrdiff_t t_heldBytes = 0;
 // Lowered to the held bytes when a counter starts.
 thread_local ptrdiff_t t_peakBytes = 0;
 
+} // namespace
+
+// The sanitizer has its own operator new, whose checks are worth keeping. Under it nothing is counted.
+#ifndef __SANITIZE_ADDRESS__
+
+namespace {
+
 void Release(void* memory)
 {
     if (memory)
@@ -23,9 +30,6 @@ void Release(void* memory)
 }
 
 } // namespace
-
-// The sanitizer has its own operator new, whose checks are worth keeping. Under it nothing is counted.
-#ifndef __SANITIZE_ADDRESS__
 
 void* operator new(size_t size)
 {
