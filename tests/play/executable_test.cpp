@@ -69,7 +69,7 @@ TEST(Executable, SaysNothingWithoutASoundCardUnlessATraceIsAskedFor)
 }
 
 // The host's loader names every library that it loads, also those opened later.
-TEST(Executable, LoadsTheMovieAndDownloadLibrariesOnlyWhenTheyAreNeeded)
+TEST(Executable, LoadsTheMovieDownloadAndSignatureLibrariesOnlyWhenTheyAreNeeded)
 {
     const GameFolderCopy folder(GameLibrary::Sample);
     const std::string start = "LD_DEBUG=files timeout --preserve-status 2 " + Quoted(BuiltFile("tolvaren5"));
@@ -78,6 +78,7 @@ TEST(Executable, LoadsTheMovieAndDownloadLibrariesOnlyWhenTheyAreNeeded)
     EXPECT_THAT(plain, HasSubstr("libSDL2"));
     EXPECT_THAT(plain, Not(HasSubstr("libavformat")));
     EXPECT_THAT(plain, Not(HasSubstr("libcurl")));
+    EXPECT_THAT(plain, Not(HasSubstr("libcrypto")));
 
     folder.AddSplash();
     EXPECT_EQ(RunShell(folder, start + " 2>movie.txt"), 0);

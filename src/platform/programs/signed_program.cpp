@@ -2,6 +2,7 @@
 
 #include "platform/files/file.h"
 #include "platform/files/path.h"
+#include "platform/programs/module.h"
 #include "platform/system/code_page.h"
 
 #include <openssl/err.h>
@@ -24,8 +25,69 @@ namespace {
 constexpr std::string_view kMark = "TQ5SIG";
 constexpr size_t kLengthDigits = 10;
 
+#define CRYPTO_FUNCTIONS(F)                                                                                            \
+    F(ASN1_STRING_to_UTF8)                                                                                             \
+    F(BIO_free)                                                                                                        \
+    F(BIO_new_mem_buf)                                                                                                 \
+    F(CRYPTO_free)                                                                                                     \
+    F(ERR_clear_error)                                                                                                 \
+    F(OPENSSL_sk_free)                                                                                                 \
+    F(OPENSSL_sk_num)                                                                                                  \
+    F(OPENSSL_sk_value)                                                                                                \
+    F(PKCS7_free)                                                                                                      \
+    F(PKCS7_get0_signers)                                                                                              \
+    F(PKCS7_verify)                                                                                                    \
+    F(X509_NAME_ENTRY_get_data)                                                                                        \
+    F(X509_NAME_get_entry)                                                                                             \
+    F(X509_NAME_get_index_by_NID)                                                                                      \
+    F(X509_STORE_free)                                                                                                 \
+    F(X509_STORE_load_file)                                                                                            \
+    F(X509_STORE_new)                                                                                                  \
+    F(X509_STORE_set_purpose)                                                                                          \
+    F(X509_get_extended_key_usage)                                                                                     \
+    F(X509_get_subject_name)                                                                                           \
+    F(d2i_PKCS7)
+
+// Only a patch needs the cryptography library, and loaded at start its relocations alone took more than a
+// megabyte. It is loaded when the first signature is checked.
+struct CryptoLibrary {
+#define CRYPTO_FUNCTION(name) decltype(&::name) name = nullptr;
+    CRYPTO_FUNCTIONS(CRYPTO_FUNCTION)
+#undef CRYPTO_FUNCTION
+};
+
+// Null when it is missing, or lacks a function; then nothing verifies.
+const CryptoLibrary* LoadCrypto()
+{
+    static const Module module(Module::OfTheHost{"libcrypto.so.3"});
+    static const CryptoLibrary* const loaded = [] {
+        static CryptoLibrary library;
+        bool complete = true;
+#define CRYPTO_FUNCTION(name)                                                                                          \
+    library.name = module.Find<std::remove_pointer_t<decltype(library.name)>>(#name);                                  \
+    complete = complete && library.name;
+        CRYPTO_FUNCTIONS(CRYPTO_FUNCTION)
+#undef CRYPTO_FUNCTION
+        return complete ? &library : nullptr;
+    }();
+    return loaded;
+}
+
+#undef CRYPTO_FUNCTIONS
+
+// Only once LoadCrypto has found it.
+const CryptoLibrary& Crypto()
+{
+    return *LoadCrypto();
+}
+
+template <auto Free>
+struct FreedBy {
+    void operator()(auto* object) const { (Crypto().*Free)(object); }
+};
+
 template <class T, auto Free>
-using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
+using Owned = std::unique_ptr<T, FreedBy<Free>>;
 
 struct SignedFile {
     std::string_view content;
@@ -49,42 +111,48 @@ std::optional<SignedFile> Split(std::string_view file)
 
 std::string CommonName(const X509* certificate)
 {
-    const X509_NAME* subject = X509_get_subject_name(certificate);
+    const CryptoLibrary& crypto = Crypto();
+    const X509_NAME* subject = crypto.X509_get_subject_name(certificate);
     const X509_NAME_ENTRY* entry =
-        X509_NAME_get_entry(subject, X509_NAME_get_index_by_NID(subject, NID_commonName, -1));
+        crypto.X509_NAME_get_entry(subject, crypto.X509_NAME_get_index_by_NID(subject, NID_commonName, -1));
     unsigned char* utf8 = nullptr;
-    const int length = entry ? ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(entry)) : -1;
+    const int length = entry ? crypto.ASN1_STRING_to_UTF8(&utf8, crypto.X509_NAME_ENTRY_get_data(entry)) : -1;
     if (length < 0)
         return {};
     std::string name(reinterpret_cast<const char*>(utf8), static_cast<size_t>(length));
-    OPENSSL_free(utf8);
+    crypto.CRYPTO_free(utf8, __FILE__, __LINE__);
     return name;
 }
 
 bool IsSignedBy(PKCS7& signature, std::string_view publisher)
 {
-    STACK_OF(X509)* signers = PKCS7_get0_signers(&signature, nullptr, 0);
-    X509* signer = sk_X509_num(signers) == 1 ? sk_X509_value(signers, 0) : nullptr;
-    sk_X509_free(signers);
+    const CryptoLibrary& crypto = Crypto();
+    auto* signers = reinterpret_cast<OPENSSL_STACK*>(crypto.PKCS7_get0_signers(&signature, nullptr, 0));
+    auto* signer =
+        crypto.OPENSSL_sk_num(signers) == 1 ? static_cast<X509*>(crypto.OPENSSL_sk_value(signers, 0)) : nullptr;
+    crypto.OPENSSL_sk_free(signers);
     // A certificate that names no purposes has them all.
-    return signer && (X509_get_extended_key_usage(signer) & XKU_CODE_SIGN) && CommonName(signer) == ToUtf8(publisher);
+    return signer && (crypto.X509_get_extended_key_usage(signer) & XKU_CODE_SIGN) &&
+           CommonName(signer) == ToUtf8(publisher);
 }
 
 bool Verify(const SignedFile& file, const Trust& trust)
 {
-    const Owned<X509_STORE, X509_STORE_free> anchors(X509_STORE_new());
-    if (!anchors || X509_STORE_load_file(anchors.get(), ToHostPath(trust.anchorPath).c_str()) != 1)
+    const CryptoLibrary& crypto = Crypto();
+    const Owned<X509_STORE, &CryptoLibrary::X509_STORE_free> anchors(crypto.X509_STORE_new());
+    if (!anchors || crypto.X509_STORE_load_file(anchors.get(), ToHostPath(trust.anchorPath).c_str()) != 1)
         return false;
-    X509_STORE_set_purpose(anchors.get(), X509_PURPOSE_ANY);
+    crypto.X509_STORE_set_purpose(anchors.get(), X509_PURPOSE_ANY);
 
     const auto* der = reinterpret_cast<const unsigned char*>(file.signature.data());
     const auto* derEnd = der + file.signature.size();
-    const Owned<PKCS7, PKCS7_free> signature(d2i_PKCS7(nullptr, &der, derEnd - der));
-    const Owned<BIO, BIO_free> content(BIO_new_mem_buf(file.content.data(), static_cast<int>(file.content.size())));
+    const Owned<PKCS7, &CryptoLibrary::PKCS7_free> signature(crypto.d2i_PKCS7(nullptr, &der, derEnd - der));
+    const Owned<BIO, &CryptoLibrary::BIO_free> content(
+        crypto.BIO_new_mem_buf(file.content.data(), static_cast<int>(file.content.size())));
     // A signature that carried content of its own would vouch for that, and not for the file.
     return signature && content && der == derEnd &&
-           PKCS7_verify(signature.get(), nullptr, anchors.get(), content.get(), nullptr,
-                        PKCS7_BINARY | PKCS7_NO_DUAL_CONTENT) == 1 &&
+           crypto.PKCS7_verify(signature.get(), nullptr, anchors.get(), content.get(), nullptr,
+                               PKCS7_BINARY | PKCS7_NO_DUAL_CONTENT) == 1 &&
            IsSignedBy(*signature, trust.publisher);
 }
 
@@ -92,13 +160,13 @@ bool Verify(const SignedFile& file, const Trust& trust)
 
 bool VerifySignature(std::string_view path, const Trust& trust)
 {
-    if (trust.anchorPath.empty() || trust.publisher.empty())
+    if (trust.anchorPath.empty() || trust.publisher.empty() || !LoadCrypto())
         return false;
     try {
         const std::string bytes = ReadFileAsText(path);
         const std::optional<SignedFile> file = Split(bytes);
         const bool verified = file && Verify(*file, trust);
-        ERR_clear_error();
+        Crypto().ERR_clear_error();
         return verified;
     } catch (const FileError&) {
         return false;

@@ -38,8 +38,10 @@ std::shared_ptr<Mixer> Mixer::Create(ALCdevice* device, std::vector<ALCint> attr
 {
     if (!device)
         return nullptr;
-    // Head-related filtering would blur the two channels of the plain voices into each other.
-    attributes.insert(attributes.end(), {ALC_MONO_SOURCES, kVoices * Voice::kMostSources, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    // Head-related filtering would blur the two channels of the plain voices into each other. Nothing
+    // plays through effects, and OpenAL gives each of its voices room for every send it is allowed.
+    attributes.insert(attributes.end(), {ALC_MONO_SOURCES, kVoices * Voice::kMostSources, ALC_HRTF_SOFT, ALC_FALSE,
+                                         ALC_MAX_AUXILIARY_SENDS, 0, 0});
     ALCcontext* context = alcCreateContext(device, attributes.data());
     if (!context) {
         alcCloseDevice(device);

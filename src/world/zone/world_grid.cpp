@@ -89,7 +89,9 @@ void SWorldGrid::Build(const SZoneContents& zone, float minBasisAgreement, const
     m_aBases.assign(m_aVertices.size(), {});
     std::vector<bool> used(m_aVertices.size());
 
-    const std::vector<SD3D6CellPolygon> polygons = ConvertPolygons(zone);
+    // A large area has hundreds of thousands of polygons: each cell's records are made straight from the
+    // zone's, without a record of each polygon in between.
+    const std::vector<uint32_t> firstCorners = ConvertCorners(zone);
     m_aPolygons.clear();
     std::size_t cellPolygonCount = 0;
     for (const SMapCell& cell : zone.cells)
@@ -97,9 +99,11 @@ void SWorldGrid::Build(const SZoneContents& zone, float minBasisAgreement, const
     m_aPolygons.reserve(cellPolygonCount);
     for (const SMapCell& cell : zone.cells) {
         for (int32_t number : cell.polygons) {
-            SD3D6CellPolygon& polygon = m_aPolygons.emplace_back(polygons[number]);
+            const SMapPolygon& source = zone.polygons[number];
+            SD3D6CellPolygon& polygon = m_aPolygons.emplace_back(MakePolygon(
+                source, number, std::span(m_aCorners).subspan(firstCorners[number], source.corners.size())));
             AddToBases(polygon, used);
-            polygon.textureIndex = chooseTexture(zone.polygons[number].material);
+            polygon.textureIndex = chooseTexture(source.material);
         }
     }
 
@@ -115,33 +119,33 @@ void SWorldGrid::Build(const SZoneContents& zone, float minBasisAgreement, const
     }
 }
 
-// One record for each of the zone's polygons, without its texture.
-std::vector<SD3D6CellPolygon> SWorldGrid::ConvertPolygons(const SZoneContents& zone)
+// The corners of all the zone's polygons, polygon by polygon. Returns where each polygon's begin.
+std::vector<uint32_t> SWorldGrid::ConvertCorners(const SZoneContents& zone)
 {
-    m_aCorners.clear();
+    std::vector<uint32_t> firstCorners;
+    firstCorners.reserve(zone.polygons.size());
     std::size_t cornerCount = 0;
-    for (const SMapPolygon& source : zone.polygons)
+    for (const SMapPolygon& source : zone.polygons) {
+        firstCorners.push_back(static_cast<uint32_t>(cornerCount));
         cornerCount += source.corners.size();
+    }
+    m_aCorners.clear();
     m_aCorners.reserve(cornerCount);
     for (const SMapPolygon& source : zone.polygons) {
         for (const SMapCorner& corner : source.corners)
             m_aCorners.push_back({corner.vertex, PackCornerColor(corner), corner.u, corner.v});
     }
+    return firstCorners;
+}
 
-    std::vector<SD3D6CellPolygon> polygons;
-    polygons.reserve(zone.polygons.size());
-    std::span<const SD3D6Corner> rest = m_aCorners;
-    for (const SMapPolygon& source : zone.polygons) {
-        SD3D6CellPolygon polygon{.kind = source.kind,
-                                 .surface = source.surface,
-                                 .number = static_cast<int32_t>(polygons.size()),
-                                 .corners = rest.first(source.corners.size())};
-        if (polygon.kind == SPolygonKind::Triangles)
-            polygon.plane = PlaneThrough(GetPosition(rest[0]), GetPosition(rest[1]), GetPosition(rest[2]));
-        polygons.push_back(polygon);
-        rest = rest.subspan(source.corners.size());
-    }
-    return polygons;
+// Without its texture.
+SD3D6CellPolygon SWorldGrid::MakePolygon(const SMapPolygon& source, int32_t number,
+                                         std::span<const SD3D6Corner> corners) const
+{
+    SD3D6CellPolygon polygon{.kind = source.kind, .surface = source.surface, .number = number, .corners = corners};
+    if (polygon.kind == SPolygonKind::Triangles)
+        polygon.plane = PlaneThrough(GetPosition(corners[0]), GetPosition(corners[1]), GetPosition(corners[2]));
+    return polygon;
 }
 
 void SWorldGrid::AddToBases(const SD3D6CellPolygon& polygon, std::vector<bool>& used)

@@ -138,7 +138,8 @@ public:
     void ClearCellMarks();
 
 private:
-    std::vector<SD3D6CellPolygon> ConvertPolygons(const SZoneContents& zone);
+    std::vector<uint32_t> ConvertCorners(const SZoneContents& zone);
+    SD3D6CellPolygon MakePolygon(const SMapPolygon& source, int32_t number, std::span<const SD3D6Corner> corners) const;
     void AddToBases(const SD3D6CellPolygon& polygon, std::vector<bool>& used);
     void FindWater(SD3D6Cell& cell) const;
 

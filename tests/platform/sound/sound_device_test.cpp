@@ -1,5 +1,9 @@
+#include "platform/sound/mixer.h"
 #include "platform/sound/sound_device.h"
 #include "platform/sound/test_output.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
 
 #include <gmock/gmock.h>
 
@@ -181,6 +185,19 @@ TEST_F(SoundDeviceTest, RefusesWhatItCannotPlay)
     EXPECT_EQ(buffer->SetPosition(2000), SoundResult::InvalidParameter);
     Move(*buffer, {std::nanf(""), 0, 0});
     EXPECT_EQ(buffer->Placement().position, SoundVector{});
+}
+
+// OpenAL makes room in each of its voices for every effect send the context allows, and nothing here
+// plays through effects.
+TEST(Mixer, AllowsNoEffectSends)
+{
+    const std::shared_ptr<Mixer> mixer =
+        Mixer::Create(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FREQUENCY, 22050, ALC_FORMAT_CHANNELS_SOFT,
+                                                           ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+    ASSERT_TRUE(mixer);
+    ALCint sends = -1;
+    alcGetIntegerv(mixer->Device(), ALC_MAX_AUXILIARY_SENDS, 1, &sends);
+    EXPECT_EQ(sends, 0);
 }
 
 } // namespace

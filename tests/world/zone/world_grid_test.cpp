@@ -1,4 +1,5 @@
 #include "sample/authoring/zone_builder.h"
+#include "tests/support/allocation_counter.h"
 #include "world/zone/tree_placement.h"
 #include "world/zone/world_grid.h"
 
@@ -72,6 +73,18 @@ TEST(WorldGrid, PolygonsAreScaledAndGetAPlaneAColourAndATexture)
         EXPECT_EQ(grid.GetPosition(polygon.corners[0]), (SVector{128, 144, 0}));
         EXPECT_NEAR(polygon.plane.Evaluate({0, 17, 50}), std::sqrt(0.5f), 1e-4f) << "it faces up";
     }
+}
+
+// A large area's ground is hundreds of thousands of polygons, and the zone still holds its own while
+// the grid is built.
+TEST(WorldGrid, IsBuiltWithLittleMoreMemoryThanItKeeps)
+{
+    const SZoneContents zone = MakeZone(64, 64, [](float x, float z) { return x * z / 64; }).Contents();
+    SWorldGrid grid;
+    grid.Init(zone);
+    const AllocationCounter memory;
+    grid.Build(zone, 0.2f, [](uint16_t material) { return material; });
+    EXPECT_LT(memory.PeakBytes() - memory.HeldBytes(), zone.polygons.size() * sizeof(SD3D6CellPolygon) / 4);
 }
 
 TEST(WorldGrid, WaterIsShoreOrOpenOrHiddenByTheGround)
