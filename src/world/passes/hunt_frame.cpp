@@ -98,6 +98,7 @@ void SHuntFrame::Hunt_RenderFrame()
     m_Parts.lights.Hunt_UpdateLights(m_Parts.context, m_Parts.tracks, m_Parts.grid);
     setting.skybox = m_Sky.Hunt_DrawSky();
     m_Shading.Hunt_RefreshShading();
+    m_Shading.Hunt_ShadeSliceFor(m_VisibleCells.GetVisibleCells());
     ClearDepthAndStencil();
     CollectWorld();
 

@@ -10,7 +10,7 @@
 #include "world/zone/tree_kinds.h"
 #include "world/zone/world_grid.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -40,7 +40,9 @@ float PointSegmentDistance(const SVector& point, const SVector& start, const SVe
 void STerrainShading::ShadeAll()
 {
     m_Sweep = {};
-    Hunt_ShadeVertices(kShadeLength, kShadeLength, 0, m_Parts.nearTrees.GetVertices().size());
+    m_oSlice.reset();
+    m_abInSlice.clear();
+    Hunt_ShadeVertices(FindLight(kShadeLength, kShadeLength), 0, m_Parts.nearTrees.GetVertices().size());
 }
 
 // The slices are sized so that a sweep ends in three quarters of the time that the light took to turn.
@@ -52,6 +54,7 @@ void STerrainShading::Hunt_RefreshShading()
     if (m_Sweep.lastRefresh && platform::Ticks() - *m_Sweep.lastRefresh < kRefreshInterval)
         return;
     const SStageTimer timer(m_Parts.context, SRenderStage::TreeShade);
+    FinishSlice();
 
     ++m_Sweep.refreshes;
     const SVector& light = m_Parts.tracks.GetLightDirection();
@@ -61,50 +64,102 @@ void STerrainShading::Hunt_RefreshShading()
     const std::size_t total = m_Parts.nearTrees.GetVertices().size();
     const std::size_t slice = m_Sweep.formerLength ? total * 4 / m_Sweep.formerLength / 3 : kSliceWithoutLength;
     const std::size_t end = std::min(m_Sweep.cursor + slice, total);
-    Hunt_ShadeVertices(m_Sweep.direction.x * kShadeLength, m_Sweep.direction.z * kShadeLength, m_Sweep.cursor, end);
+    if (m_Sweep.cursor < end) {
+        m_oSlice = Slice{FindLight(m_Sweep.direction.x * kShadeLength, m_Sweep.direction.z * kShadeLength),
+                         m_Sweep.cursor, end};
+        m_abInSlice.assign(total, false);
+        std::fill(m_abInSlice.begin() + static_cast<std::ptrdiff_t>(m_Sweep.cursor),
+                  m_abInSlice.begin() + static_cast<std::ptrdiff_t>(end), true);
+        m_aTips.fill({});
+    }
     m_Sweep.cursor = end;
     m_Sweep.lastRefresh = platform::Ticks();
 }
 
-void STerrainShading::Hunt_ShadeVertices(float dx, float dz, std::size_t first, std::size_t end)
+void STerrainShading::Hunt_ShadeSliceFor(std::span<const uint16_t> visibleCells)
 {
-    const bool winter = IsWinter(m_Parts.context.GetGameTime());
-    const bool bump = m_Parts.settings.terrainBump;
-    const float shadeScale = bump && !winter ? kBumpShadeScale : kShadeScale;
+    // A share that ends a slice of every vertex in a fraction of a second.
+    constexpr std::size_t kVerticesAFrame = 2048;
 
-    // A tree stands in the lists of the vertices around it, and the tip of its shadow is the same for each
-    // of them. Neighbouring vertices share their trees, so a small table keeps the ground's height under the
-    // tips that were looked up last.
-    struct Tip {
-        const SD3D6TreeInstance* tree = nullptr;
-        float height = 0.0f;
-    };
-    constexpr std::size_t kTips = 1024;
-    std::array<Tip, kTips> tips{};
+    if (!m_oSlice)
+        return;
+    if (m_abInSlice.size() != m_Parts.nearTrees.GetVertices().size()) {
+        m_oSlice.reset(); // the lists were built anew, and shaded with them
+        return;
+    }
+    const std::span<const SD3D6Cell> cells = m_Parts.grid.GetCells();
+    for (const uint16_t cell : visibleCells) {
+        for (const SD3D6CellPolygon& polygon : cells[cell].polygons)
+            for (const SD3D6Corner& corner : polygon.corners)
+                ShadeIfInSlice(corner.vertex);
+    }
+    Slice& slice = *m_oSlice;
+    const std::size_t end = std::min(slice.cursor + kVerticesAFrame, slice.end);
+    for (; slice.cursor < end; ++slice.cursor)
+        ShadeIfInSlice(slice.cursor);
+    if (slice.cursor == slice.end) {
+        m_oSlice.reset();
+        m_abInSlice.clear();
+    }
+}
+
+void STerrainShading::FinishSlice()
+{
+    if (!m_oSlice)
+        return;
+    if (m_abInSlice.size() == m_Parts.nearTrees.GetVertices().size())
+        for (std::size_t index = m_oSlice->cursor; index < m_oSlice->end; ++index)
+            ShadeIfInSlice(index);
+    m_oSlice.reset();
+    m_abInSlice.clear();
+}
+
+STerrainShading::Light STerrainShading::FindLight(float dx, float dz) const
+{
+    return {
+        .dx = dx, .dz = dz, .winter = IsWinter(m_Parts.context.GetGameTime()), .bump = m_Parts.settings.terrainBump};
+}
+
+void STerrainShading::Hunt_ShadeVertices(const Light& light, std::size_t first, std::size_t end)
+{
+    m_aTips.fill({});
+    for (std::size_t index = first; index < end; ++index)
+        ShadeVertex(light, index);
+}
+
+void STerrainShading::ShadeIfInSlice(std::size_t index)
+{
+    if (index < m_abInSlice.size() && m_abInSlice[index]) {
+        m_abInSlice[index] = false;
+        ShadeVertex(m_oSlice->light, index);
+    }
+}
+
+void STerrainShading::ShadeVertex(const Light& light, std::size_t index)
+{
+    const float shadeScale = light.bump && !light.winter ? kBumpShadeScale : kShadeScale;
     const auto getTipHeight = [&](const SD3D6TreeInstance& tree, float x, float z) {
-        Tip& tip = tips[reinterpret_cast<std::uintptr_t>(&tree) / sizeof(SD3D6TreeInstance) % kTips];
+        Tip& tip = m_aTips[reinterpret_cast<std::uintptr_t>(&tree) / sizeof(SD3D6TreeInstance) % m_aTips.size()];
         if (tip.tree != &tree)
             tip = {.tree = &tree, .height = m_Parts.ground.GetGroundHeight(x, z)};
         return tip.height;
     };
 
-    for (std::size_t index = first; index < end; ++index) {
-        SD3D6NearTrees& vertex = m_Parts.nearTrees.GetVertices()[index];
-        const SVector& position = m_Parts.grid.GetVertices()[index].position;
-        float darkness = 0.0f;
-        for (const SD3D6TreeInstance* tree : vertex.trees) {
-            const STreeKind* kind = m_Parts.treeKinds.Find(tree->kind);
-            if (!kind)
-                continue;
-            SVector tip = tree->position + SVector{dx, 0.0f, dz};
-            tip.y = getTipHeight(*tree, tip.x, tip.z);
-            const float reach = tree->GetSizeFactor() * kind->height;
-            const float distance = PointSegmentDistance(position, tree->position, tip);
-            if (distance < reach)
-                darkness += (1.0f - distance / reach) * shadeScale;
-        }
-        vertex.shade = ToChannel(255.0f - darkness);
-        if (winter && !bump)
-            vertex.shade /= 2;
+    SD3D6NearTrees& vertex = m_Parts.nearTrees.GetVertices()[index];
+    const SVector& position = m_Parts.grid.GetVertices()[index].position;
+    float darkness = 0.0f;
+    for (const SD3D6TreeInstance* tree : vertex.trees) {
+        const STreeKind* kind = m_Parts.treeKinds.Find(tree->kind);
+        if (!kind)
+            continue;
+        SVector tip = tree->position + SVector{light.dx, 0.0f, light.dz};
+        tip.y = getTipHeight(*tree, tip.x, tip.z);
+        const float reach = tree->GetSizeFactor() * kind->height;
+        const float distance = PointSegmentDistance(position, tree->position, tip);
+        if (distance < reach)
+            darkness += (1.0f - distance / reach) * shadeScale;
     }
+    vertex.shade = ToChannel(255.0f - darkness);
+    if (light.winter && !light.bump)
+        vertex.shade /= 2;
 }

@@ -1,13 +1,20 @@
 // Darkens the ground where trees stand between it and the sun. Every vertex is shaded at the hunt's
 // set-up; afterwards a sweep follows the sun, a slice of the vertices at a time.
+//
+// A slice can hold every vertex, which is far more than a frame has time for. So a refresh only takes
+// note of its light and season; the vertices that a frame draws are shaded before it draws them, and the
+// others a few at each frame. What a frame shows is the same as if the slice had been done at once.
 #pragma once
 
 #include "core/math/vector.h"
 #include "platform/system/clock.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 class SCelestialTracks;
 class SGroundQueries;
@@ -15,6 +22,7 @@ class SNearTreeLists;
 class SRendererContext;
 class STreeKinds;
 class SWorldGrid;
+struct SD3D6TreeInstance;
 struct SRenderSettings;
 
 // From mid-November to the end of the year.
@@ -39,6 +47,9 @@ public:
     // For a light from no direction in particular: the first frame finds the sun's.
     void ShadeAll();
     void Hunt_RefreshShading();
+    // Before the cells are drawn: shades what they show of the slice that a refresh began, and a share
+    // of the rest.
+    void Hunt_ShadeSliceFor(std::span<const uint16_t> visibleCells);
 
 private:
     struct Sweep {
@@ -49,9 +60,35 @@ private:
         std::optional<uint32_t> lastRefresh;
     };
 
-    // A tree's shade falls from its foot to (dx, dz) away.
-    void Hunt_ShadeVertices(float dx, float dz, std::size_t first, std::size_t end);
+    // What a slice is shaded with, fixed when it begins.
+    struct Light {
+        float dx = 0.0f; // a tree's shade falls from its foot to (dx, dz) away
+        float dz = 0.0f;
+        bool winter = false;
+        bool bump = false;
+    };
+    struct Slice {
+        Light light;
+        std::size_t cursor = 0; // of the vertices that no frame has needed yet
+        std::size_t end = 0;
+    };
+    // The ground's height under the tips that were looked up last: the tip of a tree's shadow is the
+    // same for each vertex around it, and neighbouring vertices share their trees.
+    struct Tip {
+        const SD3D6TreeInstance* tree = nullptr;
+        float height = 0.0f;
+    };
+
+    Light FindLight(float dx, float dz) const;
+    // Before the next slice begins.
+    void FinishSlice();
+    void Hunt_ShadeVertices(const Light& light, std::size_t first, std::size_t end);
+    void ShadeVertex(const Light& light, std::size_t index);
+    void ShadeIfInSlice(std::size_t index);
 
     Parts m_Parts;
     Sweep m_Sweep;
+    std::optional<Slice> m_oSlice;
+    std::vector<bool> m_abInSlice; // of each vertex, while a slice is unfinished
+    std::array<Tip, 1024> m_aTips{};
 };

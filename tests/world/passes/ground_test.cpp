@@ -210,6 +210,48 @@ TEST_F(Ground, TheShadeFollowsTheSunInSlices)
     EXPECT_EQ(refreshedAfter(15000), total - 2 * slice);
 }
 
+// On a large area a slice holds far more vertices than one frame draws: the frame of the refresh shades
+// those it draws, and the others follow within the next frames, with the light of the refresh.
+TEST_F(Ground, ALargeSliceIsShadedWhereTheFrameLooksFirst)
+{
+    constexpr int kCells = 64;
+    world.zone = TestWorld::MakeZone(kCells, TestWorld::GetUsualHeight);
+    // On vertices, which their shade then reaches whatever the sun.
+    for (int x = 8; x < kCells * 8; x += 24)
+        for (int z = 8; z < kCells * 8; z += 40)
+            world.zone.AddTree({static_cast<float>(x), static_cast<float>(z)}, {.kind = TestWorld::kPine});
+    ASSERT_TRUE(world.StartHunt());
+    LookAt({4200, kGround, 6400}, {4000, 300, 6000}); // far from the first vertices
+    const auto vertices = parts.nearTrees.GetVertices();
+    const auto picture = [&] {
+        std::vector<uint32_t> colors;
+        for (int y = 100; y < 240; y += 4)
+            for (int x = 0; x < 320; x += 4)
+                colors.push_back(world.ColorAt({x, y}));
+        return colors;
+    };
+
+    // The sun's direction reaches the renderer a frame late; the next refresh does every vertex.
+    world.DrawFrame();
+    world.context.gameTime.hour = 14;
+    world.DrawFrame();
+    for (SD3D6NearTrees& vertex : vertices)
+        vertex.shade = 1;
+    clock.Advance(15000);
+    world.DrawFrame();
+    const std::vector<uint32_t> refreshed = picture();
+    const auto done = [&] { return std::ranges::count_if(vertices, [](auto& v) { return v.shade != 1; }); };
+    EXPECT_LT(done(), std::ssize(vertices));
+
+    for (int frame = 0; frame < 10; ++frame) {
+        clock.Advance(16);
+        world.DrawFrame();
+    }
+    EXPECT_EQ(done(), std::ssize(vertices));
+    EXPECT_EQ(picture(), refreshed);
+    EXPECT_NE(std::ranges::count(vertices, 255, &SD3D6NearTrees::shade), std::ssize(vertices));
+}
+
 TEST(PointSegmentDistance, MeasuresToTheNearestPoint)
 {
     const SVector start{1, 0, 0}, end{5, 0, 0};
