@@ -9,6 +9,7 @@
 #include "audio/manager/sound.h"
 #include "display/sprites/cursor.h"
 #include "input/input_object.h"
+#include "platform/gpu/back_surface.h"
 #include "platform/gpu/device.h"
 #include "ui/app/app_screen.h"
 #include "ui/app/view_screen.h"
@@ -101,8 +102,11 @@ void SGraphics::DrawWorldPass()
         m_WorldPassCache.KeepBackground(*back);
     if (const SRenderPass pass{*renderer, Hub().GetGameLibrary()})
         renderer->RenderFrame();
-    if (back && ReachOfWorldPass(*renderer) == reach)
-        m_WorldPassCache.KeepResult(*back);
+    if (back && ReachOfWorldPass(*renderer) == reach) {
+        // What the pass drew is newer on one side than on the other, as nothing has fetched it since.
+        const auto* drawn = dynamic_cast<const platform::BackSurface*>(back);
+        m_WorldPassCache.KeepResult(*back, drawn ? drawn->UnsyncedArea() : reach);
+    }
 }
 
 void SGraphics::DrawDiagnostics()

@@ -38,7 +38,7 @@ void SWorldPassCache::SetScene(const void* screen, uint64_t scene, const platfor
 
 bool SWorldPassCache::Reuse(platform::Surface& target)
 {
-    if (!m_uScene || m_uScene != m_uKeptScene || m_rArea.Intersection(target.Bounds()) != m_rKeptArea ||
+    if (!m_uScene || m_uScene != m_uKeptScene || m_rArea.Intersection(target.Bounds()) != m_rKeptReach ||
         !m_pBackground || !m_pResult || !Holds(*m_pBackground, target))
         return false;
     target.Write(m_pResult->Read(), m_rKeptArea.TopLeft());
@@ -48,15 +48,23 @@ bool SWorldPassCache::Reuse(platform::Surface& target)
 void SWorldPassCache::KeepBackground(const platform::Surface& target)
 {
     m_uKeptScene = 0;
-    m_rKeptArea = m_rArea.Intersection(target.Bounds());
+    m_rKeptReach = m_rKeptArea = m_rArea.Intersection(target.Bounds());
     if (m_uScene && !m_rKeptArea.IsEmpty())
         m_pBackground = CopyOf(target, m_rKeptArea, std::move(m_pBackground));
 }
 
-void SWorldPassCache::KeepResult(const platform::Surface& target)
+void SWorldPassCache::KeepResult(const platform::Surface& target, const platform::Rect& changed)
 {
     if (!m_uScene || !m_pBackground || m_rKeptArea.IsEmpty())
         return;
+    // Where the pass left the target as it was, the background serves as well as the result.
+    if (const platform::Rect area = changed.Intersection(m_rKeptArea); !area.IsEmpty() && area != m_rKeptArea) {
+        const platform::Rect within = platform::Rect::At(area.TopLeft() - m_rKeptArea.TopLeft(), area.GetSize());
+        auto background = std::make_unique<platform::Surface>(area.GetSize(), m_pBackground->Format());
+        background->Write(m_pBackground->Read(within), {});
+        m_pBackground = std::move(background);
+        m_rKeptArea = area;
+    }
     m_pResult = CopyOf(target, m_rKeptArea, std::move(m_pResult));
     m_uKeptScene = m_uScene;
 }

@@ -1,7 +1,7 @@
 // SWorldPassCache keeps the last picture that the world pass made, with what lay under it, so that a
 // frame whose scene and whose background are as they were then can take the picture in place of
 // drawing it again. On a software rasteriser a model view's figure is most of a resting menu's cost.
-// Only the area that the pass can change is kept and compared: the device draws nowhere else.
+// Only what the pass changed, inside the area that it can change at all, is kept and compared.
 // SGraphics owns it.
 #pragma once
 
@@ -21,8 +21,8 @@ public:
     bool Reuse(platform::Surface& target);
     // Before the pass: what the pass will draw over. Nothing is kept for a scene without a description.
     void KeepBackground(const platform::Surface& target);
-    // After it.
-    void KeepResult(const platform::Surface& target);
+    // After it, with the part of the target that it changed.
+    void KeepResult(const platform::Surface& target, const platform::Rect& changed);
     void Forget();
 
 private:
@@ -32,7 +32,8 @@ private:
     uint64_t m_uScene = 0;
     uint64_t m_uKeptScene = 0;
     platform::Rect m_rArea;
-    platform::Rect m_rKeptArea;
+    platform::Rect m_rKeptReach;
+    platform::Rect m_rKeptArea; // of the two surfaces, inside the reach
     std::unique_ptr<platform::Surface> m_pBackground;
     std::unique_ptr<platform::Surface> m_pResult;
 };

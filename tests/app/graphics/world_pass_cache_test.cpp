@@ -15,8 +15,8 @@ uint32_t ColorAt(const platform::Surface& surface, platform::Point at)
 
 } // namespace
 
-// Only the part of the target that the pass can change is kept, compared and put back: the screen may
-// change elsewhere and the kept picture still serves.
+// Only the part of the target that the pass changed is kept, compared and put back: the screen may change
+// elsewhere and the kept picture still serves. Another reach is another picture.
 TEST(WorldPassCache, OnlyWhatLiesInThePassesReachDecides)
 {
     platform::Surface target({40, 30});
@@ -25,8 +25,9 @@ TEST(WorldPassCache, OnlyWhatLiesInThePassesReachDecides)
     target.Fill(kScreen);
     cache.SetScene(&screen, 7, kReach);
     cache.KeepBackground(target);
-    target.Fill({12, 12, 20, 18}, kFigure);
-    cache.KeepResult(target);
+    constexpr platform::Rect kFigureArea{12, 12, 20, 18};
+    target.Fill(kFigureArea, kFigure);
+    cache.KeepResult(target, kFigureArea.Inflated(1, 1));
 
     const struct {
         platform::Rect changed;
@@ -34,7 +35,8 @@ TEST(WorldPassCache, OnlyWhatLiesInThePassesReachDecides)
         bool reused;
     } cases[] = {
         {{0, 0, 5, 5}, kReach, true},
-        {{29, 19, 31, 21}, kReach, false},
+        {{25, 15, 26, 16}, kReach, true},
+        {{20, 18, 21, 19}, kReach, false},
         {{0, 0, 5, 5}, {10, 10, 31, 20}, false},
     };
     for (const auto& c : cases) {
