@@ -9,10 +9,13 @@
 #include "audio/manager/sound.h"
 #include "display/sprites/cursor.h"
 #include "input/input_object.h"
+#include "platform/gpu/back_surface.h"
+#include "platform/gpu/device.h"
 #include "ui/app/app_screen.h"
 #include "ui/app/view_screen.h"
 #include "ui/layout/layout.h"
 #include "ui/windows/font_selection.h"
+#include "world/device/d3d6_raster.h"
 #include "world/renderer/parser.h"
 #include "world/session/renderer_context.h"
 
@@ -67,6 +70,22 @@ void SGraphics::DrawFrame()
     Present();
 }
 
+namespace {
+
+// Where the world pass can change the target: the renderer draws only through the device, and the device
+// only inside its viewport and scissor.
+platform::Rect ReachOfWorldPass(SParser& renderer)
+{
+    SD3D6Raster* raster = renderer.GetRaster();
+    const platform::Device* device = raster ? raster->GetDevice() : nullptr;
+    if (!device)
+        return {};
+    const platform::Rect viewport = device->Viewport();
+    return device->Scissor() ? viewport.Intersection(*device->Scissor()) : viewport;
+}
+
+} // namespace
+
 void SGraphics::DrawWorldPass()
 {
     SParser* renderer = Hub().GetRenderer();
@@ -74,7 +93,8 @@ void SGraphics::DrawWorldPass()
         return;
     // While the screen's scene and what lies beneath it stay as they were, the last picture serves.
     const auto* screen = dynamic_cast<const S3DViewScreen*>(m_pScreenWindow);
-    m_WorldPassCache.SetScene(m_pScreenWindow, screen ? screen->DescribeWorldPass() : 0);
+    const platform::Rect reach = ReachOfWorldPass(*renderer);
+    m_WorldPassCache.SetScene(m_pScreenWindow, screen ? screen->DescribeWorldPass() : 0, reach);
     platform::Surface* back = GetBackSurface() ? GetBackSurface()->GetPixels() : nullptr;
     if (back && m_WorldPassCache.Reuse(*back))
         return;
@@ -82,8 +102,11 @@ void SGraphics::DrawWorldPass()
         m_WorldPassCache.KeepBackground(*back);
     if (const SRenderPass pass{*renderer, Hub().GetGameLibrary()})
         renderer->RenderFrame();
-    if (back)
-        m_WorldPassCache.KeepResult(*back);
+    if (back && ReachOfWorldPass(*renderer) == reach) {
+        // What the pass drew is newer on one side than on the other, as nothing has fetched it since.
+        const auto* drawn = dynamic_cast<const platform::BackSurface*>(back);
+        m_WorldPassCache.KeepResult(*back, drawn ? drawn->UnsyncedArea() : reach);
+    }
 }
 
 void SGraphics::DrawDiagnostics()

@@ -148,6 +148,7 @@ void BackSurface::ReadBack()
                  RawPixels().At(area.left, area.top));
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     ++Counters().readBacks;
+    Counters().readBackPixels += static_cast<uint64_t>(area.Width()) * static_cast<uint64_t>(area.Height());
 }
 
 } // namespace platform

@@ -28,6 +28,9 @@ public:
     void DetachDepthBuffer();
     const std::optional<DepthFormat>& GetDepthFormat() const { return m_depthFormat; }
 
+    // Where one copy is ahead of the other: what was drawn, on either side, since both last held the same pixels.
+    Rect UnsyncedArea() const { return m_rNewerInMemory.Union(m_rNewerInFramebuffer); }
+
     // For this folder only: binds the framebuffer with its pixels made current, for that kind of
     // access to the area. False when it cannot be made.
     bool BindFramebuffer(GlContext& context, const Rect& area, Access access);

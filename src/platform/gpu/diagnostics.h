@@ -13,6 +13,7 @@ struct GpuCounters {
     uint64_t textureReadBacks = 0; // of levels that lived only on the device
     uint64_t surfaceUploads = 0;   // a back surface's pixels on their way to the 3D device
     uint64_t readBacks = 0;        // and on their way back
+    uint64_t readBackPixels = 0;
     uint64_t shadersBuilt = 0;
     uint64_t presents = 0;
     uint64_t picturesSent = 0; // of those, the ones whose picture had changed and went to the window

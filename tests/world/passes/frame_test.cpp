@@ -3,6 +3,10 @@
 #include "tests/world/passes/frame_fixture.h"
 #include "world/textures/texture_object.h"
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 using platform::RenderState;
 
 namespace {
@@ -181,6 +185,38 @@ TEST_F(Frame, TheModelViewDrawsOverTheScreenUnlessItClears)
     world.target.Fill(0x123456);
     EXPECT_EQ(DrawAndRead(), kRed);
     EXPECT_EQ(world.ColorAt({5, 5}), 0x123456u);
+}
+
+// Over the screen's picture the models keep the rasteriser and the read-back to the part that they cover,
+// and look as they do over a clear of the whole view in the screen's colour.
+TEST_F(Frame, TheModelViewOverTheScreenFetchesOnlyWhatItCovers)
+{
+    constexpr uint32_t kScreen = 0x203040;
+    world.modelViewSettings.clearColor = kScreen;
+    ASSERT_TRUE(world.StartModelView());
+    Link(MakeObject());
+    Link(MakeObject({3, 2, 0}));
+    const auto picture = [&](int clearSwitch) {
+        world.modelViewSettings.clearSwitch = clearSwitch;
+        renderer.UpdateSession(&world.modelViewSettings);
+        world.target.Fill(kScreen);
+        platform::ResetGpuCounters();
+        world.DrawFrame();
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < world.target.Height(); ++y)
+            for (int x = 0; x < world.target.Width(); ++x)
+                pixels.push_back(world.ColorAt({x, y}));
+        return pixels;
+    };
+    const int viewPixels = world.target.Width() * world.target.Height();
+    for (const auto& [eye, pitch, yaw] : {std::tuple{SVector{0, 8, -100}, 0.0f, 0.0f}, {{-40, 30, -50}, -0.3f, 0.6f}}) {
+        world.Look(eye, pitch, yaw);
+        const std::vector<uint32_t> cleared = picture(1);
+        ASSERT_GT(std::ranges::count(cleared, kRed), 0) << eye.x;
+        const std::vector<uint32_t> over = picture(0);
+        EXPECT_EQ(over, cleared) << eye.x;
+        EXPECT_LT(platform::GetGpuCounters().readBackPixels, static_cast<uint64_t>(viewPixels / 4)) << eye.x;
+    }
 }
 
 TEST_F(Frame, BothSessionsDrawIntoATexture)
