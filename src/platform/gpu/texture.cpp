@@ -59,6 +59,7 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, PixelFormat form
         const Size size = LevelSize({width, height}, level);
         texture->m_aLevels.push_back(std::make_unique<LevelSurface>(*texture, level, size, format));
     }
+    texture->m_aUnusedBits.resize(texture->m_aLevels.size());
     return texture;
 }
 

@@ -22,7 +22,8 @@ std::span<const PixelFormat> TextureFormats();
 // written reach the device when the texture is next drawn with. Ownership is shared because a
 // stage of the device keeps its texture alive.
 //
-// A level whose copy on the device gives back its exact pixels lets go of its memory once it is
+// A level whose copy on the device gives back its exact pixels (with the unused bits of its format,
+// where all its texels have the same) lets go of its memory once it is
 // there, and an access reads it back. A texture that is written again after that is likely to be
 // written often, and keeps its pixels in memory from then on.
 class Texture : public std::enable_shared_from_this<Texture> {
@@ -66,6 +67,7 @@ private:
     void TakeBackLevels();
 
     std::vector<std::unique_ptr<LevelSurface>> m_aLevels;
+    std::vector<uint32_t> m_aUnusedBits; // a level's, which all its texels share, of one let go of
     std::optional<uint32_t> m_nColorKey;
     TexturePool m_ePool;
     uint32_t m_nStaleLevels = kAllLevels; // one bit a level

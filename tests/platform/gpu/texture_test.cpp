@@ -261,9 +261,13 @@ TEST_F(Texturing, ALevelOnTheDeviceLetsGoOfItsMemoryUnlessTheCopyLosesSomething)
     } cases[] = {
         {Argb8888, {0x80FF0000, 0, 0x12345678}, {}, true},
         {Xrgb8888, {0xFF0000, 0x123456}, {}, true},
-        {Xrgb8888, {0xFF123456}, {}, false}, // the unused byte
+        // Unused bits come back where every texel has the same, and otherwise keep the level in memory.
+        {Xrgb8888, {0xFF123456, 0xFF000000}, {}, true},
+        {Xrgb8888, {0x80123456, 0x123456}, {}, false},
+        {Xrgb8888, {0xFFFF00FF, 0xFF000001}, 0x00FF00FF, true},
         {Rgb555, {0x7C00, 0x1234}, {}, true},
-        {Rgb555, {0x8000}, {}, false},
+        {Rgb555, {0x8000, 0xFFFF}, {}, true},
+        {Rgb555, {0x8000, 0x7FFF}, {}, false},
         {Rgb565, {key565, 0xF800}, key565, true},
         {Argb4444, {key4444, 0x0F00, 0x8F00}, key4444, true},
         {Argb8888, {0xFFFFFFFF, 0x80FF0000}, 0xFFFFFFFF, true},

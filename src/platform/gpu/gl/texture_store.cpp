@@ -16,12 +16,24 @@ bool HasAlpha(PixelFormat format)
     return LayoutOf(format).alphaMask != 0;
 }
 
+uint32_t UsedBits(PixelFormat format)
+{
+    const PixelLayout layout = LayoutOf(format);
+    return layout.redMask | layout.greenMask | layout.blueMask | layout.alphaMask;
+}
+
+// The bits of a texel that its format leaves unused: the top byte of X8R8G8B8, the top bit of X1R5G5B5.
+uint32_t UnusedBits(PixelFormat format)
+{
+    const uint32_t allBits = BytesPerPixel(format) == 4 ? ~0u : (1u << LayoutOf(format).bits) - 1;
+    return allBits & ~UsedBits(format);
+}
+
 // With coverage, a clear texel that is no key texel keeps a trace of alpha, lest it count as one.
 void MarkKeyTexels(const ConstPixelView& source, uint32_t key, std::span<uint32_t> expanded,
                    std::span<uint8_t> coverage)
 {
-    const PixelLayout layout = LayoutOf(source.format);
-    const uint32_t usedBits = layout.redMask | layout.greenMask | layout.blueMask | layout.alphaMask;
+    const uint32_t usedBits = UsedBits(source.format);
     const int bytes = BytesPerPixel(source.format);
 
     const uint8_t* from = source.bits;
@@ -36,10 +48,11 @@ void MarkKeyTexels(const ConstPixelView& source, uint32_t key, std::span<uint32_
     }
 }
 
-// What a keyed copy or a plain one gives back of a texel.
-uint32_t Restored(uint32_t copied, PixelFormat format, const std::optional<uint32_t>& key)
+// What a keyed copy or a plain one gives back of a texel, with the unused bits its level had in common.
+uint32_t Restored(uint32_t copied, PixelFormat format, const std::optional<uint32_t>& key, uint32_t unusedBits)
 {
-    return key && copied == 0 ? *key : FromArgb(copied, format);
+    const uint32_t colors = key && copied == 0 ? *key : FromArgb(copied, format);
+    return (colors & UsedBits(format)) | unusedBits;
 }
 
 } // namespace
@@ -76,26 +89,33 @@ void TextureStore::Upload(GlContext& context, Texture& texture, int level, bool 
     ++Counters().textureUploads;
     if (!m_aCoverage.empty())
         context.WriteMask(texture.m_nCoverageName, level, colors.size, m_aCoverage.data());
-    if (!texture.m_bKeepsPixels && ReadsBackExactly(texture, level, colors))
+    if (texture.m_bKeepsPixels)
+        return;
+    if (const std::optional<uint32_t> unusedBits = ReadsBackExactly(texture, level, colors)) {
+        texture.m_aUnusedBits.at(level) = *unusedBits;
         texture.LetGoOfLevel(level);
+    }
 }
 
-// The top byte of an unused alpha, the top bit of 5-5-5 and the faint alpha of a clear texel in a keyed
-// copy with alpha are lost on the way, and key texels come back as the key.
-bool TextureStore::ReadsBackExactly(const Texture& texture, int level, const ConstPixelView& colors) const
+// The unused bits of a format and the faint alpha of a clear texel in a keyed copy with alpha are lost
+// on the way, and key texels come back as the key. Unused bits that every texel of the level has alike
+// are put back on reading; the level reads back exactly when they are, and the bits are returned.
+std::optional<uint32_t> TextureStore::ReadsBackExactly(const Texture& texture, int level,
+                                                       const ConstPixelView& colors) const
 {
     const ConstPixelView source = texture.Level(level).Read();
     if (colors.bits == source.bits)
-        return true;
+        return 0;
     const std::optional<uint32_t> key = texture.m_bUploadedKeyed ? texture.ColorKey() : std::nullopt;
     const int bytes = BytesPerPixel(source.format);
+    const uint32_t unusedBits = LoadPixel(source.bits, bytes) & UnusedBits(source.format);
     const uint8_t* from = source.bits;
     for (const uint32_t copied : m_aExpanded) {
-        if (Restored(copied, source.format, key) != LoadPixel(from, bytes))
-            return false;
+        if (Restored(copied, source.format, key, unusedBits) != LoadPixel(from, bytes))
+            return std::nullopt;
         from += bytes;
     }
-    return true;
+    return unusedBits;
 }
 
 void TextureStore::ReadBack(Texture& texture, int level, const PixelView& into)
@@ -104,10 +124,11 @@ void TextureStore::ReadBack(Texture& texture, int level, const PixelView& into)
     GlContext::Get()->ReadTexture(texture.m_nName, level, m_aExpanded.data());
     ++Counters().textureReadBacks;
     const std::optional<uint32_t> key = texture.m_bUploadedKeyed ? texture.ColorKey() : std::nullopt;
+    const uint32_t unusedBits = texture.m_aUnusedBits.at(level);
     const int bytes = BytesPerPixel(into.format);
     uint8_t* to = into.bits;
     for (const uint32_t copied : m_aExpanded) {
-        StorePixel(to, bytes, Restored(copied, into.format, key));
+        StorePixel(to, bytes, Restored(copied, into.format, key, unusedBits));
         to += bytes;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "platform/gpu/gl/context.h"
 
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -38,7 +39,7 @@ public:
 private:
     ConstPixelView Expand(const Texture& texture, int level, bool keyed);
     void Upload(GlContext& context, Texture& texture, int level, bool keyed);
-    bool ReadsBackExactly(const Texture& texture, int level, const ConstPixelView& colors) const;
+    std::optional<uint32_t> ReadsBackExactly(const Texture& texture, int level, const ConstPixelView& colors) const;
 
     std::unordered_set<Texture*> m_resident;
     std::vector<uint32_t> m_aExpanded;
