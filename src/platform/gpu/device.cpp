@@ -270,9 +270,11 @@ bool Device::Draw(Primitive primitive, VertexFormat format, std::span<const std:
     if (triangles == 0)
         return true;
     if (indices) {
-        if (!AreIndicesInside(*indices, vertices.size() / stride))
+        // One scan gives both the check and the part of the vertices that the indices use.
+        const size_t used = std::ranges::max(*indices) + size_t{1};
+        if (used > vertices.size() / stride)
             return false;
-        vertices = vertices.first((std::ranges::max(*indices) + size_t{1}) * stride);
+        vertices = vertices.first(used * stride);
     }
 
     Parts& parts = *m_pParts;
