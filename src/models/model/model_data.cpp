@@ -84,12 +84,6 @@ void CheckGroup(const QFMGroup& group, const QFMData& data)
 
 } // namespace
 
-void QFMBox::Include(const SVector& point)
-{
-    minimum = {std::min(minimum.x, point.x), std::min(minimum.y, point.y), std::min(minimum.z, point.z)};
-    maximum = {std::max(maximum.x, point.x), std::max(maximum.y, point.y), std::max(maximum.z, point.z)};
-}
-
 void CompleteModelData(QFMData& data)
 {
     Require(data.vertexCount >= 0 && data.vertexCount <= kMaxModelCount, "the vertex count is out of range");

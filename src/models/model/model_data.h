@@ -68,7 +68,12 @@ struct QFMBox {
     SVector maximum{-kLargest, -kLargest, -kLargest};
 
     bool IsEmpty() const { return minimum.x > maximum.x; }
-    void Include(const SVector& point);
+    // Inline: the shadow bounds take in every corner of every drawn triangle.
+    void Include(const SVector& point)
+    {
+        minimum = {std::min(minimum.x, point.x), std::min(minimum.y, point.y), std::min(minimum.z, point.z)};
+        maximum = {std::max(maximum.x, point.x), std::max(maximum.y, point.y), std::max(maximum.z, point.z)};
+    }
 };
 
 struct QFMFrame {

@@ -7,6 +7,7 @@
 #include "platform/gpu/gl/vertex_stream.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -30,10 +31,31 @@ size_t TriangleCount(Primitive primitive, size_t corners)
     return primitive == Primitive::TriangleList ? corners / 3 : corners - 2;
 }
 
+using IndexLanes = uint16_t __attribute__((vector_size(16)));
+
+// Zero when there are none. Eight at a time: a draw of the batched pass has thousands of indices.
+uint16_t HighestIndex(std::span<const uint16_t> indices)
+{
+    constexpr size_t kLanes = sizeof(IndexLanes) / sizeof(uint16_t);
+    IndexLanes lanes{};
+    size_t at = 0;
+    for (; at + kLanes <= indices.size(); at += kLanes) {
+        IndexLanes next;
+        std::memcpy(&next, indices.data() + at, sizeof(next));
+        lanes = next > lanes ? next : lanes;
+    }
+    uint16_t highest = 0;
+    for (size_t lane = 0; lane < kLanes; ++lane)
+        highest = std::max(highest, lanes[lane]);
+    for (; at < indices.size(); ++at)
+        highest = std::max(highest, indices[at]);
+    return highest;
+}
+
 // Whether every index names one of the vertices.
 bool AreIndicesInside(std::span<const uint16_t> indices, size_t vertexCount)
 {
-    return indices.empty() || std::ranges::max(indices) < vertexCount;
+    return indices.empty() || HighestIndex(indices) < vertexCount;
 }
 
 } // namespace
@@ -270,9 +292,11 @@ bool Device::Draw(Primitive primitive, VertexFormat format, std::span<const std:
     if (triangles == 0)
         return true;
     if (indices) {
-        if (!AreIndicesInside(*indices, vertices.size() / stride))
+        // One scan gives both the check and the part of the vertices that the indices use.
+        const size_t used = HighestIndex(*indices) + size_t{1};
+        if (used > vertices.size() / stride)
             return false;
-        vertices = vertices.first((std::ranges::max(*indices) + size_t{1}) * stride);
+        vertices = vertices.first(used * stride);
     }
 
     Parts& parts = *m_pParts;

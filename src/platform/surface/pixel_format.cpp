@@ -140,16 +140,28 @@ uint32_t FromArgb(uint32_t argb, PixelFormat format, const Palette* palette)
     return ConversionsOf(format).encode(argb, palette);
 }
 
+// The common widths are copied as fixed sizes: a copy of a variable length is a library call, and the
+// pixel loops come here for every pixel.
 uint32_t LoadPixel(const uint8_t* at, int bytes)
 {
     uint32_t pixel = 0;
-    std::memcpy(&pixel, at, static_cast<size_t>(bytes));
+    switch (bytes) {
+    case 4: std::memcpy(&pixel, at, 4); break;
+    case 2: std::memcpy(&pixel, at, 2); break;
+    case 1: pixel = *at; break;
+    default: std::memcpy(&pixel, at, static_cast<size_t>(bytes)); break;
+    }
     return pixel;
 }
 
 void StorePixel(uint8_t* at, int bytes, uint32_t pixel)
 {
-    std::memcpy(at, &pixel, static_cast<size_t>(bytes));
+    switch (bytes) {
+    case 4: std::memcpy(at, &pixel, 4); break;
+    case 2: std::memcpy(at, &pixel, 2); break;
+    case 1: *at = static_cast<uint8_t>(pixel); break;
+    default: std::memcpy(at, &pixel, static_cast<size_t>(bytes)); break;
+    }
 }
 
 bool CopiesRaw(const ConstPixelView& from, const PixelView& to)

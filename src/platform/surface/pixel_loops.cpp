@@ -31,7 +31,8 @@ Lanes Mix(Lanes over, Lanes under, Lanes alpha)
     return (sum + (sum >> 8)) >> 8;
 }
 
-Quad BlendQuad(Quad over, Quad under)
+// Inlined: the blending loop calls it for every four pixels of the heads-up's images.
+[[gnu::always_inline]] inline Quad BlendQuad(Quad over, Quad under)
 {
     const Quad alphas = over >> 24;
     const auto alpha = Lanes(alphas | alphas << 16);

@@ -312,6 +312,21 @@ TEST_F(Rasterising, IndexedDrawsAreCheckedAndOutlastTheStreamBuffer)
     EXPECT_FALSE(device->DrawIndexedPrimitive(Primitive::TriangleList, vertices, list));
 }
 
+TEST_F(Rasterising, AnIndexPastTheVerticesIsFoundWhereverItStands)
+{
+    // Long enough for the scan's blocks and its remainder.
+    std::vector<uint16_t> list(51);
+    for (size_t i = 0; i < list.size(); ++i)
+        list[i] = static_cast<uint16_t>(i % 4);
+    const auto vertices = FullQuad(kRed);
+    EXPECT_TRUE(device->DrawIndexedPrimitive(Primitive::TriangleList, vertices, list));
+    for (size_t at = 0; at < list.size(); ++at) {
+        std::vector<uint16_t> wrong = list;
+        wrong[at] = at % 2 ? 4 : 0xFFFF;
+        EXPECT_FALSE(device->DrawIndexedPrimitive(Primitive::TriangleList, vertices, wrong)) << at;
+    }
+}
+
 TEST_F(Rasterising, DiscardedDrawsAreCountedButLeaveNoMark)
 {
     SetDiscardDraws(true);

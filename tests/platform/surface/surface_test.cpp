@@ -29,6 +29,18 @@ TEST(PixelFormat, ConvertsToAndFromArgb)
     }
 }
 
+TEST(PixelFormat, RawPixelsOfEveryWidthStayInTheirBytes)
+{
+    for (int bytes = 1; bytes <= 4; ++bytes) {
+        uint8_t row[8] = {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7};
+        const uint32_t mask = bytes == 4 ? 0xFFFFFFFFu : (1u << (8 * bytes)) - 1;
+        EXPECT_EQ(LoadPixel(row + 1, bytes), 0xA4A3A2A1u & mask) << bytes;
+        StorePixel(row + 1, bytes, 0x04030201u);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(row[i], i >= 1 && i <= bytes ? i : 0xA0 + i) << bytes << " byte " << i;
+    }
+}
+
 TEST(Surface, BlitsClipStretchAndMirror)
 {
     const struct {
