@@ -75,7 +75,7 @@ void CTolvaren5App::RunPass()
     });
     RunStage(SLoopStage::Render, [&] {
         if (m_bRendering && hub.GetGraphics().IsDeviceReady() && IsFrameDue())
-            hub.GetGraphics().RenderFrame();
+            hub.GetGraphics().RenderChangedFrame();
         else
             platform::SleepMicroseconds(passStart + kBlindPassMicroseconds - platform::Microseconds());
     });

@@ -82,7 +82,11 @@ class SGraphics final : public SDXDraw, public SSurfaceDCHost {
     // Frames ---------------------------------------------------------------------------------------
 
     // The current screen, borrowed; null for none.
-    void SetScreenWindow(SWindow* screen) { m_pScreenWindow = screen; }
+    void SetScreenWindow(SWindow* screen)
+    {
+        m_pScreenWindow = screen;
+        m_oShownFrame.reset();
+    }
     SWindow* GetScreenWindow() const { return m_pScreenWindow; }
     // While on, the renderer's session is drawn between the screen's two passes.
     void SetWorldPass(bool on) { m_bWorldPass = on; }
@@ -92,6 +96,12 @@ class SGraphics final : public SDXDraw, public SSurfaceDCHost {
     const SRect& GetViewport() const { return m_rcViewport; }
 
     void RenderFrame();
+    // The main loop's: as RenderFrame, but a frame whose picture, cursor included, would be the one that the
+    // window shows already is neither drawn nor presented; the pass waits as presenting would have. True when it
+    // was drawn.
+    bool RenderChangedFrame();
+    // How many frames have been drawn so far.
+    int GetDrawnFrames() const { return m_nDrawnFrames; }
     // What a modal dialog shows beneath itself. Nothing without a cursor.
     void RenderWithoutCursor();
     // Draws and presents the renderer's session alone.
@@ -159,6 +169,8 @@ private:
     void RestoreUsersSurfaces();
 
     bool PrepareDisplay();
+    // What the next frame's picture depends on, summed up; none when something in it cannot tell.
+    std::optional<uint64_t> DescribeFrame();
     void RestoreLostSurfaces();
     void DrawFrame();
     void DrawWorldPass();
@@ -186,4 +198,9 @@ private:
     SResourceRef<SFont> m_pGlobalFont;
     std::unique_ptr<SCursor> m_pCursor;
     bool m_bCursorEnabled = true;
+    // Of the last frame that RenderChangedFrame drew; none after any other drawing.
+    std::optional<uint64_t> m_oShownFrame;
+    uint64_t m_uShownPicture = 0; // the count of pictures sent to the window, after that frame
+    int m_nFramesSkipped = 0;
+    int m_nDrawnFrames = 0;
 };

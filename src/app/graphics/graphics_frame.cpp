@@ -11,21 +11,116 @@
 #include "input/input_object.h"
 #include "platform/gpu/back_surface.h"
 #include "platform/gpu/device.h"
+#include "platform/gpu/diagnostics.h"
+#include "platform/gpu/present.h"
 #include "ui/app/app_screen.h"
 #include "ui/app/view_screen.h"
 #include "ui/layout/layout.h"
+#include "ui/windows/drawn_state.h"
 #include "ui/windows/font_selection.h"
 #include "world/device/d3d6_raster.h"
 #include "world/renderer/parser.h"
 #include "world/session/renderer_context.h"
 
+namespace {
+
+// Where the world pass can change the target: the renderer draws only through the device, and the device
+// only inside its viewport and scissor.
+platform::Rect ReachOfWorldPass(SParser& renderer)
+{
+    SD3D6Raster* raster = renderer.GetRaster();
+    const platform::Device* device = raster ? raster->GetDevice() : nullptr;
+    if (!device)
+        return {};
+    const platform::Rect viewport = device->Viewport();
+    return device->Scissor() ? viewport.Intersection(*device->Scissor()) : viewport;
+}
+
+// A picture that did not change is drawn anew all the same now and then, so that whatever a description
+// missed shows at the latest after this many passes.
+constexpr int kMostFramesSkipped = 15;
+
+} // namespace
+
 void SGraphics::RenderFrame()
 {
+    m_oShownFrame.reset();
     SLayout::DeletePending();
     if (m_bDeviceReady && PrepareDisplay())
         DrawFrame();
     if (const auto* screen = dynamic_cast<SAppScreen*>(m_pScreenWindow))
         m_ConsoleLayouts.AttachTo(screen->GetContentWindow());
+}
+
+bool SGraphics::RenderChangedFrame()
+{
+    SLayout::DeletePending();
+    bool drawn = false;
+    if (m_bDeviceReady && PrepareDisplay()) {
+        const std::optional<uint64_t> frame = DescribeFrame();
+        // A picture that anybody else put into the window since, a modal dialog's say, counts as a change.
+        const bool shown = platform::GetGpuCounters().picturesSent == m_uShownPicture;
+        drawn = !frame || frame != m_oShownFrame || !shown || ++m_nFramesSkipped >= kMostFramesSkipped;
+        if (drawn) {
+            DrawFrame();
+            m_oShownFrame = frame;
+            m_uShownPicture = platform::GetGpuCounters().picturesSent;
+            m_nFramesSkipped = 0;
+        } else {
+            // Presenting is what paces the loop.
+            platform::PresentAgain();
+        }
+    }
+    if (const auto* screen = dynamic_cast<SAppScreen*>(m_pScreenWindow))
+        m_ConsoleLayouts.AttachTo(screen->GetContentWindow());
+    return drawn;
+}
+
+std::optional<uint64_t> SGraphics::DescribeFrame()
+{
+    SGameObjects& hub = Hub();
+    const SAppSwitches& switches = hub.GetSwitches();
+    if (!m_pScreenWindow || switches.fps || switches.input || switches.soundInfo)
+        return std::nullopt;
+    SDrawnState state;
+    state.Add(m_pScreenWindow);
+    state.Add(GetBackSurface());
+    state.Add(GetGlobalFont());
+    state.Add(m_rcWindow.left);
+    state.Add(m_rcWindow.top);
+    state.Add(m_rcWindow.right);
+    state.Add(m_rcWindow.bottom);
+    if (!m_pScreenWindow->DescribeDrawing(state))
+        return std::nullopt;
+
+    SParser* renderer = hub.GetRenderer();
+    const bool worldPass = m_bWorldPass && renderer && renderer->IsReady();
+    state.Add(worldPass);
+    if (worldPass) {
+        const auto* screen = dynamic_cast<const S3DViewScreen*>(m_pScreenWindow);
+        const uint64_t scene = screen ? screen->DescribeWorldPass() : 0;
+        if (scene == 0)
+            return std::nullopt;
+        const platform::Rect reach = ReachOfWorldPass(*renderer);
+        for (const int side : {reach.left, reach.top, reach.right, reach.bottom})
+            state.Add(side);
+        state.Add(scene);
+    }
+
+    state.Add(m_pCursor.get());
+    state.Add(m_bCursorEnabled);
+    if (m_pCursor) {
+        // A cursor of several frames steps through them as it is drawn.
+        if (m_pCursor->GetFrameCount() > 1)
+            return std::nullopt;
+        const SPoint at = hub.GetInput().GetPointerPosition();
+        state.Add(at.x);
+        state.Add(at.y);
+        state.Add(hub.GetInput().HoldsPointer());
+        state.Add(m_pCursor->GetCurrentFrame());
+        state.Add(m_pCursor->GetCurrentFrameIndex());
+    }
+    return state.Sum();
 }
 
 // False when this frame cannot be drawn.
@@ -36,10 +131,15 @@ bool SGraphics::PrepareDisplay()
         m_bDisplayLost = true;
         return false;
     }
-    if (status == kDrawWrongMode)
+    if (status == kDrawWrongMode) {
+        m_oShownFrame.reset();
         return InitDisplay();
-    if (std::exchange(m_bDisplayLost, false) && m_bFullScreen)
-        RestoreLostSurfaces();
+    }
+    if (std::exchange(m_bDisplayLost, false)) {
+        m_oShownFrame.reset();
+        if (m_bFullScreen)
+            RestoreLostSurfaces();
+    }
     return true;
 }
 
@@ -58,6 +158,7 @@ void SGraphics::RestoreLostSurfaces()
 
 void SGraphics::DrawFrame()
 {
+    ++m_nDrawnFrames;
     m_FrameDC.SetSurface(GetBackSurface());
     const SFontSelection font(m_FrameDC, GetGlobalFont());
     if (m_pScreenWindow)
@@ -69,22 +170,6 @@ void SGraphics::DrawFrame()
     DrawDiagnostics();
     Present();
 }
-
-namespace {
-
-// Where the world pass can change the target: the renderer draws only through the device, and the device
-// only inside its viewport and scissor.
-platform::Rect ReachOfWorldPass(SParser& renderer)
-{
-    SD3D6Raster* raster = renderer.GetRaster();
-    const platform::Device* device = raster ? raster->GetDevice() : nullptr;
-    if (!device)
-        return {};
-    const platform::Rect viewport = device->Viewport();
-    return device->Scissor() ? viewport.Intersection(*device->Scissor()) : viewport;
-}
-
-} // namespace
 
 void SGraphics::DrawWorldPass()
 {

@@ -77,6 +77,8 @@ public:
 
     // True when the picture in memory, the window and the ramp are as at the last present.
     bool IsShowing(const Surface& picture, const Window& window);
+    // For a pass that presents the kept picture again: whether the window needs it sent.
+    bool IsRenewalDue(const Window& window);
     void Take(const Surface& picture);
     void KeepShownBytes(const ConstPixelView& pixels);
     bool Show(Window& window);
@@ -125,6 +127,16 @@ bool Presenter::IsShowing(const Surface& picture, const Window& window)
         if (std::memcmp(pixels.Row(y), m_aShownBytes.data() + y * rowBytes, rowBytes) != 0)
             return false;
     return true;
+}
+
+bool Presenter::IsRenewalDue(const Window& window)
+{
+    if (!m_pPicture || m_shownRamp != gammaRamp || window.DrawableSize() != m_shownDrawable ||
+        window.PictureRect() != m_rShownPlace || ++m_iPassesUnsent > kMostPassesUnsent) {
+        m_iPassesUnsent = 0;
+        return m_pPicture != nullptr;
+    }
+    return false;
 }
 
 void Presenter::Take(const Surface& picture)
@@ -286,6 +298,20 @@ bool Present(const Surface& picture)
     presenter->Take(picture);
     ++Counters().picturesSent;
     return presenter->Show(*Window::Main());
+}
+
+void PresentAgain()
+{
+    Window* window = Window::Main();
+    if (!window)
+        return;
+    if (GlContext::Get() && presenter && presenter->IsRenewalDue(*window)) {
+        const WallTimer timer(Counters().presentMicroseconds);
+        ++Counters().presents;
+        presenter->Show(*window);
+        return;
+    }
+    window->WaitForNextPicture();
 }
 
 const Surface* LastPresentedPicture()

@@ -11,6 +11,9 @@ class Surface;
 // Shows a back surface or any other, scaled to the window with its aspect kept and through the
 // gamma ramp, and waits for the display's pace. False without a window or a graphics context.
 bool Present(const Surface& picture);
+// For a pass whose picture is the one presented last: waits as Present does and, as Present does for an
+// unchanged picture, shows it anew now and then, and at once for another gamma ramp or window size.
+void PresentAgain();
 
 // The last picture that was presented, at its own size and without gamma; null before the first.
 // Valid until the next present.

@@ -15,6 +15,8 @@
 #include "ui/app/screen_fonts.h"
 #include "ui/host.h"
 
+#include <typeinfo>
+
 namespace {
 
 constexpr std::string_view kEntryVoices[] = {
@@ -65,6 +67,14 @@ SMainMenuScreen& MainMenu()
 }
 
 SMainMenuScreen::SMainMenuScreen() = default;
+
+bool SMainMenuScreen::DescribeDrawing(SDrawnState& state) const
+{
+    // A class that draws otherwise gives an answer of its own, or none.
+    if (typeid(*this) != typeid(SMainMenuScreen))
+        return false;
+    return DescribeAppScreen(state);
+}
 
 SMainMenuScreen::~SMainMenuScreen()
 {

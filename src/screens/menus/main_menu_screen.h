@@ -47,6 +47,8 @@ public:
     std::string_view GetScreenGroup() const override { return kScreenGroup; }
     std::string_view GetToolTipGroup() const override { return "MainMenu"; }
     VoiceList GetVoiceList() const override;
+    // Its figure lies in the world pass, which its scene description tells apart.
+    bool DescribeDrawing(SDrawnState& state) const override;
 
     virtual void LoadHunterDisplayDefs();
     virtual void ReadSeasonalValues(std::vector<SMapSeasonalValue>& values, std::string_view prefix,

@@ -113,6 +113,13 @@ int SAppScreen::Draw(SDC* target)
     return result;
 }
 
+bool SAppScreen::DescribeAppScreen(SDrawnState& state) const
+{
+    if (!m_bEntryVoiceDone || !m_bAmbientDone || !m_bMusicDone || m_bSlideFinished != m_bSlideSeen)
+        return false;
+    return DescribeWindow(state);
+}
+
 void SAppScreen::OnUpdate()
 {
     if (m_bSlideSeen)

@@ -138,6 +138,10 @@ class SAppScreen : public SScreen {
     bool m_bChanged = false;
 
 protected:
+    // The part of a screen's answer to DescribeDrawing that this class draws. False while the next Draw has
+    // a sound to start or a finished slide to take note of.
+    bool DescribeAppScreen(SDrawnState& state) const;
+
     bool m_bVoiceNoRepeat = false;
     // Set it before LoadScreen: no group is then chosen, or shown on entry.
     bool m_bNoToolTips = false;

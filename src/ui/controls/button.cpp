@@ -5,6 +5,8 @@
 #include "ui/windows/dialog.h"
 #include "ui/windows/font_selection.h"
 
+#include <typeinfo>
+
 DEFINE_CLASS_RECORD(SButton, SWindow, 1);
 
 namespace {
@@ -171,6 +173,16 @@ int SButton::Draw(SDC* target)
     DrawCaption(*target);
     DrawChildren(target);
     return 0;
+}
+
+bool SButton::DescribeDrawing(SDrawnState& state) const
+{
+    // A class that draws otherwise gives an answer of its own, or none.
+    if (typeid(*this) != typeid(SButton))
+        return false;
+    for (const int value : {int{m_bPressed}, int{m_bEntered}, m_iNormalImage, m_iPressedImage, m_iHoverImage})
+        state.Add(value);
+    return DescribeWindow(state);
 }
 
 int SButton::ChooseImage() const

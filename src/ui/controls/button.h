@@ -18,6 +18,7 @@ class SButton : public SWindow {
     SResource* Clone(SResource* target) const override;
     int Accept(SResourceVisitor& visitor) override;
     int Draw(SDC* target) override;
+    bool DescribeDrawing(SDrawnState& state) const override;
     void OnLButtonDown(uint32_t flags, SPoint point) override;
     void OnRButtonDown(uint32_t flags, SPoint point) override;
     void OnLButtonUp(uint32_t flags, SPoint point) override;

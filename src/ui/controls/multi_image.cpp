@@ -4,6 +4,8 @@
 #include "display/drawing/surface_dc.h"
 #include "ui/windows/resource_loading.h"
 
+#include <typeinfo>
+
 DEFINE_CLASS_RECORD(SMultiImage, SWindow, 1);
 
 int SMultiImage::Accept(SResourceVisitor& visitor)
@@ -77,6 +79,15 @@ void SMultiImage::TakePlace(SDC& surface, SResource& image, const SRect& place) 
     surface.DrawDIB(place.TopLeft(), &image);
     image.SetPlacement(place);
     WindowFramework().imagePlaces.Set(&surface, &image, place);
+}
+
+bool SMultiImage::DescribeDrawing(SDrawnState& state) const
+{
+    // A class that draws otherwise gives an answer of its own, or none.
+    if (typeid(*this) != typeid(SMultiImage))
+        return false;
+    state.Add(m_iCurrentImage);
+    return DescribeWindow(state);
 }
 
 int SMultiImage::Draw(SDC* target)

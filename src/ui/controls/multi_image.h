@@ -15,6 +15,7 @@ class SMultiImage : public SWindow {
     bool LoadFromDirectory(std::string_view directory, SLoadContext context) override;
     int Accept(SResourceVisitor& visitor) override;
     int Draw(SDC* target) override;
+    bool DescribeDrawing(SDrawnState& state) const override;
 
     // An index beyond the names changes nothing; a negative one leaves the picture as it is.
     void SetImage(int index);

@@ -4,6 +4,8 @@
 #include "display/fonts/font.h"
 #include "ui/windows/font_selection.h"
 
+#include <typeinfo>
+
 DEFINE_CLASS_RECORD(STextCtrl, SWindow, 1);
 
 int STextCtrl::Accept(SResourceVisitor& visitor)
@@ -23,6 +25,15 @@ uint32_t STextCtrl::GetTextFormat() const
     if (HasStyle(kTextCtrlVCenter))
         format |= platform::kTextVCenter;
     return format;
+}
+
+bool STextCtrl::DescribeDrawing(SDrawnState& state) const
+{
+    // A class that draws otherwise gives an answer of its own, or none.
+    if (typeid(*this) != typeid(STextCtrl))
+        return false;
+    state.Add(m_iFirstLine);
+    return DescribeWindow(state);
 }
 
 int STextCtrl::Draw(SDC* target)

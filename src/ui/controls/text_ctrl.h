@@ -8,6 +8,7 @@ class STextCtrl : public SWindow {
 
     int Accept(SResourceVisitor& visitor) override;
     int Draw(SDC* target) override;
+    bool DescribeDrawing(SDrawnState& state) const override;
 
     // Scrolls by wrapped lines, in a bitmap font. A line beyond the text shows it from the start.
     void SetFirstLine(int line) { m_iFirstLine = line; }

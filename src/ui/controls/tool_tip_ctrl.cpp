@@ -4,6 +4,8 @@
 #include "platform/system/clock.h"
 #include "ui/windows/font_selection.h"
 
+#include <typeinfo>
+
 namespace {
 
 constexpr uint32_t kHoverTime = 500;
@@ -60,6 +62,33 @@ std::string SToolTipCtrl::GetTip(const SWindow* window) const
 {
     const auto tip = std::ranges::find(m_aTips, window, &Tip::GetWindow);
     return window && tip != m_aTips.end() ? tip->text : std::string();
+}
+
+bool SToolTipCtrl::DescribeDrawing(SDrawnState& state) const
+{
+    // A class that draws otherwise gives an answer of its own, or none.
+    if (typeid(*this) != typeid(SToolTipCtrl))
+        return false;
+    const SWindow* hot = WindowFramework().hot;
+    const std::string text = GetTip(hot);
+    state.Add(text);
+    if (!text.empty()) {
+        // Until the tip shows, the next pass may be the one that draws it.
+        if (m_pTipWindow != hot || platform::Ticks() - m_uHoverStart <= kHoverTime)
+            return false;
+        const SRect place = hot->GetRect();
+        for (const int32_t side : {place.left, place.top, place.right, place.bottom})
+            state.Add(side);
+    }
+    state.Add(m_Brush.has_value());
+    if (m_Brush) {
+        state.Add(m_Brush->color);
+        state.Add(m_Brush->pattern.has_value());
+        if (m_Brush->pattern)
+            for (const uint8_t row : *m_Brush->pattern)
+                state.Add(row);
+    }
+    return DescribeWindow(state);
 }
 
 int SToolTipCtrl::Update(SDC* target)

@@ -12,6 +12,7 @@ public:
     explicit SToolTipCtrl(platform::ColorRef background = platform::kWhite);
 
     int Update(SDC* target) override;
+    bool DescribeDrawing(SDrawnState& state) const override;
 
     // With an empty rectangle, so that it is never hit.
     virtual bool CreateToolTip(SWindow* parent, uint32_t style = 0);

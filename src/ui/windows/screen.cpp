@@ -4,6 +4,8 @@
 #include "core/resources/resource_visitor.h"
 #include "display/drawing/drawing_context.h"
 
+#include <typeinfo>
+
 DEFINE_CLASS_RECORD(SScreen, SWindow, 1);
 
 namespace {
@@ -89,6 +91,17 @@ bool SScreen::PackImages(SDC* packer, int maxWidth, int maxHeight, SPoint& posit
     if (SResource* background = GetBackground())
         background->SetPlacement(m_rcWindow);
     return true;
+}
+
+bool SScreen::DescribeDrawing(SDrawnState& state) const
+{
+    // A class that draws otherwise gives an answer of its own, or none.
+    if (typeid(*this) != typeid(SScreen))
+        return false;
+    state.Add(m_iBackgroundIndex);
+    state.Add(WindowFramework().backgroundDC);
+    state.Add(WindowFramework().imageDC);
+    return DescribeWindow(state);
 }
 
 void SScreen::DrawBackground(SDC& target)

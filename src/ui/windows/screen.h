@@ -16,6 +16,7 @@ class SScreen : public SWindow {
     // Among the direct children: to `target`, or else from the focus window to the next tab stop.
     void NextFocus(bool forward, SWindow* target) override;
     void DrawBackground(SDC& target) override;
+    bool DescribeDrawing(SDrawnState& state) const override;
     void PlayHoverSound() override;
 
     virtual bool CreateScreen(uint32_t style, const SRect& rect, int screenNumber);

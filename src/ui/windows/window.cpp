@@ -150,6 +150,49 @@ int SWindow::Draw(SDC* target)
     return 0;
 }
 
+bool SWindow::DescribeDrawing(SDrawnState&) const
+{
+    return false;
+}
+
+bool SWindow::DescribeWindow(SDrawnState& state) const
+{
+    const SWindowFramework& framework = WindowFramework();
+    state.Add(this);
+    state.Add(m_bVisible);
+    if (!m_bVisible)
+        return true;
+    for (const int32_t side : {m_rcWindow.left, m_rcWindow.top, m_rcWindow.right, m_rcWindow.bottom})
+        state.Add(side);
+    state.Add(m_uStyle);
+    state.Add(m_sText);
+    state.Add(m_sCaption);
+    state.Add(m_uCaptionFormat);
+    state.Add(m_ptCaptionOffset.x);
+    state.Add(m_ptCaptionOffset.y);
+    state.Add(m_bDrawBackground);
+    state.Add(m_bStateFontSwitching);
+    state.Add(m_pFont);
+    for (const SFont* font : m_aStateFonts)
+        state.Add(font);
+    for (const SFont* font : m_aAuxiliaryFonts)
+        state.Add(font);
+    state.Add(m_pOwnImageDC.get());
+    state.Add(framework.focus == this);
+    state.Add(framework.hot == this);
+    state.Add(framework.capture == this);
+    state.Add(m_aResources.size());
+    for (const SResource* resource : m_aResources) {
+        state.Add(resource);
+        if (resource)
+            for (const int32_t side : {resource->GetRect().left, resource->GetRect().top, resource->GetRect().right,
+                                       resource->GetRect().bottom})
+                state.Add(side);
+    }
+    state.Add(m_aChildren.size());
+    return std::ranges::all_of(m_aChildren, [&state](const SWindow* child) { return child->DescribeDrawing(state); });
+}
+
 void SWindow::DrawChildren(SDC* target)
 {
     ForEachChild([target](SWindow& child) { child.Draw(target); });

@@ -17,6 +17,7 @@
 #include "core/resources/resource.h"
 #include "platform/window/key.h"
 #include "platform/window/message.h"
+#include "ui/windows/drawn_state.h"
 #include "ui/windows/framework.h"
 #include "ui/windows/held_resource.h"
 #include "ui/windows/notifications.h"
@@ -123,6 +124,9 @@ class SWindow : public SResource {
     virtual void PlayHoverSound() {}
     // Whether OnKeyDown passes a key on to the parent, which a modal loop asks beforehand.
     virtual bool PassesKeysUp() const { return IsEnabled(); }
+    // Adds to the sum all that the window's Draw and Update read, its children's too. False when it cannot
+    // tell, as a class that does not give its own answer cannot: it may draw what no field shows.
+    virtual bool DescribeDrawing(SDrawnState& state) const;
 
     // The tree ------------------------------------------------------------------------------------
 
@@ -247,6 +251,9 @@ protected:
     void NotifyParent(int code);
     void SetStyleBits(uint32_t bits, bool on) { m_uStyle = on ? m_uStyle | bits : m_uStyle & ~bits; }
     void DrawChildren(SDC* target);
+    // What SWindow's own fields give to the picture, and then the children's answers, as the classes that
+    // give an answer of their own call first. False when a child cannot tell.
+    bool DescribeWindow(SDrawnState& state) const;
     // The window record. Returns the version that it was stored with.
     int32_t SerializeWindow(SArchive& archive);
 

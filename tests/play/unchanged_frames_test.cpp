@@ -1,0 +1,174 @@
+// A pass whose picture would be the one that the window shows already draws nothing; whatever changes on
+// screen still shows at the next pass, as a whole new frame would draw it.
+#include "app/graphics/graphics.h"
+#include "app/hub/game_objects.h"
+#include "app/screens/screen_manager.h"
+#include "platform/surface/surface.h"
+#include "screens/hunter/create_player_screen.h"
+#include "screens/menus/main_menu_screen.h"
+#include "tests/support/host_events.h"
+#include "tests/support/running_game.h"
+#include "ui/controls/edit_box.h"
+#include "ui/windows/dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+std::vector<uint32_t> PixelsOf(const platform::Surface& picture)
+{
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < picture.GetSize().height; ++y)
+        for (int x = 0; x < picture.GetSize().width; ++x)
+            pixels.push_back(picture.ColorAt({x, y}) & platform::kColorBits);
+    return pixels;
+}
+
+class UnchangedFrames : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(game.Start());
+        game.MakeHunter();
+    }
+
+    int DrawnFrames() const { return Hub().GetGraphics().GetDrawnFrames(); }
+
+    // What the window shows against what a frame drawn from scratch at this moment shows. That frame is
+    // no skipped one, and neither is the pass after it: the passes that follow come back to rest.
+    void ExpectShowsAWholeFrame(std::string_view name)
+    {
+        const std::vector<uint32_t> shown = PixelsOf(game.Picture());
+        Hub().GetGraphics().RenderFrame();
+        EXPECT_TRUE(shown == PixelsOf(game.Picture())) << name;
+        game.Step(3);
+    }
+
+    // Without the figure, only the menu's own windows could change the picture.
+    void OpenStillMenu()
+    {
+        game.Open(SScreenId::MainMenu);
+        game.Wait(1000);
+        Hub().GetGraphics().SetWorldPass(false);
+        game.Step(3);
+    }
+
+    RunningGame game;
+};
+
+TEST_F(UnchangedFrames, AMenuAtRestDrawsOnlyWhenItsFigureMoves)
+{
+    game.Open(SScreenId::MainMenu);
+    game.Wait(1000);
+    const int before = DrawnFrames();
+    game.Step(60);
+    // The figure's picture changes some twenty times a second, the passes come sixty times.
+    EXPECT_LT(DrawnFrames() - before, 40);
+    EXPECT_GT(DrawnFrames() - before, 0);
+    ExpectShowsAWholeFrame("at rest");
+}
+
+TEST_F(UnchangedFrames, AStillMenuIsDrawnAnewOnlyNowAndThen)
+{
+    OpenStillMenu();
+    const int before = DrawnFrames();
+    game.Step(30);
+    EXPECT_LE(DrawnFrames() - before, 2);
+    ExpectShowsAWholeFrame("still");
+}
+
+TEST_F(UnchangedFrames, WhatChangesOnAMenuShowsAtOnce)
+{
+    OpenStillMenu();
+    const SRect button = game.Control(SMainMenuScreen::kTrophyRoom)->GetRect();
+    const std::vector<uint32_t> resting = PixelsOf(game.Picture());
+
+    host_events::MoveTo({(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+    game.Step(2);
+    EXPECT_FALSE(resting == PixelsOf(game.Picture()));
+    ExpectShowsAWholeFrame("hover");
+    game.Step(40);
+    ExpectShowsAWholeFrame("hover held, tip shown");
+
+    host_events::MoveTo({2, 2});
+    game.Step(2);
+    ExpectShowsAWholeFrame("left");
+
+    Hub().GetGraphics().SetWorldPass(true);
+    for (int step = 0; step < 6; ++step) {
+        const std::vector<uint32_t> before = PixelsOf(game.Picture());
+        game.Wait(100);
+        EXPECT_FALSE(before == PixelsOf(game.Picture())) << "the figure stood still";
+        ExpectShowsAWholeFrame("figure moving");
+    }
+}
+
+TEST_F(UnchangedFrames, WhatTheProgramChangesInAStillMenuShowsAtOnce)
+{
+    OpenStillMenu();
+    const struct {
+        const char* name;
+        std::function<void(SWindow&)> change;
+        int id;
+    } cases[] = {
+        {"button disabled", [](SWindow& window) { window.Enable(false); }, SMainMenuScreen::kTrophyRoom},
+        {"button moved",
+         [](SWindow& window) {
+             window.SetRect(window.GetRect().Moved({0, 40}));
+         },
+         SMainMenuScreen::kTrophyRoom},
+        {"heading written", [](SWindow& window) { window.SetText("Another text"); }, SMainMenuScreen::kSummaryHeading},
+        {"heading hidden", [](SWindow& window) { window.SetVisible(false); }, SMainMenuScreen::kSummaryHeading},
+    };
+    for (const auto& c : cases) {
+        SWindow* window = game.Control(c.id);
+        ASSERT_NE(window, nullptr) << c.name;
+        const std::vector<uint32_t> before = PixelsOf(game.Picture());
+        game.Do([&] { c.change(*window); });
+        game.Step(1);
+        EXPECT_FALSE(before == PixelsOf(game.Picture())) << c.name;
+        ExpectShowsAWholeFrame(c.name);
+    }
+}
+
+TEST_F(UnchangedFrames, ADialogOverAStillMenuLeavesNothingBehind)
+{
+    OpenStillMenu();
+    const std::vector<uint32_t> before = PixelsOf(game.Picture());
+    std::string text;
+    game.Do([&text] { Hub().GetGraphics().InputBox("Your name?", text, Hub().GetScreenManager().GetCurrentScreen()); });
+    ASSERT_NE(game.Dialog(), nullptr);
+    game.Type("Bo");
+    game.Step(3);
+    EXPECT_FALSE(before == PixelsOf(game.Picture()));
+    game.SavePng("still-menu-dialog");
+    game.Answer(kDialogOk);
+    game.Step(3);
+    EXPECT_EQ(text, "Bo");
+    game.SavePng("still-menu-after-dialog");
+    ExpectShowsAWholeFrame("dialog closed");
+}
+
+TEST_F(UnchangedFrames, TypingAndTheCaretShowAtOnce)
+{
+    game.Open(SScreenId::CreatePlayer);
+    game.Wait(1000);
+    auto* box = game.Control<SEditBox>(SCreatePlayerScreen::kNameBox);
+    ASSERT_NE(box, nullptr);
+    game.Click(SCreatePlayerScreen::kNameBox);
+    game.Step(2);
+    const std::vector<uint32_t> before = PixelsOf(game.Picture());
+    game.Type("Bo");
+    game.Step(2);
+    EXPECT_FALSE(before == PixelsOf(game.Picture()));
+    ExpectShowsAWholeFrame("typed");
+    for (int step = 0; step < 4; ++step) {
+        game.Wait(300);
+        ExpectShowsAWholeFrame("caret");
+    }
+}
+
+} // namespace
