@@ -51,9 +51,7 @@ constexpr AVRational kMicroseconds{1, 1'000'000};
 // The movie libraries bring along every codec and format that the host has, and loading them cost a start
 // more than all the rest of the program's libraries together. They are loaded when the first movie is opened.
 struct MovieLibraries {
-#define MOVIE_FUNCTION(name) decltype(&::name) name = nullptr;
-    MOVIE_FUNCTIONS(MOVIE_FUNCTION)
-#undef MOVIE_FUNCTION
+    HOST_FUNCTION_TABLE(MOVIE_FUNCTIONS)
 
     // Null when one of them is missing, or lacks a function; then no movie can be decoded.
     static const MovieLibraries* Load();
@@ -71,17 +69,7 @@ const MovieLibraries* MovieLibraries::Load()
         OpenLibrary("swscale", LIBSWSCALE_VERSION_MAJOR),   OpenLibrary("avcodec", LIBAVCODEC_VERSION_MAJOR),
         OpenLibrary("avformat", LIBAVFORMAT_VERSION_MAJOR),
     };
-    static const MovieLibraries* const loaded = []() -> const MovieLibraries* {
-        if (!AreLoaded(modules, "movies"))
-            return nullptr;
-        static MovieLibraries libraries;
-        bool complete = true;
-#define MOVIE_FUNCTION(name) complete = FindIn(modules, libraries.name, #name, "movies") && complete;
-        MOVIE_FUNCTIONS(MOVIE_FUNCTION)
-#undef MOVIE_FUNCTION
-        return complete ? &libraries : nullptr;
-    }();
-    return loaded;
+    return LoadFunctions<MovieLibraries>(modules, "movies");
 }
 
 #undef MOVIE_FUNCTIONS

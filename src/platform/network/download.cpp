@@ -44,27 +44,14 @@ std::map<std::string, int, std::less<>> g_loopbackPorts;
 // The transfer library brings along a few dozen others, for protocols and logins that a start never needs.
 // It is loaded when the first download is asked for.
 struct CurlLibrary {
-#define CURL_FUNCTION(name) decltype(&::name) name = nullptr;
-    CURL_FUNCTIONS(CURL_FUNCTION)
-#undef CURL_FUNCTION
+    HOST_FUNCTION_TABLE(CURL_FUNCTIONS)
 };
 
 // Null when it is missing, or lacks a function.
 const CurlLibrary* LoadCurl()
 {
     static const Module module(Module::OfTheHost{"libcurl.so.4"});
-    static const CurlLibrary* const loaded = []() -> const CurlLibrary* {
-        const std::span<const Module> modules(&module, 1);
-        if (!AreLoaded(modules, "downloads"))
-            return nullptr;
-        static CurlLibrary library;
-        bool complete = true;
-#define CURL_FUNCTION(name) complete = FindIn(modules, library.name, #name, "downloads") && complete;
-        CURL_FUNCTIONS(CURL_FUNCTION)
-#undef CURL_FUNCTION
-        return complete ? &library : nullptr;
-    }();
-    return loaded;
+    return LoadFunctions<CurlLibrary>(std::span(&module, 1), "downloads");
 }
 
 #undef CURL_FUNCTIONS

@@ -59,4 +59,31 @@ bool FindIn(std::span<const Module> modules, Function*& function, const char* na
     return function != nullptr;
 }
 
+// A table of functions that the host's libraries supply, filled once: null when one of the libraries did not
+// load or none has one of the functions. The table's FindAll looks each of them up with FindIn.
+template <class Table>
+const Table* LoadFunctions(std::span<const Module> modules, std::string_view feature)
+{
+    static const Table* const loaded = [&]() -> const Table* {
+        if (!AreLoaded(modules, feature))
+            return nullptr;
+        static Table table;
+        return table.FindAll(modules, feature) ? &table : nullptr;
+    }();
+    return loaded;
+}
+
 } // namespace platform
+
+// Inside a table's struct: a pointer for each function that LIST names (LIST(F) is F(name) F(name) ...), each
+// of the type of the function declared by the library's header, and the FindAll that LoadFunctions calls.
+#define HOST_FUNCTION_TABLE(LIST)                                                                                      \
+    LIST(HOST_FUNCTION_POINTER)                                                                                        \
+    bool FindAll(std::span<const ::platform::Module> modules, std::string_view feature)                                \
+    {                                                                                                                  \
+        bool complete = true;                                                                                          \
+        LIST(HOST_FUNCTION_LOOKUP)                                                                                     \
+        return complete;                                                                                               \
+    }
+#define HOST_FUNCTION_POINTER(name) decltype(&::name) name = nullptr;
+#define HOST_FUNCTION_LOOKUP(name) complete = ::platform::FindIn(modules, name, #name, feature) && complete;

@@ -51,26 +51,14 @@ constexpr size_t kLengthDigits = 10;
 // Only a patch needs the cryptography library, and loaded at start its relocations alone took more than a
 // megabyte. It is loaded when the first signature is checked.
 struct CryptoLibrary {
-#define CRYPTO_FUNCTION(name) decltype(&::name) name = nullptr;
-    CRYPTO_FUNCTIONS(CRYPTO_FUNCTION)
-#undef CRYPTO_FUNCTION
+    HOST_FUNCTION_TABLE(CRYPTO_FUNCTIONS)
 };
 
 // Null when it is missing, or lacks a function; then nothing verifies.
 const CryptoLibrary* LoadCrypto()
 {
     static const Module module(Module::OfTheHost{"libcrypto.so.3"});
-    static const CryptoLibrary* const loaded = [] {
-        static CryptoLibrary library;
-        bool complete = true;
-#define CRYPTO_FUNCTION(name)                                                                                          \
-    library.name = module.Find<std::remove_pointer_t<decltype(library.name)>>(#name);                                  \
-    complete = complete && library.name;
-        CRYPTO_FUNCTIONS(CRYPTO_FUNCTION)
-#undef CRYPTO_FUNCTION
-        return complete ? &library : nullptr;
-    }();
-    return loaded;
+    return LoadFunctions<CryptoLibrary>(std::span(&module, 1), "signatures");
 }
 
 #undef CRYPTO_FUNCTIONS
