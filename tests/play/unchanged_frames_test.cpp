@@ -3,6 +3,7 @@
 #include "app/graphics/graphics.h"
 #include "app/hub/game_objects.h"
 #include "app/screens/screen_manager.h"
+#include "platform/gpu/diagnostics.h"
 #include "platform/surface/surface.h"
 #include "screens/hunter/create_player_screen.h"
 #include "screens/menus/main_menu_screen.h"
@@ -69,6 +70,67 @@ TEST_F(UnchangedFrames, AMenuAtRestDrawsOnlyWhenItsFigureMoves)
     EXPECT_LT(DrawnFrames() - before, 40);
     EXPECT_GT(DrawnFrames() - before, 0);
     ExpectShowsAWholeFrame("at rest");
+}
+
+// Where only the figure or the cursor moved, a pass draws, sends and presents only where they can have drawn.
+TEST_F(UnchangedFrames, AFigureOrACursorThatMovesRedrawsOnlyWhereItCanHaveDrawn)
+{
+    game.Open(SScreenId::MainMenu);
+    game.Wait(1000);
+    const SGraphics& graphics = Hub().GetGraphics();
+    const uint64_t whole = static_cast<uint64_t>(game.Picture().GetSize().width) * game.Picture().GetSize().height;
+    const struct {
+        const char* name;
+        std::function<void(int)> move;
+    } cases[] = {
+        {"figure moving", [](int) {}},
+        {"cursor moving",
+         [](int step) {
+             host_events::MoveTo({250 + 3 * step, 8 + step});
+         }},
+    };
+    for (const auto& c : cases) {
+        if (std::string_view(c.name) == "cursor moving") {
+            Hub().GetGraphics().SetWorldPass(false);
+            game.Step(3);
+        }
+        const int drawn = DrawnFrames(), inside = graphics.GetFramesDrawnInside(),
+                  twice = graphics.GetFramesDrawnTwice();
+        platform::ResetGpuCounters();
+        for (int step = 0; step < 30; ++step) {
+            c.move(step);
+            game.Step();
+        }
+        const platform::GpuCounters& counters = platform::GetGpuCounters();
+        const int frames = DrawnFrames() - drawn;
+        ASSERT_GT(frames, 2) << c.name;
+        // The whole picture now and then, and only the changed part at the other frames.
+        EXPECT_GE(graphics.GetFramesDrawnInside() - inside, frames - 2) << c.name;
+        EXPECT_EQ(graphics.GetFramesDrawnTwice() - twice, 0) << c.name;
+        EXPECT_LT(counters.picturePixelsSent, frames * whole / 2) << c.name;
+        EXPECT_LT(counters.surfaceUploadPixels, frames * whole / 2) << c.name;
+        ExpectShowsAWholeFrame(c.name);
+    }
+}
+
+// A tip is drawn after the figure, and over it where they meet: while it shows, the figure's whole view is drawn
+// again with the figure.
+TEST_F(UnchangedFrames, ATipOverAMovingFigureStaysAsAWholeFrameDrawsIt)
+{
+    game.Open(SScreenId::MainMenu);
+    game.Wait(1000);
+    const SRect button = game.Control(SMainMenuScreen::kTrophyRoom)->GetRect();
+    host_events::MoveTo({(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+    game.Wait(1500);
+    game.SavePng("moving-figure-tip");
+    int moved = 0;
+    for (int step = 0; step < 10; ++step) {
+        const std::vector<uint32_t> before = PixelsOf(game.Picture());
+        game.Wait(100);
+        moved += before != PixelsOf(game.Picture());
+        ExpectShowsAWholeFrame("tip over the figure");
+    }
+    EXPECT_GT(moved, 0) << "the figure stood still";
 }
 
 TEST_F(UnchangedFrames, AStillMenuIsDrawnAnewOnlyNowAndThen)

@@ -61,6 +61,11 @@ void SDisplaySurfaces::ResetBackClipList()
     m_BackClipper.SetClipList(GetBack());
 }
 
+void SDisplaySurfaces::ClipBack(const SRect& area)
+{
+    m_BackClipper.SetClipRects(GetBack(), std::span(&area, 1));
+}
+
 void SDisplaySurfaces::Release()
 {
     for (SDXSurface* surface : {&m_Back, &m_Primary, &m_Atlas, m_pBackground.get()})

@@ -27,6 +27,8 @@ public:
     void Present(const SRect& windowRect);
     void Clear(bool alsoBack);
     void ResetBackClipList();
+    // Until ResetBackClipList: blits and fills on the back surface change nothing outside the area.
+    void ClipBack(const SRect& area);
 
 private:
     bool CreateBackSurface(SDXDraw& display, SSize size);

@@ -8,6 +8,7 @@
 #include "app/graphics/console_layouts.h"
 #include "app/graphics/display_surfaces.h"
 #include "app/graphics/display_users.h"
+#include "app/graphics/frame_parts.h"
 #include "app/graphics/surface_registry.h"
 #include "app/graphics/world_pass_cache.h"
 #include "core/resources/catalog.h"
@@ -102,6 +103,10 @@ class SGraphics final : public SDXDraw, public SSurfaceDCHost {
     bool RenderChangedFrame();
     // How many frames have been drawn so far.
     int GetDrawnFrames() const { return m_nDrawnFrames; }
+    // Of those, the ones drawn inside the area where their picture had changed, and the ones among them that
+    // had to be drawn whole after all.
+    int GetFramesDrawnInside() const { return m_nFramesDrawnInside; }
+    int GetFramesDrawnTwice() const { return m_nFramesDrawnTwice; }
     // What a modal dialog shows beneath itself. Nothing without a cursor.
     void RenderWithoutCursor();
     // Draws and presents the renderer's session alone.
@@ -170,9 +175,14 @@ private:
 
     bool PrepareDisplay();
     // What the next frame's picture depends on, summed up; none when something in it cannot tell.
-    std::optional<uint64_t> DescribeFrame();
+    std::optional<SFrameParts> DescribeFrame();
     void RestoreLostSurfaces();
     void DrawFrame();
+    // The frame drawn over the last one, only where it changed: elsewhere the last picture is this one's.
+    // False, having drawn nothing, when the back surface holds more than the last frame.
+    bool DrawFrameInside(const SFrameChange& change, const SRect& cursorArea);
+    // The windows' second pass, noting whether it drew anything.
+    void UpdateWindows();
     void DrawWorldPass();
     void DrawDiagnostics();
 
@@ -199,8 +209,13 @@ private:
     std::unique_ptr<SCursor> m_pCursor;
     bool m_bCursorEnabled = true;
     // Of the last frame that RenderChangedFrame drew; none after any other drawing.
-    std::optional<uint64_t> m_oShownFrame;
-    uint64_t m_uShownPicture = 0; // the count of pictures sent to the window, after that frame
+    std::optional<SFrameParts> m_oShownFrame;
+    SRect m_rWorldPassDrawn;           // where the back surface holds what the world pass drew
+    SRect m_rLastWorldPass;            // what the last pass that was drawn and not taken again changed
+    bool m_bDrawnOverWorldPass = true; // whether the windows' second pass drew anything after it
+    uint64_t m_uShownPicture = 0;      // the count of pictures sent to the window, after that frame
     int m_nFramesSkipped = 0;
     int m_nDrawnFrames = 0;
+    int m_nFramesDrawnInside = 0;
+    int m_nFramesDrawnTwice = 0;
 };

@@ -36,6 +36,12 @@ platform::Rect ReachOfWorldPass(SParser& renderer)
     return device->Scissor() ? viewport.Intersection(*device->Scissor()) : viewport;
 }
 
+// Whether all that changed lies inside the area.
+bool KeptTo(const platform::Rect& area, const platform::Rect& changed)
+{
+    return changed.IsEmpty() || area.Contains(changed);
+}
+
 // A picture that did not change is drawn anew all the same now and then, so that whatever a description
 // missed shows at the latest after this many passes.
 constexpr int kMostFramesSkipped = 15;
@@ -57,12 +63,21 @@ bool SGraphics::RenderChangedFrame()
     SLayout::DeletePending();
     bool drawn = false;
     if (m_bDeviceReady && PrepareDisplay()) {
-        const std::optional<uint64_t> frame = DescribeFrame();
+        const std::optional<SFrameParts> frame = DescribeFrame();
         // A picture that anybody else put into the window since, a modal dialog's say, counts as a change.
         const bool shown = platform::GetGpuCounters().picturesSent == m_uShownPicture;
-        drawn = !frame || frame != m_oShownFrame || !shown || ++m_nFramesSkipped >= kMostFramesSkipped;
+        const bool renewed = ++m_nFramesSkipped >= kMostFramesSkipped;
+        drawn = !frame || frame != m_oShownFrame || !shown || renewed;
         if (drawn) {
-            DrawFrame();
+            // What a description could have missed is drawn whole now and then, and so is anything after
+            // drawing of another kind.
+            const SRect bounds = GetBackSurface() ? GetBackSurface()->GetBounds() : SRect{};
+            const bool partly = frame && m_oShownFrame && shown && !renewed;
+            const SFrameChange change =
+                partly ? ChangeBetween(*m_oShownFrame, *frame, m_rWorldPassDrawn, m_bDrawnOverWorldPass, bounds)
+                       : SFrameChange{bounds, true};
+            if (change.area == bounds || !DrawFrameInside(change, frame->cursorArea))
+                DrawFrame();
             m_oShownFrame = frame;
             m_uShownPicture = platform::GetGpuCounters().picturesSent;
             m_nFramesSkipped = 0;
@@ -76,51 +91,55 @@ bool SGraphics::RenderChangedFrame()
     return drawn;
 }
 
-std::optional<uint64_t> SGraphics::DescribeFrame()
+std::optional<SFrameParts> SGraphics::DescribeFrame()
 {
     SGameObjects& hub = Hub();
     const SAppSwitches& switches = hub.GetSwitches();
     if (!m_pScreenWindow || switches.fps || switches.input || switches.soundInfo)
         return std::nullopt;
-    SDrawnState state;
-    state.Add(m_pScreenWindow);
-    state.Add(GetBackSurface());
-    state.Add(GetGlobalFont());
-    state.Add(m_rcWindow.left);
-    state.Add(m_rcWindow.top);
-    state.Add(m_rcWindow.right);
-    state.Add(m_rcWindow.bottom);
-    if (!m_pScreenWindow->DescribeDrawing(state))
+    SDrawnState windows;
+    windows.Add(m_pScreenWindow);
+    windows.Add(GetBackSurface());
+    windows.Add(GetGlobalFont());
+    windows.Add(m_rcWindow.left);
+    windows.Add(m_rcWindow.top);
+    windows.Add(m_rcWindow.right);
+    windows.Add(m_rcWindow.bottom);
+    if (!m_pScreenWindow->DescribeDrawing(windows))
         return std::nullopt;
 
+    SFrameParts parts;
     SParser* renderer = hub.GetRenderer();
     const bool worldPass = m_bWorldPass && renderer && renderer->IsReady();
-    state.Add(worldPass);
+    windows.Add(worldPass);
     if (worldPass) {
         const auto* screen = dynamic_cast<const S3DViewScreen*>(m_pScreenWindow);
-        const uint64_t scene = screen ? screen->DescribeWorldPass() : 0;
-        if (scene == 0)
+        parts.scene = screen ? screen->DescribeWorldPass() : 0;
+        if (parts.scene == 0)
             return std::nullopt;
-        const platform::Rect reach = ReachOfWorldPass(*renderer);
-        for (const int side : {reach.left, reach.top, reach.right, reach.bottom})
-            state.Add(side);
-        state.Add(scene);
+        parts.reach = ReachOfWorldPass(*renderer);
     }
 
-    state.Add(m_pCursor.get());
-    state.Add(m_bCursorEnabled);
+    windows.Add(m_pCursor.get());
+    windows.Add(m_bCursorEnabled);
     if (m_pCursor) {
         // A cursor of several frames steps through them as it is drawn.
         if (m_pCursor->GetFrameCount() > 1)
             return std::nullopt;
         const SPoint at = hub.GetInput().GetPointerPosition();
-        state.Add(at.x);
-        state.Add(at.y);
-        state.Add(hub.GetInput().HoldsPointer());
-        state.Add(m_pCursor->GetCurrentFrame());
-        state.Add(m_pCursor->GetCurrentFrameIndex());
+        const bool held = hub.GetInput().HoldsPointer();
+        SDrawnState cursor;
+        cursor.Add(at.x);
+        cursor.Add(at.y);
+        cursor.Add(held);
+        cursor.Add(m_pCursor->GetCurrentFrame());
+        cursor.Add(m_pCursor->GetCurrentFrameIndex());
+        parts.cursor = cursor.Sum();
+        if (const SFrame* image = m_pCursor->GetCurrentFrame(); image && m_bCursorEnabled && !held)
+            parts.cursorArea = SRect::At(at - image->GetHotSpot(), image->GetArea().GetSize());
     }
-    return state.Sum();
+    parts.windows = windows.Sum();
+    return parts;
 }
 
 // False when this frame cannot be drawn.
@@ -164,34 +183,91 @@ void SGraphics::DrawFrame()
     if (m_pScreenWindow)
         m_pScreenWindow->Draw(&m_FrameDC);
     DrawWorldPass();
-    if (m_pScreenWindow)
-        m_pScreenWindow->Update(&m_FrameDC);
+    UpdateWindows();
     DrawCursor(false);
     DrawDiagnostics();
     Present();
 }
 
+bool SGraphics::DrawFrameInside(const SFrameChange& change, const SRect& cursorArea)
+{
+    SDXSurface* surface = GetBackSurface();
+    const auto* back = dynamic_cast<const platform::BackSurface*>(surface ? surface->GetPixels() : nullptr);
+    if (!back || !back->ChangedSincePresent().IsEmpty())
+        return false;
+    // The change counted on this, as the pass before drew.
+    const bool drawnOverBefore = m_bDrawnOverWorldPass;
+    ++m_nDrawnFrames;
+    ++m_nFramesDrawnInside;
+    m_FrameDC.SetSurface(surface);
+    const SFontSelection font(m_FrameDC, GetGlobalFont());
+    // Every window draws, and what falls outside the area is left alone.
+    m_Surfaces.ClipBack(change.area);
+    if (m_pScreenWindow)
+        m_pScreenWindow->Draw(&m_FrameDC);
+    const bool drawnInside = KeptTo(change.area, back->ChangedSincePresent());
+    SRect area = change.area;
+    if (drawnInside && change.worldPass) {
+        DrawWorldPass();
+        area = area.Union(m_rWorldPassDrawn);
+    }
+    // The cursor comes last, over whatever changed under it.
+    if (!area.Intersection(cursorArea).IsEmpty())
+        area = area.Union(cursorArea);
+    m_Surfaces.ClipBack(area);
+    UpdateWindows();
+    DrawCursor(false);
+    m_Surfaces.ResetBackClipList();
+    if (!drawnInside || !KeptTo(area, back->ChangedSincePresent()) || (m_bDrawnOverWorldPass && !drawnOverBefore)) {
+        // Something drew past the clip, or over the pass where that was not expected: the frame is drawn
+        // whole, which takes what went before.
+        --m_nDrawnFrames;
+        ++m_nFramesDrawnTwice;
+        DrawFrame();
+        return true;
+    }
+    Present();
+    return true;
+}
+
+void SGraphics::UpdateWindows()
+{
+    const auto* back =
+        GetBackSurface() ? dynamic_cast<const platform::BackSurface*>(GetBackSurface()->GetPixels()) : nullptr;
+    const uint64_t changes = back ? back->ChangeCount() : 0;
+    if (m_pScreenWindow)
+        m_pScreenWindow->Update(&m_FrameDC);
+    m_bDrawnOverWorldPass = !back || back->ChangeCount() != changes;
+}
+
 void SGraphics::DrawWorldPass()
 {
     SParser* renderer = Hub().GetRenderer();
-    if (!m_bWorldPass || !renderer || !renderer->IsReady())
+    if (!m_bWorldPass || !renderer || !renderer->IsReady()) {
+        m_rWorldPassDrawn = {};
         return;
+    }
     // While the screen's scene and what lies beneath it stay as they were, the last picture serves.
     const auto* screen = dynamic_cast<const S3DViewScreen*>(m_pScreenWindow);
     const platform::Rect reach = ReachOfWorldPass(*renderer);
     m_WorldPassCache.SetScene(m_pScreenWindow, screen ? screen->DescribeWorldPass() : 0, reach);
     platform::Surface* back = GetBackSurface() ? GetBackSurface()->GetPixels() : nullptr;
-    if (back && m_WorldPassCache.Reuse(*back))
+    // The picture taken again is the one that the last pass drew, and covers what that covered.
+    if (back && m_WorldPassCache.Reuse(*back)) {
+        m_rWorldPassDrawn = m_rLastWorldPass;
         return;
+    }
     if (back)
         m_WorldPassCache.KeepBackground(*back);
     if (const SRenderPass pass{*renderer, Hub().GetGameLibrary()})
         renderer->RenderFrame();
-    if (back && ReachOfWorldPass(*renderer) == reach) {
-        // What the pass drew is newer on one side than on the other, as nothing has fetched it since.
-        const auto* drawn = dynamic_cast<const platform::BackSurface*>(back);
+    // What the pass drew is newer on one side than on the other, as nothing has fetched it since.
+    const auto* drawn = dynamic_cast<const platform::BackSurface*>(back);
+    const platform::Rect after = ReachOfWorldPass(*renderer);
+    m_rLastWorldPass = drawn ? drawn->UnsyncedArea().Intersection(reach.Union(after)) : reach.Union(after);
+    m_rWorldPassDrawn = m_rLastWorldPass;
+    if (back && after == reach)
         m_WorldPassCache.KeepResult(*back, drawn ? drawn->UnsyncedArea() : reach);
-    }
 }
 
 void SGraphics::DrawDiagnostics()

@@ -32,7 +32,7 @@ std::span<const DepthFormat> DepthFormats()
     return kFormats;
 }
 
-BackSurface::BackSurface(Size size) : Surface(size), m_rNewerInMemory(Bounds()) {}
+BackSurface::BackSurface(Size size) : Surface(size), m_rNewerInMemory(Bounds()), m_rChangedSincePresent(Bounds()) {}
 
 BackSurface::~BackSurface()
 {
@@ -108,6 +108,8 @@ bool BackSurface::BindFramebuffer(GlContext& context, const Rect& area, Access a
     if (access != Access::Read) {
         m_rNewerInMemory = {};
         m_rNewerInFramebuffer = m_rNewerInFramebuffer.Union(area);
+        m_rChangedSincePresent = m_rChangedSincePresent.Union(area);
+        ++m_nChanges;
     }
     context.BindFramebuffer(m_nFramebuffer);
     return true;
@@ -128,6 +130,8 @@ void BackSurface::BeforeAccess(const Rect& area, Access access)
     if (access != Access::Read) {
         m_rNewerInFramebuffer = {};
         m_rNewerInMemory = m_rNewerInMemory.Union(area);
+        m_rChangedSincePresent = m_rChangedSincePresent.Union(area);
+        ++m_nChanges;
     }
 }
 
@@ -136,6 +140,7 @@ void BackSurface::Upload(GlContext& context)
     const Rect area = std::exchange(m_rNewerInMemory, {});
     context.WriteTexture(m_nColorTexture, 0, area.TopLeft(), RawPixels().Section(area).AsConst());
     ++Counters().surfaceUploads;
+    Counters().surfaceUploadPixels += static_cast<uint64_t>(area.Width()) * static_cast<uint64_t>(area.Height());
 }
 
 void BackSurface::ReadBack()

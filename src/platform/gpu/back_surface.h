@@ -31,6 +31,13 @@ public:
     // Where one copy is ahead of the other: what was drawn, on either side, since both last held the same pixels.
     Rect UnsyncedArea() const { return m_rNewerInMemory.Union(m_rNewerInFramebuffer); }
 
+    // For this folder only: what changed, on either side, since presenting last took the picture, and the
+    // mark that presenting took it. The presenter keeps a copy and sends it only what changed.
+    Rect ChangedSincePresent() const { return m_rChangedSincePresent; }
+    void MarkPresented() const { m_rChangedSincePresent = {}; }
+    // Goes up at each access that may change pixels, so that a caller can tell whether a step drew anything.
+    uint64_t ChangeCount() const { return m_nChanges; }
+
     // For this folder only: binds the framebuffer with its pixels made current, for that kind of
     // access to the area. False when it cannot be made.
     bool BindFramebuffer(GlContext& context, const Rect& area, Access access);
@@ -46,6 +53,9 @@ private:
     // Where one copy is ahead of the other. At least one of the two is always empty.
     Rect m_rNewerInMemory;
     Rect m_rNewerInFramebuffer;
+    // Bookkeeping for the presenter, which sees the surface as a constant picture.
+    mutable Rect m_rChangedSincePresent;
+    uint64_t m_nChanges = 0;
 
     uint32_t m_nFramebuffer = 0;
     uint32_t m_nColorTexture = 0;

@@ -14,9 +14,11 @@ struct GpuCounters {
     uint64_t surfaceUploads = 0;   // a back surface's pixels on their way to the 3D device
     uint64_t readBacks = 0;        // and on their way back
     uint64_t readBackPixels = 0;
+    uint64_t surfaceUploadPixels = 0;
     uint64_t shadersBuilt = 0;
     uint64_t presents = 0;
-    uint64_t picturesSent = 0; // of those, the ones whose picture had changed and went to the window
+    uint64_t picturesSent = 0;      // of those, the ones whose picture had changed and went to the window
+    uint64_t picturePixelsSent = 0; // of those pictures, the pixels that had changed since the one before
     // On the wall clock: mostly the wait for the rasteriser to finish what was drawn before.
     uint64_t readBackMicroseconds = 0;
     uint64_t presentMicroseconds = 0;

@@ -79,12 +79,18 @@ public:
     bool IsShowing(const Surface& picture, const Window& window);
     // For a pass that presents the kept picture again: whether the window needs it sent.
     bool IsRenewalDue(const Window& window);
+    // Sends the copy what it lacks of the picture.
     void Take(const Surface& picture);
-    void KeepShownBytes(const ConstPixelView& pixels);
+    // For a picture that the copy holds already, as Take leaves it.
+    static void MarkShown(const Surface& picture);
     bool Show(Window& window);
     const Surface& Picture();
 
 private:
+    // All of the picture, unless the copy holds what this same back surface showed last: then only what
+    // changed on it since.
+    Rect LackingArea(const Surface& picture) const;
+    void KeepShownBytes(const Surface& picture, Rect area);
     GLuint PrepareProgram();
     void BindRamp();
     bool CanCopyToWindow();
@@ -101,6 +107,8 @@ private:
     GammaRamp m_aSentRamp = kIdentityRamp;
     std::unique_ptr<Surface> m_pPicture;
     bool m_bPictureInMemory = false;
+    const Surface* m_pTaken = nullptr; // only compared
+    bool m_bTextureCurrent = false;    // whether the texture holds all of that picture
     // Of the last picture that came from memory, with where it went; empty after one from the device.
     std::vector<uint8_t> m_aShownBytes;
     GammaRamp m_shownRamp = kIdentityRamp;
@@ -119,14 +127,33 @@ bool Presenter::IsShowing(const Surface& picture, const Window& window)
         m_iPassesUnsent = 0;
         return false;
     }
-    const ConstPixelView pixels = picture.Read();
     const size_t rowBytes = static_cast<size_t>(picture.Pitch());
     if (m_aShownBytes.size() != rowBytes * picture.Height())
         return false;
-    for (int y = 0; y < picture.Height(); ++y)
-        if (std::memcmp(pixels.Row(y), m_aShownBytes.data() + y * rowBytes, rowBytes) != 0)
+    const Rect compared = LackingArea(picture);
+    if (compared.IsEmpty())
+        return true;
+    const ConstPixelView pixels = picture.Read(compared);
+    const size_t offset = static_cast<size_t>(compared.left) * BytesPerPixel(picture.Format());
+    const size_t bytes = static_cast<size_t>(pixels.size.width) * BytesPerPixel(picture.Format());
+    for (int y = 0; y < pixels.size.height; ++y)
+        if (std::memcmp(pixels.Row(y), m_aShownBytes.data() + (compared.top + y) * rowBytes + offset, bytes) != 0)
             return false;
     return true;
+}
+
+Rect Presenter::LackingArea(const Surface& picture) const
+{
+    const auto* back = dynamic_cast<const BackSurface*>(&picture);
+    if (back && back == m_pTaken && m_bTextureCurrent && m_pPicture && m_pPicture->GetSize() == picture.GetSize())
+        return back->ChangedSincePresent().Intersection(picture.Bounds());
+    return picture.Bounds();
+}
+
+void Presenter::MarkShown(const Surface& picture)
+{
+    if (const auto* back = dynamic_cast<const BackSurface*>(&picture))
+        back->MarkPresented();
 }
 
 bool Presenter::IsRenewalDue(const Window& window)
@@ -141,37 +168,58 @@ bool Presenter::IsRenewalDue(const Window& window)
 
 void Presenter::Take(const Surface& picture)
 {
+    Rect area = LackingArea(picture);
     if (!m_pPicture || m_pPicture->GetSize() != picture.GetSize()) {
         m_pPicture = std::make_unique<Surface>(picture.GetSize());
         m_context.DeleteTexture(m_nPictureTexture);
         m_nPictureTexture = m_context.CreateTexture(picture.GetSize());
+        area = picture.Bounds();
     }
 
+    m_pTaken = &picture;
+    m_bTextureCurrent = false;
     m_bPictureInMemory = false;
-    m_aShownBytes.clear();
-    if (AreDrawsDiscarded())
+    if (AreDrawsDiscarded()) {
+        m_aShownBytes.clear();
         return;
+    }
+    MarkShown(picture);
     const auto* back = dynamic_cast<const BackSurface*>(&picture);
     if (back && back->BindFramebufferIfNewer(m_context)) {
-        m_context.EditTexture(m_nPictureTexture);
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, picture.Width(), picture.Height());
+        m_aShownBytes.clear();
+        if (!area.IsEmpty()) {
+            m_context.EditTexture(m_nPictureTexture);
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, area.left, area.top, area.left, area.top, area.Width(),
+                                area.Height());
+        }
     } else if (picture.Format() == kDisplayFormat) {
-        const ConstPixelView pixels = picture.Read();
-        m_context.WriteTexture(m_nPictureTexture, 0, {}, pixels);
-        KeepShownBytes(pixels);
-        return;
+        KeepShownBytes(picture, area);
+        if (!area.IsEmpty())
+            m_context.WriteTexture(m_nPictureTexture, 0, area.TopLeft(), picture.Read(area));
     } else {
+        m_aShownBytes.clear();
+        area = picture.Bounds();
         m_pPicture->Blit(picture, Point{});
         m_context.WriteTexture(m_nPictureTexture, 0, {}, m_pPicture->Read());
     }
+    m_bTextureCurrent = true;
+    Counters().picturePixelsSent += static_cast<uint64_t>(area.Width()) * static_cast<uint64_t>(area.Height());
 }
 
-void Presenter::KeepShownBytes(const ConstPixelView& pixels)
+void Presenter::KeepShownBytes(const Surface& picture, Rect area)
 {
-    const size_t rowBytes = static_cast<size_t>(pixels.size.width) * BytesPerPixel(pixels.format);
-    m_aShownBytes.resize(rowBytes * pixels.size.height);
+    const size_t rowBytes = static_cast<size_t>(picture.Pitch());
+    if (m_aShownBytes.size() != rowBytes * picture.Height()) {
+        m_aShownBytes.resize(rowBytes * picture.Height());
+        area = picture.Bounds();
+    }
+    if (area.IsEmpty())
+        return;
+    const ConstPixelView pixels = picture.Read(area);
+    const size_t offset = static_cast<size_t>(area.left) * BytesPerPixel(picture.Format());
+    const size_t bytes = static_cast<size_t>(pixels.size.width) * BytesPerPixel(picture.Format());
     for (int y = 0; y < pixels.size.height; ++y)
-        std::memcpy(m_aShownBytes.data() + y * rowBytes, pixels.Row(y), rowBytes);
+        std::memcpy(m_aShownBytes.data() + (area.top + y) * rowBytes + offset, pixels.Row(y), bytes);
 }
 
 void Presenter::BindRamp()
@@ -292,6 +340,7 @@ bool Present(const Surface& picture)
     const WallTimer timer(Counters().presentMicroseconds);
     ++Counters().presents;
     if (Window& window = *Window::Main(); presenter->IsShowing(picture, window)) {
+        Presenter::MarkShown(picture);
         window.WaitForNextPicture();
         return true;
     }

@@ -242,9 +242,10 @@ void Surface::AlphaBlend(const Surface& source, Point to, const Rect& from)
     const Rect area = map.Trimmed(placed.Intersection(Bounds()), source.GetSize());
     if (area.IsEmpty())
         return;
-    const Rect shown = map.SourceOf(area);
-    const BlitSource pixels(source, shown, &source == this);
-    BlendPixels(pixels.Section(shown), Lock(area, Access::Modify));
+    const BlitSource pixels(source, map.SourceOf(area), &source == this);
+    ForEachClippedArea(area, [&](const Rect& piece) {
+        BlendPixels(pixels.Section(map.SourceOf(piece)), Lock(piece, Access::Modify));
+    });
 }
 
 void Surface::Write(const ConstPixelView& pixels, Point to)

@@ -67,7 +67,7 @@ public:
     const Palette* GetPalette() const { return m_pPalette.get(); }
     void SetPalette(const Palette& palette);
 
-    // Fill and Blit change only what lies inside these rectangles, which their owner may change at any
+    // Fill, Blit and AlphaBlend change only what lies inside these rectangles, which their owner may change at any
     // time. Without a list, or with an empty one, they change anything.
     void SetClipList(std::shared_ptr<const std::vector<Rect>> rects) { m_pClipList = std::move(rects); }
 

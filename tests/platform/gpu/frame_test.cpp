@@ -173,6 +173,40 @@ TEST_F(Frame, APictureIsSentToTheWindowOnlyWhenItHasChangedOrNowAndThen)
     EXPECT_GE(sent(60), 2u) << "renewed now and then";
 }
 
+// The window's copy of a back surface is sent only what changed on it, however it changed; any other picture
+// in between is sent whole, and so is the back surface after it.
+TEST_F(Frame, OnlyWhatChangedOnTheBackSurfaceIsSentAgain)
+{
+    const auto sentPixels = [&](const Surface& picture) {
+        ResetGpuCounters();
+        Present(picture);
+        return GetGpuCounters().picturePixelsSent;
+    };
+    const auto showsTarget = [&] {
+        for (int i = 0; i < kSide * kSide; ++i)
+            if (LastPresentedPicture()->ColorAt({i % kSide, i / kSide}) != target.ColorAt({i % kSide, i / kSide}))
+                return false;
+        return true;
+    };
+    target.Fill(kBlue);
+    EXPECT_EQ(sentPixels(target), uint64_t{kSide * kSide});
+    target.Fill({3, 3, 8, 8}, kRed);
+    target.Fill({5, 10, 6, 11}, kGreen);
+    EXPECT_EQ(sentPixels(target), 5u * 8u) << "the box around both";
+    EXPECT_TRUE(showsTarget());
+
+    device->SetViewport({4, 4, 12, 12});
+    Draw(FullQuad(kGreen));
+    EXPECT_EQ(sentPixels(target), 8u * 8u) << "drawn by the device";
+    EXPECT_TRUE(showsTarget());
+
+    Surface other({kSide, kSide});
+    EXPECT_EQ(sentPixels(other), uint64_t{kSide * kSide});
+    target.Fill({0, 0, 1, 1}, kRed);
+    EXPECT_EQ(sentPixels(target), uint64_t{kSide * kSide}) << "after another picture";
+    EXPECT_TRUE(showsTarget());
+}
+
 TEST_F(Frame, ADepthBufferComesAndGoes)
 {
     EXPECT_FALSE(target.AttachDepthBuffer({24, 8}));

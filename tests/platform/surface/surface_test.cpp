@@ -124,6 +124,20 @@ TEST(Surface, BlendsByAlpha)
     }
 }
 
+// A text of bitmap letters is laid on by alpha, and a pass drawn inside a part of the picture relies on this.
+TEST(Surface, ABlendKeepsToTheClipList)
+{
+    Surface source({4, 1}, PixelFormat::Argb8888);
+    source.Fill(0xFFFF0000);
+    Surface target({4, 1});
+    target.Fill(0xFF0000FF);
+    target.SetClipList(std::make_shared<const std::vector<Rect>>(std::vector<Rect>{{0, 0, 1, 1}, {3, 0, 4, 1}}));
+    target.AlphaBlend(source, {0, 0}, source.Bounds());
+    const uint32_t expected[] = {0xFFFF0000, 0xFF0000FF, 0xFF0000FF, 0xFFFF0000};
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(target.ColorAt({x, 0}), expected[x]) << x;
+}
+
 TEST(Surface, IndexedPixelsGoThroughTheirPalettes)
 {
     Surface first({3, 1}, PixelFormat::Indexed8);
