@@ -205,8 +205,10 @@ bool SGraphics::DrawFrameInside(const SFrameChange& change, const SRect& cursorA
     m_Surfaces.ClipBack(change.area);
     if (m_pScreenWindow)
         m_pScreenWindow->Draw(&m_FrameDC);
+    m_Surfaces.ResetBackClipList();
     const bool drawnInside = KeptTo(change.area, back->ChangedSincePresent());
     SRect area = change.area;
+    // The pass draws as in a whole frame, and all it changes counts.
     if (drawnInside && change.worldPass) {
         DrawWorldPass();
         area = area.Union(m_rWorldPassDrawn);
