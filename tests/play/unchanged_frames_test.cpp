@@ -3,6 +3,7 @@
 #include "app/graphics/graphics.h"
 #include "app/hub/game_objects.h"
 #include "app/screens/screen_manager.h"
+#include "platform/gpu/diagnostics.h"
 #include "platform/surface/surface.h"
 #include "screens/hunter/create_player_screen.h"
 #include "screens/menus/main_menu_screen.h"
@@ -65,10 +66,33 @@ TEST_F(UnchangedFrames, AMenuAtRestDrawsOnlyWhenItsFigureMoves)
     game.Wait(1000);
     const int before = DrawnFrames();
     game.Step(60);
-    // The figure's picture changes some twenty times a second, the passes come sixty times.
+    // The figure's picture changes some ten times a second, the passes come sixty times.
     EXPECT_LT(DrawnFrames() - before, 40);
     EXPECT_GT(DrawnFrames() - before, 0);
     ExpectShowsAWholeFrame("at rest");
+}
+
+// Each picture of the figure is one round of the rasteriser, which ends in the read-back of what it drew.
+TEST_F(UnchangedFrames, AFigureIsDrawnAsOftenAsItMovesOnScreen)
+{
+    game.Open(SScreenId::MainMenu);
+    game.Wait(1000);
+    const auto roundsOverTwoSeconds = [this] {
+        platform::ResetGpuCounters();
+        game.Step(120);
+        return platform::GetGpuCounters().readBacks;
+    };
+    // Standing, the hunter sways by a pixel or two over a key frame of half a second.
+    const uint64_t standing = roundsOverTwoSeconds();
+    EXPECT_LE(standing, 24u);
+    EXPECT_GT(standing, 4u);
+    ExpectShowsAWholeFrame("standing");
+
+    // Through a narrower field, the same sway covers more pixels and takes more pictures.
+    game.Do([] { MainMenu().SetFov(20.0f); });
+    game.Step(3);
+    EXPECT_GT(roundsOverTwoSeconds(), standing);
+    ExpectShowsAWholeFrame("zoomed in");
 }
 
 TEST_F(UnchangedFrames, AStillMenuIsDrawnAnewOnlyNowAndThen)
