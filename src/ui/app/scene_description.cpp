@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstring>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -151,15 +153,19 @@ uint64_t DescribeScene(const SActorWorld& world, uint64_t salt, const SSceneView
 {
     SceneHash hash;
     hash.Add(salt);
+    // What a figure carries is in the world too, and steps with the whole figure, which is measured once.
+    std::vector<std::pair<const SActor*, int>> figures;
     for (int index = 0; index <= world.GetHighestIndex(); ++index) {
         const SActor* actor = world.GetActor(index);
         if (!actor)
             continue;
-        // What a figure carries is in the world too, and steps with the whole figure.
         const SActor* figure = actor;
         while (figure->GetParent())
             figure = figure->GetParent();
-        AddActor(hash, *actor, StepsPerKeyFrame(*figure, view));
+        auto known = std::ranges::find(figures, figure, &std::pair<const SActor*, int>::first);
+        if (known == figures.end())
+            known = figures.insert(known, {figure, StepsPerKeyFrame(*figure, view)});
+        AddActor(hash, *actor, known->second);
     }
     return hash.Value();
 }
