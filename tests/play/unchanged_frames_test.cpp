@@ -66,7 +66,7 @@ TEST_F(UnchangedFrames, AMenuAtRestDrawsOnlyWhenItsFigureMoves)
     game.Wait(1000);
     const int before = DrawnFrames();
     game.Step(60);
-    // The figure's picture changes some twenty times a second, the passes come sixty times.
+    // The figure's picture changes some ten times a second, the passes come sixty times.
     EXPECT_LT(DrawnFrames() - before, 40);
     EXPECT_GT(DrawnFrames() - before, 0);
     ExpectShowsAWholeFrame("at rest");
@@ -131,6 +131,29 @@ TEST_F(UnchangedFrames, ATipOverAMovingFigureStaysAsAWholeFrameDrawsIt)
         ExpectShowsAWholeFrame("tip over the figure");
     }
     EXPECT_GT(moved, 0) << "the figure stood still";
+}
+
+// Each picture of the figure is one round of the rasteriser, which ends in the read-back of what it drew.
+TEST_F(UnchangedFrames, AFigureIsDrawnAsOftenAsItMovesOnScreen)
+{
+    game.Open(SScreenId::MainMenu);
+    game.Wait(1000);
+    const auto roundsOverTwoSeconds = [this] {
+        platform::ResetGpuCounters();
+        game.Step(120);
+        return platform::GetGpuCounters().readBacks;
+    };
+    // Standing, the hunter sways by a pixel or two over a key frame of half a second.
+    const uint64_t standing = roundsOverTwoSeconds();
+    EXPECT_LE(standing, 24u);
+    EXPECT_GT(standing, 4u);
+    ExpectShowsAWholeFrame("standing");
+
+    // Through a narrower field, the same sway covers more pixels and takes more pictures.
+    game.Do([] { MainMenu().SetFov(20.0f); });
+    game.Step(3);
+    EXPECT_GT(roundsOverTwoSeconds(), standing);
+    ExpectShowsAWholeFrame("zoomed in");
 }
 
 TEST_F(UnchangedFrames, AStillMenuIsDrawnAnewOnlyNowAndThen)

@@ -12,7 +12,9 @@
 #include "world/renderer/parser.h"
 #include "world/session/session_settings.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace {
 
@@ -107,7 +109,8 @@ void S3DViewScreen::OnEnter()
 void S3DViewScreen::ShowWorld()
 {
     ++m_uSceneChanges;
-    UiHost().SetViewport(GetViewSettings().viewRect);
+    m_rView = GetViewSettings().viewRect;
+    UiHost().SetViewport(m_rView);
     StartWorldView();
     if (GetViewSettings().mouseControl)
         ResetZoom();
@@ -152,6 +155,7 @@ void S3DViewScreen::OnUpdate()
     if (GetViewSettings().autoRotateHook)
         AutoRotate();
     ApplyViewSettings();
+    m_rView = GetViewSettings().viewRect;
     UpdateCamera(*m_pCamera);
     m_World.UpdateCamera(m_fFov);
 }
@@ -177,7 +181,18 @@ uint64_t S3DViewScreen::DescribeWorldPass() const
          {std::bit_cast<uint32_t>(m_fFov), g_sessionSettings.clearColor,
           static_cast<uint32_t>(g_sessionSettings.clearSwitch), static_cast<uint32_t>(g_sessionSettings.wireframe)})
         salt = (salt << 7 | salt >> 57) ^ part;
-    return DescribeScene(m_World, salt);
+    SVector eye, angles;
+    m_pCamera->GetPlacement(eye, angles);
+    return DescribeScene(m_World, salt, {eye, PixelsPerUnit()});
+}
+
+float S3DViewScreen::PixelsPerUnit() const
+{
+    // The field of view spans one side of the view; the longer one gives the larger scale.
+    const float side = static_cast<float>(std::max(m_rView.Width(), m_rView.Height()));
+    if (!(m_fFov > 0.0f && m_fFov < kHalfTurn))
+        return 0.0f;
+    return side / 2.0f / std::tan(DegreesToRadians(m_fFov) / 2.0f);
 }
 
 // The renderer -----------------------------------------------------------------------------------

@@ -83,6 +83,7 @@ protected:
     SActorWorld m_World;
     SActor* m_pCamera = nullptr;
     DragMode m_eDragMode = DragMode::None;
+    SRect m_rView;         // the view's rectangle at the last update
     SVector m_vBaseAngles; // the model's, when the turn began
     SPoint m_ptDragStart;
     float m_fStartFov = 0.0f;
@@ -91,6 +92,9 @@ protected:
     uint32_t m_uSceneChanges = 0;
 
 private:
+    // How many pixels a unit spans at a distance of one unit; 0 for a view without a field.
+    float PixelsPerUnit() const;
+
     void ShowWorld();
     void ClearWorld();
     void Turn(const S3DViewSettings& settings, SPoint point);

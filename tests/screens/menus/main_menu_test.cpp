@@ -221,7 +221,8 @@ TEST_F(MainMenuScreen, AtRestTheFigureIsDrawnAsOftenAsItMoves)
             pictures.push_back(std::move(figure));
     }
     EXPECT_LT(drawn, kPasses / 2);
-    EXPECT_GE(static_cast<int>(pictures.size()), 10) << "the figure still moves";
+    // Standing, the hunter's sway needs a new picture some seven times a second.
+    EXPECT_GE(static_cast<int>(pictures.size()), 5) << "the figure still moves";
     game.SavePng("main-menu-at-rest");
 
     platform::ResetGpuCounters();
