@@ -50,8 +50,13 @@ protected:
     uint16_t* TargetRow(int y) const { return m_pTarget + ptrdiff_t{y} * m_size.width; }
     uint16_t Shade(unsigned darkness, int row) const;
 
-    // Clears a raster of RasterSize() and fills every triangle into it.
-    void FillTriangleSamples(uint8_t* samples, uint8_t value);
+    // Clears a raster of RasterSize() and fills every triangle into it. All triangles are filled with
+    // the one value, so a sample holds it or 0, and the raster keeps one bit a sample: a row of it is
+    // CoverageRow(y), with sample x at bit x % 64 of word x / 64.
+    void FillTriangleSamples();
+    const uint64_t* CoverageRow(int y) const { return m_aCoverage.data() + ptrdiff_t{y} * m_nCoverageWords; }
+    // Room for a raster of so many samples, so that filling it allocates nothing.
+    void ReserveCoverage(SSize raster);
 
 private:
     struct Edge {
@@ -83,15 +88,16 @@ private:
     bool IsInside(SPoint point) const;
     void WalkEdge(SPoint a, SPoint b);
     void WalkClippedEdge(SPoint first, SPoint second);
-    template <class Sample>
-    void FillTriangle(const SRasterTriangle& triangle, Sample* raster, Sample value);
-    template <class Sample>
-    void FillRaster(Sample* raster, Sample value);
+    void FillTriangle(const SRasterTriangle& triangle);
+    void FillSpan(int y, int first, int last);
+    bool IsCovered(int left, int right, int top, int bottom) const;
 
     std::array<Extent, kMaxRasterRows> m_aSpans; // all empty between triangles
     Extent m_rows;
     SSize m_size;
     SSize m_rasterSize; // while triangles are being filled
+    std::vector<uint64_t> m_aCoverage;
+    int m_nCoverageWords = 0; // a row's
     uint16_t* m_pTarget = nullptr;
     const uint16_t* m_pRamp = nullptr;
     const int16_t* m_pShades = nullptr;
@@ -106,13 +112,13 @@ class CTexAARen : public CTexRen {
 public:
     static constexpr int kMaxSide = 64;
 
+    CTexAARen() { ReserveCoverage({kMaxSide * kFactor, kMaxSide * kFactor}); }
     void Render(int value) override;
 
 private:
     int Factor() const override { return kFactor; }
-    unsigned Average(int x, int y) const;
-
-    std::vector<uint8_t> m_aSamples = std::vector<uint8_t>(kMaxSide * kFactor * kMaxSide * kFactor);
+    // How many of the texel's samples in row y are covered, for each texel of the row.
+    void CountCovered(int y, std::span<uint8_t> counts) const;
 };
 
 extern template class CTexAARen<2>;
