@@ -163,6 +163,35 @@ TEST_F(Silhouette, AWorkTextureThatDoesNotFitLeavesTheFormerShadow)
     EXPECT_EQ(At(3, 1), 0x222u);
 }
 
+// The work texture shows whether a silhouette was drawn: a shadow texture that holds the same already is left.
+TEST_F(Silhouette, AShadowTextureIsDrawnAgainOnlyWhenItWouldChange)
+{
+    constexpr uint32_t kMark = 0x1234;
+    const auto drawsAgain = [&](float ambient = 0.0f, platform::Texture* into = nullptr) {
+        work->Level(0).Fill(kMark);
+        EXPECT_TRUE(renderer.RenderShadowTexture(casters[0], casters, {work.get(), into ? into : shadow.get()}, 1, {},
+                                                 ambient));
+        return work->Level(0).PixelAt({5, 5}) != kMark;
+    };
+    ASSERT_TRUE(drawsAgain());
+    EXPECT_FALSE(drawsAgain());
+    EXPECT_EQ(At(3, 1), 0x222u);
+
+    vertices[0].position.x += 0.05f;
+    EXPECT_TRUE(drawsAgain());
+    EXPECT_FALSE(drawsAgain());
+    EXPECT_TRUE(drawsAgain(0.5f));
+    EXPECT_EQ(At(3, 1), 0x999u);
+
+    // Another texture holds nothing of it yet, nor does one made after the former is gone.
+    const auto other = platform::Texture::Create(kSide, kSide, platform::PixelFormat::Argb4444, 1);
+    EXPECT_TRUE(drawsAgain(0.5f, other.get()));
+    shadow.reset();
+    shadow = platform::Texture::Create(kSide, kSide, platform::PixelFormat::Argb4444, 1);
+    EXPECT_TRUE(drawsAgain(0.5f));
+    EXPECT_EQ(At(3, 1), 0x999u);
+}
+
 TEST_F(Silhouette, DrawingItAgainAllocatesNothing)
 {
     Render(1);
