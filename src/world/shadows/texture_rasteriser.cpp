@@ -86,9 +86,9 @@ CTexRen::Polygon CTexRen::ClipTriangleX(const SRasterTriangle& triangle) const
 // Filling ----------------------------------------------------------------------------------------
 
 // Off the raster's first and last rows and columns, where clipping changes nothing.
-bool CTexRen::IsInside(SPoint point) const
+bool CTexRen::IsInside(int left, int top, int right, int bottom) const
 {
-    return point.x > 0 && point.y > 0 && point.x < m_rasterSize.width - 1 && point.y < m_rasterSize.height - 1;
+    return left > 0 && top > 0 && right < m_rasterSize.width - 1 && bottom < m_rasterSize.height - 1;
 }
 
 void CTexRen::Extent::Include(int at)
@@ -205,11 +205,12 @@ void CTexRen::FillTriangle(const SRasterTriangle& triangle)
     const SPoint& a = m_aPoints[triangle[0]];
     const SPoint& b = m_aPoints[triangle[1]];
     const SPoint& c = m_aPoints[triangle[2]];
-    if (IsInside(a) && IsInside(b) && IsInside(c)) {
+    const int left = std::min({a.x, b.x, c.x}), right = std::max({a.x, b.x, c.x});
+    const int top = std::min({a.y, b.y, c.y}), bottom = std::max({a.y, b.y, c.y});
+    if (IsInside(left, top, right, bottom)) {
         // Every sample that it could fill lies inside its box. A model's silhouette is drawn over
         // many times, by its far side and its inner parts.
-        const int top = std::min({a.y, b.y, c.y}), bottom = std::max({a.y, b.y, c.y});
-        if (IsCovered(std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x}), top, bottom))
+        if (IsCovered(left, right, top, bottom))
             return;
         // Clipping would keep every edge as it is, and start the polygon at the first edge's end.
         m_rows.Include(top, bottom);
@@ -243,9 +244,11 @@ void CTexRen::FillTriangleSamples()
     ReserveCoverage(m_rasterSize);
     m_nCoverageWords = (m_rasterSize.width + 63) / 64;
     std::fill_n(m_aCoverage.begin(), ptrdiff_t{m_nCoverageWords} * m_rasterSize.height, uint64_t{0});
-    const auto isPoint = [this](int32_t index) { return index >= 0 && index < std::ssize(m_aPoints); };
+    const auto points = static_cast<uint32_t>(m_aPoints.size());
     for (const SRasterTriangle& triangle : m_aTriangles) {
-        if (std::ranges::all_of(triangle, isPoint))
+        // A negative index is taken as a large one.
+        if (static_cast<uint32_t>(triangle[0]) < points && static_cast<uint32_t>(triangle[1]) < points &&
+            static_cast<uint32_t>(triangle[2]) < points)
             FillTriangle(triangle);
     }
 }

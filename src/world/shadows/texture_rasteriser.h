@@ -85,7 +85,7 @@ private:
     std::optional<Edge> ClipEdgeX(SPoint a, SPoint b) const;
     std::optional<Edge> ClipEdgeY(SPoint a, SPoint b) const;
     Polygon ClipTriangleX(const SRasterTriangle& triangle) const;
-    bool IsInside(SPoint point) const;
+    bool IsInside(int left, int top, int right, int bottom) const;
     void WalkEdge(SPoint a, SPoint b);
     void WalkClippedEdge(SPoint first, SPoint second);
     void FillTriangle(const SRasterTriangle& triangle);
