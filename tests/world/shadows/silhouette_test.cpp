@@ -4,6 +4,7 @@
 #include "sample/authoring/model_builder.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/temp_folder.h"
+#include "world/shadows/shadow_projection.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +191,34 @@ TEST_F(Silhouette, AShadowTextureIsDrawnAgainOnlyWhenItWouldChange)
     shadow = platform::Texture::Create(kSide, kSide, platform::PixelFormat::Argb4444, 1);
     EXPECT_TRUE(drawsAgain(0.5f));
     EXPECT_EQ(At(3, 1), 0x999u);
+}
+
+// One mark list serves casters of every size in turn.
+TEST_F(Silhouette, TheModelBoxHoldsTheDrawnVerticesOfEveryPart)
+{
+    std::vector<uint8_t> marks(1000, 1);
+    const auto boxOf = [&](int index) {
+        QFMBox box;
+        GetModelBounds(casters[index], casters, box, marks);
+        return box;
+    };
+    const QFMBox whole = boxOf(0);
+    std::vector<STransformedVertex> moved = vertices;
+    for (STransformedVertex& vertex : moved)
+        vertex.position += SVector{10, 0, -5};
+    casters[1].vertices = moved;
+    casters[0].attached = {1};
+    const QFMBox both = boxOf(0);
+    EXPECT_EQ(both.minimum, (SVector{whole.minimum.x, whole.minimum.y, whole.minimum.z - 5}));
+    EXPECT_EQ(both.maximum, (SVector{whole.maximum.x + 10, whole.maximum.y, whole.maximum.z}));
+
+    // Only the left card is drawn: it ends before the middle.
+    instance->SetGroupShown(1, false);
+    casters[2].vertices = std::span(vertices).first(vertices.size() / 2 + 1);
+    const QFMBox left = boxOf(2);
+    EXPECT_EQ(left.minimum, whole.minimum);
+    EXPECT_LT(left.maximum.x, (whole.minimum.x + whole.maximum.x) / 2);
+    EXPECT_EQ(boxOf(0).maximum.x, left.maximum.x + 10);
 }
 
 TEST_F(Silhouette, DrawingItAgainAllocatesNothing)
