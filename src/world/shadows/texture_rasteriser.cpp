@@ -208,8 +208,9 @@ void CTexRen::FillTriangle(const SRasterTriangle& triangle)
     const int left = std::min({a.x, b.x, c.x}), right = std::max({a.x, b.x, c.x});
     const int top = std::min({a.y, b.y, c.y}), bottom = std::max({a.y, b.y, c.y});
     if (IsInside(left, top, right, bottom)) {
-        // Every sample that it could fill lies inside its box. A model's silhouette is drawn over
-        // many times, by its far side and its inner parts.
+        // Every sample that it could fill lies inside its box, so with the box filled already it adds
+        // nothing. Most of a model's silhouette is drawn over more than once, by its far side and its
+        // inner parts.
         if (IsCovered(left, right, top, bottom))
             return;
         // Clipping would keep every edge as it is, and start the polygon at the first edge's end.
@@ -285,7 +286,7 @@ void CTexRen::Render(int value)
 template <int kFactor>
 void CTexAARen<kFactor>::CountCovered(int y, std::span<uint8_t> counts) const
 {
-    // Set bits in each group of four.
+    // How many of the four bits of each value are set.
     static constexpr uint8_t kBitCounts[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
     constexpr unsigned kGroup = (1u << kFactor) - 1;
     constexpr int kTexelsAWord = 64 / kFactor;

@@ -20,8 +20,13 @@ public:
     static constexpr int kMaxRasterRows = 2048;
     static constexpr int kRampSize = 256;
 
+    // Room is kept from the start for a texture this large a side, the largest that shadows have, so
+    // that drawing them allocates nothing.
+    static constexpr int kReservedSide = 64;
+
     // By gfx_shadowquality: the plain one up to 0, then 2 x 2, then 4 x 4.
     static std::unique_ptr<CTexRen> Create(int quality);
+    CTexRen() { ReserveCoverage({kReservedSide, kReservedSide}); }
     virtual ~CTexRen() = default;
 
     // Packed rows.
