@@ -1,7 +1,9 @@
 #include "world/shadows/texture_rasteriser.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -286,19 +288,32 @@ void CTexRen::Render(int value)
 template <int kFactor>
 void CTexAARen<kFactor>::CountCovered(int y, std::span<uint8_t> counts) const
 {
-    // How many of the four bits of each value are set.
-    static constexpr uint8_t kBitCounts[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
-    constexpr unsigned kGroup = (1u << kFactor) - 1;
-    constexpr int kTexelsAWord = 64 / kFactor;
+    constexpr int kTexelsAByte = 8 / kFactor;
+    // For each byte of a row of samples, how many of each texel's samples in it are set, a byte a texel.
+    static constexpr auto kCounts = [] {
+        std::array<uint32_t, 256> table{};
+        for (unsigned byte = 0; byte < table.size(); ++byte) {
+            for (int texel = 0; texel < kTexelsAByte; ++texel) {
+                const unsigned samples = byte >> (texel * kFactor) & ((1u << kFactor) - 1);
+                table[byte] |= static_cast<uint32_t>(std::popcount(samples)) << (8 * texel);
+            }
+        }
+        return table;
+    }();
 
     std::ranges::fill(counts, uint8_t{0});
+    const int texels = static_cast<int>(counts.size() - sizeof(uint32_t));
+    const int bytes = (texels + kTexelsAByte - 1) / kTexelsAByte;
     for (int sampleRow = kFactor * y; sampleRow < kFactor * (y + 1); ++sampleRow) {
         const uint64_t* covered = CoverageRow(sampleRow);
-        for (int word = 0; word * kTexelsAWord < std::ssize(counts); ++word) {
-            uint64_t bits = covered[word];
-            const int end = std::min<int>(std::ssize(counts), (word + 1) * kTexelsAWord);
-            for (int x = word * kTexelsAWord; bits != 0 && x < end; ++x, bits >>= kFactor)
-                counts[x] += kBitCounts[bits & kGroup];
+        for (int byte = 0; byte < bytes; byte += 8) {
+            // Clear stretches are common: the silhouette rarely fills its texture.
+            for (uint64_t bits = covered[byte / 8], at = byte; bits != 0; bits >>= 8, ++at) {
+                uint32_t sum = 0;
+                std::memcpy(&sum, &counts[at * kTexelsAByte], sizeof sum);
+                sum += kCounts[bits & 0xFF];
+                std::memcpy(&counts[at * kTexelsAByte], &sum, sizeof sum);
+            }
         }
     }
 }
@@ -312,13 +327,14 @@ void CTexAARen<kFactor>::Render(int value)
 
     FillTriangleSamples();
     const auto filled = static_cast<uint8_t>(value);
-    std::array<uint8_t, kMaxSide> counts{};
+    // Counts are added four bytes at a time.
+    std::array<uint8_t, kMaxSide + sizeof(uint32_t)> counts{};
     for (int y = 1; y < height - 1; ++y) {
         // The texel for each count of covered samples: their average, shaded.
         std::array<uint16_t, kFactor * kFactor + 1> texels{};
         for (unsigned count = 0; count < texels.size(); ++count)
             texels[count] = Shade(count * filled / (kFactor * kFactor), y);
-        CountCovered(y, std::span(counts).first(width));
+        CountCovered(y, std::span(counts).first(width + sizeof(uint32_t)));
         uint16_t* row = TargetRow(y);
         for (int x = 1; x < width - 1; ++x)
             row[x] = texels[counts[x]];

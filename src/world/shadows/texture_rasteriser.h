@@ -122,7 +122,8 @@ public:
 
 private:
     int Factor() const override { return kFactor; }
-    // How many of the texel's samples in row y are covered, for each texel of the row.
+    // How many of the texel's samples in row y are covered, for each texel of the row, and beyond it for
+    // a word's length.
     void CountCovered(int y, std::span<uint8_t> counts) const;
 };
 
