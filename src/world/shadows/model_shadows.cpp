@@ -109,11 +109,11 @@ void SModelShadows::UpdateModelShadow(SD3D6ShadowCaster& caster, const SVector& 
 }
 
 // The model's box, and that of the points where the light takes its corners. Leaves no hits.
-bool SModelShadows::FindBoxes(SD3D6ShadowCaster& caster, const SVector& light) const
+bool SModelShadows::FindBoxes(SD3D6ShadowCaster& caster, const SVector& light)
 {
     caster.modelBox = caster.groundBox = {};
     caster.hits.clear();
-    GetModelBounds(caster, m_Parts.shadows.casters.GetRecords(), caster.modelBox);
+    GetModelBounds(caster, m_Parts.shadows.casters.GetRecords(), caster.modelBox, m_aTakenIn);
     if (caster.modelBox.IsEmpty())
         return false;
 

@@ -6,6 +6,7 @@
 #include "world/shadows/silhouette.h"
 
 #include <optional>
+#include <vector>
 
 class SRendererContext;
 class STextureStore;
@@ -50,8 +51,9 @@ public:
 
 private:
     void LoadSlot(SD3D6ShadowSlot& slot, std::string_view name, int size, std::string_view path);
-    bool FindBoxes(SD3D6ShadowCaster& caster, const SVector& light) const;
+    bool FindBoxes(SD3D6ShadowCaster& caster, const SVector& light);
 
     Parts m_Parts;
     std::optional<SSilhouetteRenderer> m_oSilhouettes;
+    std::vector<uint8_t> m_aTakenIn; // room for GetModelBounds
 };

@@ -74,6 +74,21 @@ void SSilhouetteRenderer::BuildShadeTable(int height, float depth)
         m_aShades[row] = static_cast<int16_t>((rows - 1 - row) * kFullShade * depth / rows);
 }
 
+SSilhouetteRenderer::Drawn& SSilhouetteRenderer::FindDrawn(const platform::Texture& texture)
+{
+    const auto found = std::ranges::find_if(
+        m_aDrawn, [&](const Drawn& drawn) { return drawn.texture == &texture && !drawn.alive.expired(); });
+    if (found != m_aDrawn.end())
+        return *found;
+    auto gone = std::ranges::find_if(m_aDrawn, [](const Drawn& drawn) { return drawn.alive.expired(); });
+    if (gone == m_aDrawn.end())
+        gone = m_aDrawn.emplace(m_aDrawn.end());
+    gone->texture = &texture;
+    gone->alive = texture.weak_from_this();
+    gone->size = {};
+    return *gone;
+}
+
 bool SSilhouetteRenderer::RenderShadowTexture(const SD3D6ShadowCaster& caster,
                                               std::span<const SD3D6ShadowCaster> casters, Textures textures,
                                               float depth, const SMatrix& shadowMatrix, float ambientLevel)
@@ -92,6 +107,12 @@ bool SSilhouetteRenderer::RenderShadowTexture(const SD3D6ShadowCaster& caster,
     ProjectModelGeometry(caster, casters, m_aPoints.data(), m_aTriangles.data(), vertexCount, triangleCount,
                          shadowMatrix, size.height, size.width);
     BuildShadeTable(size.height, std::clamp(depth, 0.0f, 1.0f));
+    const std::span<const SRasterTriangle> drawnTriangles = std::span(m_aTriangles).first(triangleCount);
+    const int value = FloatToInt((1.0 - std::clamp(ambientLevel, 0.0f, 1.0f)) * kFullShade);
+    Drawn& drawn = FindDrawn(*textures.shadow);
+    if (drawn.size == size && drawn.value == value && drawn.shades == m_aShades && drawn.points == m_aPoints &&
+        std::ranges::equal(drawn.triangles, drawnTriangles))
+        return true;
 
     const platform::PixelView work = textures.work->Level(0).Lock(platform::Access::Overwrite);
     auto* texels = reinterpret_cast<uint16_t*>(work.bits);
@@ -101,9 +122,14 @@ bool SSilhouetteRenderer::RenderShadowTexture(const SD3D6ShadowCaster& caster,
     m_pRasteriser->SetWidth(size.width);
     m_pRasteriser->SetHeight(size.height);
     m_pRasteriser->SetPoints(m_aPoints);
-    m_pRasteriser->SetTriangles(std::span(m_aTriangles).first(triangleCount));
-    m_pRasteriser->Render(FloatToInt((1.0 - std::clamp(ambientLevel, 0.0f, 1.0f)) * kFullShade));
+    m_pRasteriser->SetTriangles(drawnTriangles);
+    m_pRasteriser->Render(value);
 
     textures.shadow->Level(0).Write(work.AsConst(), {});
+    drawn.size = size;
+    drawn.value = value;
+    drawn.shades = m_aShades;
+    drawn.points = m_aPoints;
+    drawn.triangles.assign(drawnTriangles.begin(), drawnTriangles.end());
     return true;
 }

@@ -65,9 +65,23 @@ public:
                               const SMatrix& shadowMatrix, int height, int width) const;
 
 private:
+    // What a shadow texture was last drawn from. The same again would give the same texels, and a
+    // caster that has not moved since is not drawn again.
+    struct Drawn {
+        const platform::Texture* texture = nullptr;
+        std::weak_ptr<const platform::Texture> alive; // a texture made later in its place holds no shadow yet
+        SSize size;
+        int value = 0;
+        std::vector<int16_t> shades;
+        std::vector<SPoint> points;
+        std::vector<SRasterTriangle> triangles;
+    };
+
     void BuildShadeTable(int height, float depth);
+    Drawn& FindDrawn(const platform::Texture& texture);
 
     std::unique_ptr<CTexRen> m_pRasteriser;
+    std::vector<Drawn> m_aDrawn; // one a texture
     // Kept from one silhouette to the next, so that a steady frame allocates nothing.
     std::vector<int16_t> m_aShades;
     std::vector<SPoint> m_aPoints;

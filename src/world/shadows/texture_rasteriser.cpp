@@ -1,7 +1,9 @@
 #include "world/shadows/texture_rasteriser.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -86,9 +88,9 @@ CTexRen::Polygon CTexRen::ClipTriangleX(const SRasterTriangle& triangle) const
 // Filling ----------------------------------------------------------------------------------------
 
 // Off the raster's first and last rows and columns, where clipping changes nothing.
-bool CTexRen::IsInside(SPoint point) const
+bool CTexRen::IsInside(int left, int top, int right, int bottom) const
 {
-    return point.x > 0 && point.y > 0 && point.x < m_rasterSize.width - 1 && point.y < m_rasterSize.height - 1;
+    return left > 0 && top > 0 && right < m_rasterSize.width - 1 && bottom < m_rasterSize.height - 1;
 }
 
 void CTexRen::Extent::Include(int at)
@@ -113,7 +115,7 @@ void CTexRen::WalkEdge(SPoint a, SPoint b)
 
 // Bresenham's line, widening the span of every row that it passes; the caller widens the rows. A steep line passes each
 // row at one column; a flat one passes a row in a run of columns, of which only the two ends can widen the span.
-void CTexRen::WalkClippedEdge(SPoint first, SPoint second)
+[[gnu::always_inline]] inline void CTexRen::WalkClippedEdge(SPoint first, SPoint second)
 {
     const int stepX = second.x < first.x ? -1 : 1, stepY = second.y < first.y ? -1 : 1;
     const int width = std::abs(second.x - first.x), height = std::abs(second.y - first.y);
@@ -146,16 +148,75 @@ void CTexRen::WalkClippedEdge(SPoint first, SPoint second)
     m_aSpans[y].Include(runStart, x);
 }
 
+namespace {
+
+// Bits first up to last of the words that they lie in, last being beyond first.
+struct SRunMask {
+    SRunMask(int first, int last)
+        : firstWord(first >> 6), lastWord((last - 1) >> 6), head(~uint64_t{0} << (first & 63)),
+          tail(~uint64_t{0} >> (63 - ((last - 1) & 63)))
+    {
+    }
+
+    void SetIn(uint64_t* row) const
+    {
+        if (firstWord == lastWord) {
+            row[firstWord] |= head & tail;
+            return;
+        }
+        row[firstWord] |= head;
+        std::fill(row + firstWord + 1, row + lastWord, ~uint64_t{0});
+        row[lastWord] |= tail;
+    }
+
+    bool IsSetIn(const uint64_t* row) const
+    {
+        if (firstWord == lastWord)
+            return (row[firstWord] & (head & tail)) == (head & tail);
+        return (row[firstWord] & head) == head && (row[lastWord] & tail) == tail &&
+               std::all_of(row + firstWord + 1, row + lastWord, [](uint64_t word) { return word == ~uint64_t{0}; });
+    }
+
+    int firstWord, lastWord;
+    uint64_t head, tail;
+};
+
+} // namespace
+
+[[gnu::always_inline]] inline void CTexRen::FillSpan(int y, int first, int last)
+{
+    SRunMask(first, last).SetIn(m_aCoverage.data() + ptrdiff_t{y} * m_nCoverageWords);
+}
+
+// Whether the samples from column left up to right are set in every row from top to bottom.
+[[gnu::always_inline]] inline bool CTexRen::IsCovered(int left, int right, int top, int bottom) const
+{
+    if (right <= left)
+        return true;
+    const SRunMask mask(left, right);
+    for (int y = top; y <= bottom; ++y) {
+        if (!mask.IsSetIn(CoverageRow(y)))
+            return false;
+    }
+    return true;
+}
+
 // A row's last touched column is left for the neighbouring triangle.
-template <class Sample>
-void CTexRen::FillTriangle(const SRasterTriangle& triangle, Sample* raster, Sample value)
+void CTexRen::FillTriangle(const SRasterTriangle& triangle)
 {
     const SPoint& a = m_aPoints[triangle[0]];
     const SPoint& b = m_aPoints[triangle[1]];
     const SPoint& c = m_aPoints[triangle[2]];
-    if (IsInside(a) && IsInside(b) && IsInside(c)) {
+    const int left = std::min({a.x, b.x, c.x}), right = std::max({a.x, b.x, c.x});
+    const int top = std::min({a.y, b.y, c.y}), bottom = std::max({a.y, b.y, c.y});
+    if (IsInside(left, top, right, bottom)) {
+        // Every sample that it could fill lies inside its box, so with the box filled already it adds
+        // nothing. Most of a model's silhouette is drawn over more than once, by its far side and its
+        // inner parts.
+        if (IsCovered(left, right, top, bottom))
+            return;
         // Clipping would keep every edge as it is, and start the polygon at the first edge's end.
-        m_rows.Include(std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y}));
+        m_rows.Include(top, bottom);
         WalkClippedEdge(b, c);
         WalkClippedEdge(c, a);
         WalkClippedEdge(a, b);
@@ -168,27 +229,31 @@ void CTexRen::FillTriangle(const SRasterTriangle& triangle, Sample* raster, Samp
     const Extent rows = std::exchange(m_rows, {});
     for (int y = rows.first; y <= rows.last; ++y) {
         const Extent span = std::exchange(m_aSpans[y], {});
-        Sample* row = raster + ptrdiff_t{y} * m_rasterSize.width;
         if (span.last > span.first)
-            std::fill(row + span.first, row + span.last, value);
+            FillSpan(y, span.first, span.last);
     }
 }
 
-template <class Sample>
-void CTexRen::FillRaster(Sample* raster, Sample value)
+void CTexRen::ReserveCoverage(SSize raster)
+{
+    const auto words = static_cast<std::size_t>((raster.width + 63) / 64) * raster.height;
+    if (m_aCoverage.size() < words)
+        m_aCoverage.resize(words);
+}
+
+void CTexRen::FillTriangleSamples()
 {
     m_rasterSize = RasterSize();
-    std::fill_n(raster, ptrdiff_t{m_rasterSize.width} * m_rasterSize.height, Sample{0});
-    const auto isPoint = [this](int32_t index) { return index >= 0 && index < std::ssize(m_aPoints); };
+    ReserveCoverage(m_rasterSize);
+    m_nCoverageWords = (m_rasterSize.width + 63) / 64;
+    std::fill_n(m_aCoverage.begin(), ptrdiff_t{m_nCoverageWords} * m_rasterSize.height, uint64_t{0});
+    const auto points = static_cast<uint32_t>(m_aPoints.size());
     for (const SRasterTriangle& triangle : m_aTriangles) {
-        if (std::ranges::all_of(triangle, isPoint))
-            FillTriangle(triangle, raster, value);
+        // A negative index is taken as a large one.
+        if (static_cast<uint32_t>(triangle[0]) < points && static_cast<uint32_t>(triangle[1]) < points &&
+            static_cast<uint32_t>(triangle[2]) < points)
+            FillTriangle(triangle);
     }
-}
-
-void CTexRen::FillTriangleSamples(uint8_t* samples, uint8_t value)
-{
-    FillRaster(samples, value);
 }
 
 // Shading ----------------------------------------------------------------------------------------
@@ -204,27 +269,53 @@ void CTexRen::Render(int value)
     if (width < 1 || height < 1 || height > kMaxRasterRows)
         return;
 
-    FillRaster(m_pTarget, static_cast<uint16_t>(value));
+    FillTriangleSamples();
+    const auto filled = static_cast<uint16_t>(value);
     for (int y = 0; y < height; ++y) {
         uint16_t* row = TargetRow(y);
-        for (int x = 0; x < width; ++x) {
-            const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-            row[x] = border ? m_pRamp[0] : Shade(row[x], y);
+        if (y == 0 || y == height - 1) {
+            std::fill_n(row, width, m_pRamp[0]);
+            continue;
         }
+        const uint64_t* covered = CoverageRow(y);
+        const uint16_t texels[2] = {Shade(0, y), Shade(filled, y)};
+        row[0] = row[width - 1] = m_pRamp[0];
+        for (int x = 1; x < width - 1; ++x)
+            row[x] = texels[covered[x >> 6] >> (x & 63) & 1];
     }
 }
 
 template <int kFactor>
-unsigned CTexAARen<kFactor>::Average(int x, int y) const
+void CTexAARen<kFactor>::CountCovered(int y, std::span<uint8_t> counts) const
 {
-    const int stride = TextureSize().width * kFactor;
-    const uint8_t* corner = &m_aSamples[(y * stride + x) * kFactor];
-    unsigned sum = 0;
-    for (int row = 0; row < kFactor; ++row) {
-        for (int column = 0; column < kFactor; ++column)
-            sum += corner[row * stride + column];
+    constexpr int kTexelsAByte = 8 / kFactor;
+    // For each byte of a row of samples, how many of each texel's samples in it are set, a byte a texel.
+    static constexpr auto kCounts = [] {
+        std::array<uint32_t, 256> table{};
+        for (unsigned byte = 0; byte < table.size(); ++byte) {
+            for (int texel = 0; texel < kTexelsAByte; ++texel) {
+                const unsigned samples = byte >> (texel * kFactor) & ((1u << kFactor) - 1);
+                table[byte] |= static_cast<uint32_t>(std::popcount(samples)) << (8 * texel);
+            }
+        }
+        return table;
+    }();
+
+    std::ranges::fill(counts, uint8_t{0});
+    const int texels = static_cast<int>(counts.size() - sizeof(uint32_t));
+    const int bytes = (texels + kTexelsAByte - 1) / kTexelsAByte;
+    for (int sampleRow = kFactor * y; sampleRow < kFactor * (y + 1); ++sampleRow) {
+        const uint64_t* covered = CoverageRow(sampleRow);
+        for (int byte = 0; byte < bytes; byte += 8) {
+            // Clear stretches are common: the silhouette rarely fills its texture.
+            for (uint64_t bits = covered[byte / 8], at = byte; bits != 0; bits >>= 8, ++at) {
+                uint32_t sum = 0;
+                std::memcpy(&sum, &counts[at * kTexelsAByte], sizeof sum);
+                sum += kCounts[bits & 0xFF];
+                std::memcpy(&counts[at * kTexelsAByte], &sum, sizeof sum);
+            }
+        }
     }
-    return sum / (kFactor * kFactor);
 }
 
 template <int kFactor>
@@ -234,10 +325,19 @@ void CTexAARen<kFactor>::Render(int value)
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
         return;
 
-    FillTriangleSamples(m_aSamples.data(), static_cast<uint8_t>(value));
+    FillTriangleSamples();
+    const auto filled = static_cast<uint8_t>(value);
+    // Counts are added four bytes at a time.
+    std::array<uint8_t, kMaxSide + sizeof(uint32_t)> counts{};
     for (int y = 1; y < height - 1; ++y) {
+        // The texel for each count of covered samples: their average, shaded.
+        std::array<uint16_t, kFactor * kFactor + 1> texels{};
+        for (unsigned count = 0; count < texels.size(); ++count)
+            texels[count] = Shade(count * filled / (kFactor * kFactor), y);
+        CountCovered(y, std::span(counts).first(width + sizeof(uint32_t)));
+        uint16_t* row = TargetRow(y);
         for (int x = 1; x < width - 1; ++x)
-            TargetRow(y)[x] = Shade(Average(x, y), y);
+            row[x] = texels[counts[x]];
     }
 }
 

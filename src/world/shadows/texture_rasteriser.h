@@ -20,8 +20,13 @@ public:
     static constexpr int kMaxRasterRows = 2048;
     static constexpr int kRampSize = 256;
 
+    // Room is kept from the start for a texture this large a side, the largest that shadows have, so
+    // that drawing them allocates nothing.
+    static constexpr int kReservedSide = 64;
+
     // By gfx_shadowquality: the plain one up to 0, then 2 x 2, then 4 x 4.
     static std::unique_ptr<CTexRen> Create(int quality);
+    CTexRen() { ReserveCoverage({kReservedSide, kReservedSide}); }
     virtual ~CTexRen() = default;
 
     // Packed rows.
@@ -50,8 +55,13 @@ protected:
     uint16_t* TargetRow(int y) const { return m_pTarget + ptrdiff_t{y} * m_size.width; }
     uint16_t Shade(unsigned darkness, int row) const;
 
-    // Clears a raster of RasterSize() and fills every triangle into it.
-    void FillTriangleSamples(uint8_t* samples, uint8_t value);
+    // Clears a raster of RasterSize() and fills every triangle into it. All triangles are filled with
+    // the one value, so a sample holds it or 0, and the raster keeps one bit a sample: a row of it is
+    // CoverageRow(y), with sample x at bit x % 64 of word x / 64.
+    void FillTriangleSamples();
+    const uint64_t* CoverageRow(int y) const { return m_aCoverage.data() + ptrdiff_t{y} * m_nCoverageWords; }
+    // Room for a raster of so many samples, so that filling it allocates nothing.
+    void ReserveCoverage(SSize raster);
 
 private:
     struct Edge {
@@ -80,18 +90,19 @@ private:
     std::optional<Edge> ClipEdgeX(SPoint a, SPoint b) const;
     std::optional<Edge> ClipEdgeY(SPoint a, SPoint b) const;
     Polygon ClipTriangleX(const SRasterTriangle& triangle) const;
-    bool IsInside(SPoint point) const;
+    bool IsInside(int left, int top, int right, int bottom) const;
     void WalkEdge(SPoint a, SPoint b);
     void WalkClippedEdge(SPoint first, SPoint second);
-    template <class Sample>
-    void FillTriangle(const SRasterTriangle& triangle, Sample* raster, Sample value);
-    template <class Sample>
-    void FillRaster(Sample* raster, Sample value);
+    void FillTriangle(const SRasterTriangle& triangle);
+    void FillSpan(int y, int first, int last);
+    bool IsCovered(int left, int right, int top, int bottom) const;
 
     std::array<Extent, kMaxRasterRows> m_aSpans; // all empty between triangles
     Extent m_rows;
     SSize m_size;
     SSize m_rasterSize; // while triangles are being filled
+    std::vector<uint64_t> m_aCoverage;
+    int m_nCoverageWords = 0; // a row's
     uint16_t* m_pTarget = nullptr;
     const uint16_t* m_pRamp = nullptr;
     const int16_t* m_pShades = nullptr;
@@ -106,13 +117,14 @@ class CTexAARen : public CTexRen {
 public:
     static constexpr int kMaxSide = 64;
 
+    CTexAARen() { ReserveCoverage({kMaxSide * kFactor, kMaxSide * kFactor}); }
     void Render(int value) override;
 
 private:
     int Factor() const override { return kFactor; }
-    unsigned Average(int x, int y) const;
-
-    std::vector<uint8_t> m_aSamples = std::vector<uint8_t>(kMaxSide * kFactor * kMaxSide * kFactor);
+    // How many of the texel's samples in row y are covered, for each texel of the row, and beyond it for
+    // a word's length.
+    void CountCovered(int y, std::span<uint8_t> counts) const;
 };
 
 extern template class CTexAARen<2>;

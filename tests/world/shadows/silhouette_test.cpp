@@ -4,6 +4,7 @@
 #include "sample/authoring/model_builder.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/temp_folder.h"
+#include "world/shadows/shadow_projection.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,63 @@ TEST_F(Silhouette, AWorkTextureThatDoesNotFitLeavesTheFormerShadow)
     work = platform::Texture::Create(kSide, kSide, platform::PixelFormat::Argb8888, 1);
     EXPECT_FALSE(Render(0));
     EXPECT_EQ(At(3, 1), 0x222u);
+}
+
+// The work texture shows whether a silhouette was drawn: a shadow texture that holds the same already is left.
+TEST_F(Silhouette, AShadowTextureIsDrawnAgainOnlyWhenItWouldChange)
+{
+    constexpr uint32_t kMark = 0x1234;
+    const auto drawsAgain = [&](float ambient = 0.0f, platform::Texture* into = nullptr) {
+        work->Level(0).Fill(kMark);
+        EXPECT_TRUE(renderer.RenderShadowTexture(casters[0], casters, {work.get(), into ? into : shadow.get()}, 1, {},
+                                                 ambient));
+        return work->Level(0).PixelAt({5, 5}) != kMark;
+    };
+    ASSERT_TRUE(drawsAgain());
+    EXPECT_FALSE(drawsAgain());
+    EXPECT_EQ(At(3, 1), 0x222u);
+
+    vertices[0].position.x += 0.05f;
+    EXPECT_TRUE(drawsAgain());
+    EXPECT_FALSE(drawsAgain());
+    EXPECT_TRUE(drawsAgain(0.5f));
+    EXPECT_EQ(At(3, 1), 0x999u);
+
+    // Another texture holds nothing of it yet, nor does one made after the former is gone.
+    const auto other = platform::Texture::Create(kSide, kSide, platform::PixelFormat::Argb4444, 1);
+    EXPECT_TRUE(drawsAgain(0.5f, other.get()));
+    shadow.reset();
+    shadow = platform::Texture::Create(kSide, kSide, platform::PixelFormat::Argb4444, 1);
+    EXPECT_TRUE(drawsAgain(0.5f));
+    EXPECT_EQ(At(3, 1), 0x999u);
+}
+
+// One mark list serves casters of every size in turn.
+TEST_F(Silhouette, TheModelBoxHoldsTheDrawnVerticesOfEveryPart)
+{
+    std::vector<uint8_t> marks(1000, 1);
+    const auto boxOf = [&](int index) {
+        QFMBox box;
+        GetModelBounds(casters[index], casters, box, marks);
+        return box;
+    };
+    const QFMBox whole = boxOf(0);
+    std::vector<STransformedVertex> moved = vertices;
+    for (STransformedVertex& vertex : moved)
+        vertex.position += SVector{10, 0, -5};
+    casters[1].vertices = moved;
+    casters[0].attached = {1};
+    const QFMBox both = boxOf(0);
+    EXPECT_EQ(both.minimum, (SVector{whole.minimum.x, whole.minimum.y, whole.minimum.z - 5}));
+    EXPECT_EQ(both.maximum, (SVector{whole.maximum.x + 10, whole.maximum.y, whole.maximum.z}));
+
+    // Only the left card is drawn: it ends before the middle.
+    instance->SetGroupShown(1, false);
+    casters[2].vertices = std::span(vertices).first(vertices.size() / 2 + 1);
+    const QFMBox left = boxOf(2);
+    EXPECT_EQ(left.minimum, whole.minimum);
+    EXPECT_LT(left.maximum.x, (whole.minimum.x + whole.maximum.x) / 2);
+    EXPECT_EQ(boxOf(0).maximum.x, left.maximum.x + 10);
 }
 
 TEST_F(Silhouette, DrawingItAgainAllocatesNothing)
