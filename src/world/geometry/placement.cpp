@@ -95,3 +95,26 @@ STransformedVertex TransformVertex(const QFMRenderState& frames, int vertex, con
     return {placement.world.TransformPoint(GetBlendedPosition(frames, vertex)),
             placement.rotation.TransformDirection(normal)};
 }
+
+void TransformFirstVertices(const QFMRenderState& frames, const SPlacement& placement,
+                            std::span<STransformedVertex> vertices)
+{
+    // Copies, so that the stores into the vertices cannot be taken to change the matrices.
+    const SMatrix world = placement.world;
+    const SMatrix rotation = placement.rotation;
+    const SVector* positions = frames.frame->positions.data();
+    const SVector* normals = frames.frame->normals.data();
+    if (!frames.IsBlended()) {
+        for (STransformedVertex& vertex : vertices) {
+            vertex = {world.TransformPoint(*positions++), rotation.TransformDirection(*normals++)};
+        }
+        return;
+    }
+    const SVector* nextPositions = frames.nextFrame->positions.data();
+    const SVector* nextNormals = frames.nextFrame->normals.data();
+    const float blend = frames.blend;
+    for (STransformedVertex& vertex : vertices) {
+        vertex = {world.TransformPoint(Lerp(*positions++, *nextPositions++, blend)),
+                  rotation.TransformDirection(Lerp(*normals++, *nextNormals++, blend))};
+    }
+}
