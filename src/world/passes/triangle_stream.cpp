@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr uint16_t kTriangleIndices[] = {0, 1, 2};
 constexpr uint16_t kQuadIndices[] = {0, 1, 2, 1, 3, 2};
 
 // A sprite's texture coordinates stay clear of the picture's border.
@@ -25,13 +24,9 @@ void STriangleStream::SetRepeat(const SD3D6Lock& texture)
     m_fRepeatV = second.scaleV;
 }
 
-uint16_t* STriangleStream::AddIndices(std::size_t count)
+void STriangleStream::GrowIndices()
 {
-    const std::size_t first = m_nIndexCount;
-    m_nIndexCount += count;
-    if (m_nIndexCount > m_aIndices.size())
-        m_aIndices.resize(std::max(m_nIndexCount, 2 * m_aIndices.size()));
-    return m_aIndices.data() + first;
+    m_aIndices.resize(std::max(m_nIndexCount, 2 * m_aIndices.size()));
 }
 
 template <std::size_t kShapeIndices>
@@ -53,16 +48,6 @@ std::span<SD3D6LitVertex> STriangleStream::AddShapes(std::span<const SD3D6LitVer
 std::span<SD3D6LitVertex> STriangleStream::AddTriangles(std::span<const SD3D6LitVertex> vertices)
 {
     return AddShapes(vertices, SDrawLists::kTriangleVertices, kTriangleIndices);
-}
-
-std::span<SD3D6LitVertex, 3> STriangleStream::AddTriangle()
-{
-    uint16_t* indices = AddIndices(std::size(kTriangleIndices));
-    for (const uint16_t index : kTriangleIndices)
-        *indices++ = static_cast<uint16_t>(m_nCount + index);
-    const std::span<SD3D6LitVertex, 3> triangle = m_aBuffer.subspan(m_nCount).first<3>();
-    m_nCount += triangle.size();
-    return triangle;
 }
 
 std::span<SD3D6LitVertex> STriangleStream::AddQuads(std::span<const SD3D6LitVertex> vertices)
