@@ -108,23 +108,22 @@ void STriangleStream::AddSpriteLower(const SD3D6Sprite& sprite, uint32_t waterLi
 
 void STriangleStream::AddSpritePart(const SD3D6Sprite& sprite, const SpriteEdge& top, const SpriteEdge& bottom)
 {
-    const auto cornerAt = [&](const SpriteEdge& edge, bool right) {
-        return SD3D6LitVertex{.position = (right ? sprite.rightBase : sprite.leftBase) + sprite.rise * edge.share,
-                              .normal = m_Target.spriteNormal,
-                              .color = edge.color,
-                              .u = right ? kFarBorder : kNearBorder,
-                              .v = edge.v,
-                              .u2 = right ? m_fRepeatU : 0.0f,
-                              .v2 = (1.0f - edge.share) * m_fRepeatV};
+    // From copies: a store of a corner could otherwise be taken to change the sprite or the stream.
+    const SVector rightBase = sprite.rightBase, leftBase = sprite.leftBase, rise = sprite.rise;
+    const SVector normal = m_Target.spriteNormal;
+    const float repeatU = m_fRepeatU, repeatV = m_fRepeatV;
+    const auto cornersAt = [&](const SpriteEdge& edge, SD3D6LitVertex* corners) {
+        const SVector up = rise * edge.share;
+        const float v2 = (1.0f - edge.share) * repeatV;
+        corners[0] = {rightBase + up, normal, edge.color, kFarBorder, edge.v, repeatU, v2};
+        corners[1] = {leftBase + up, normal, edge.color, kNearBorder, edge.v, 0.0f, v2};
     };
     uint16_t* indices = AddIndices(std::size(kQuadIndices));
     for (const uint16_t index : kQuadIndices)
         *indices++ = static_cast<uint16_t>(m_nCount + index);
     SD3D6LitVertex* quad = m_aBuffer.data() + m_nCount;
-    quad[0] = cornerAt(top, true);
-    quad[1] = cornerAt(top, false);
-    quad[2] = cornerAt(bottom, true);
-    quad[3] = cornerAt(bottom, false);
+    cornersAt(top, quad);
+    cornersAt(bottom, quad + 2);
     m_nCount += SDrawLists::kQuadVertices;
 }
 
