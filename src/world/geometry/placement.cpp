@@ -95,3 +95,41 @@ STransformedVertex TransformVertex(const QFMRenderState& frames, int vertex, con
     return {placement.world.TransformPoint(GetBlendedPosition(frames, vertex)),
             placement.rotation.TransformDirection(normal)};
 }
+
+void TransformFirstVertices(const QFMRenderState& frames, const SPlacement& placement,
+                            std::span<STransformedVertex> vertices)
+{
+    // Four lanes at a time, each computed as SMatrix and Lerp compute that component, in the same
+    // order: the results are the same to the bit.
+    using Lanes = float __attribute__((vector_size(16)));
+    const auto load = [](const SVector& v) { return Lanes{v.x, v.y, v.z, 0.0f}; };
+    const auto row = [](const SMatrix& matrix, int index) {
+        const float* m = matrix.m[index];
+        return Lanes{m[0], m[1], m[2], 0.0f};
+    };
+    const auto store = [](const Lanes& lanes) { return SVector{lanes[0], lanes[1], lanes[2]}; };
+    const Lanes world[4] = {row(placement.world, 0), row(placement.world, 1), row(placement.world, 2),
+                            row(placement.world, 3)};
+    const Lanes turn[3] = {row(placement.rotation, 0), row(placement.rotation, 1), row(placement.rotation, 2)};
+    const auto transform = [&](const Lanes& position, const Lanes& normal) {
+        const Lanes point = world[0] * position[0] + world[1] * position[1] + world[2] * position[2] + world[3];
+        const Lanes direction = turn[0] * normal[0] + turn[1] * normal[1] + turn[2] * normal[2];
+        return STransformedVertex{store(point), store(direction)};
+    };
+
+    const SVector* positions = frames.frame->positions.data();
+    const SVector* normals = frames.frame->normals.data();
+    if (!frames.IsBlended()) {
+        for (STransformedVertex& vertex : vertices)
+            vertex = transform(load(*positions++), load(*normals++));
+        return;
+    }
+    const SVector* nextPositions = frames.nextFrame->positions.data();
+    const SVector* nextNormals = frames.nextFrame->normals.data();
+    const float blend = frames.blend;
+    const auto lerp = [blend](const Lanes& from, const Lanes& to) { return from + (to - from) * blend; };
+    for (STransformedVertex& vertex : vertices) {
+        vertex =
+            transform(lerp(load(*positions++), load(*nextPositions++)), lerp(load(*normals++), load(*nextNormals++)));
+    }
+}

@@ -5,6 +5,8 @@
 #include "core/math/matrix.h"
 #include "world/geometry/transformed_vertex.h"
 
+#include <span>
+
 struct ActorDesc;
 struct QFMRenderState;
 
@@ -34,3 +36,6 @@ SPlacement PlaceChild(const SPlacement& model, const ActorDesc& object, const Ac
 // A vertex between the chosen frames, in the model's space and in the world.
 SVector GetBlendedPosition(const QFMRenderState& frames, int vertex);
 STransformedVertex TransformVertex(const QFMRenderState& frames, int vertex, const SPlacement& placement);
+// The same for the first so many vertices, one in each place of `vertices`.
+void TransformFirstVertices(const QFMRenderState& frames, const SPlacement& placement,
+                            std::span<STransformedVertex> vertices);

@@ -136,11 +136,14 @@ uint32_t SBatchedPass::FadeInMirror(uint32_t color, const SVector& point) const
 void SBatchedPass::AddGround(const SD3D6CellPolygon& polygon, bool normalMapped)
 {
     const uint32_t alpha = m_Setting.mirrored ? m_Parts.settings.GetTerrainMirrorAlpha() : kOpaqueAlpha;
-    SD3D6LitVertex triangle[SDrawLists::kTriangleVertices];
+    const std::span<const SD3D6Vertex> vertices = m_Parts.grid.GetVertices();
+    const std::span<const SD3D6NearTrees> shades = m_Parts.nearTrees.GetVertices();
+    // Made in place, in the draw's own buffer.
+    const std::span<SD3D6LitVertex, 3> triangle = m_Stream.AddTriangle();
     for (int i = 0; i < SDrawLists::kTriangleVertices; ++i) {
         const SD3D6Corner& corner = polygon.corners[i];
-        const auto& [position, normal] = m_Parts.grid.GetVertices()[corner.vertex];
-        const uint8_t shade = m_Parts.nearTrees.GetVertices()[corner.vertex].shade;
+        const auto& [position, normal] = vertices[corner.vertex];
+        const uint8_t shade = shades[corner.vertex].shade;
         if (normalMapped) {
             triangle[i] = MakeLitVertex(position, normal, corner.u, corner.v);
             triangle[i].color = WithAlpha(GetBumpColor(corner.vertex), shade);
@@ -151,7 +154,6 @@ void SBatchedPass::AddGround(const SD3D6CellPolygon& polygon, bool normalMapped)
             triangle[i] = m_Stream.MakeVertex(position, normal, color, corner.u, corner.v);
         }
     }
-    m_Stream.AddTriangles(triangle);
 }
 
 uint32_t SBatchedPass::GetBumpColor(int vertex)

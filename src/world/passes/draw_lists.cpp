@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -36,25 +37,37 @@ void Sort(SFrameBuffer<SD3D6DrawItem>& list)
 }
 
 // The same order for the opaque items, whose keys are their textures: two stable passes over the
-// texture's bytes, the low one first, through a buffer of the list's size.
+// texture's bytes, the low one first, through a buffer of the list's size. A pass in which every item
+// has the same byte would leave the order as it is, and is skipped.
 void SortByTexture(SFrameBuffer<SD3D6DrawItem>& list, std::vector<SD3D6DrawItem>& buffer)
 {
     const std::span<SD3D6DrawItem> items = list.GetRecords();
+    if (items.empty())
+        return;
     buffer.resize(items.size());
     const auto digit = [](const SD3D6DrawItem& item, int shift) {
         // Textures below 0 come first.
         return (static_cast<uint16_t>(item.texture) ^ 0x8000u) >> shift & 0xFFu;
     };
-    const auto pass = [&](std::span<const SD3D6DrawItem> from, std::span<SD3D6DrawItem> to, int shift) {
-        std::array<std::size_t, 256> starts{};
-        for (const SD3D6DrawItem& item : from)
-            ++starts[digit(item, shift)];
+    std::array<std::array<std::size_t, 256>, 2> counts{};
+    for (const SD3D6DrawItem& item : items) {
+        ++counts[0][digit(item, 0)];
+        ++counts[1][digit(item, 8)];
+    }
+
+    std::span<SD3D6DrawItem> from = items, to = buffer;
+    for (int pass = 0; pass < 2; ++pass) {
+        std::array<std::size_t, 256>& starts = counts[pass];
+        const int shift = 8 * pass;
+        if (starts[digit(items.front(), shift)] == items.size())
+            continue;
         std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), std::size_t{0});
         for (const SD3D6DrawItem& item : from)
             to[starts[digit(item, shift)]++] = item;
-    };
-    pass(items, buffer, 0);
-    pass(buffer, items, 8);
+        std::swap(from, to);
+    }
+    if (from.data() != items.data())
+        std::ranges::copy(from, items.begin());
 }
 
 } // namespace

@@ -51,9 +51,13 @@ std::span<const STransformedVertex> SModelCollector::TransformVertices() const
     STransformedVertex* vertices = m_rCollector.lists.transformedVertices.Take(count);
     if (!vertices)
         return {};
-    for (int i = 0; i < count; ++i)
-        vertices[i] = Transform(i);
-    return {vertices, static_cast<std::size_t>(count)};
+    const std::span<STransformedVertex> transformed(vertices, static_cast<std::size_t>(count));
+    TransformFirstVertices(m_rInstance.GetRenderState(), m_rPlacement, transformed);
+    if (m_bNormalsUp) {
+        for (STransformedVertex& vertex : transformed)
+            vertex.normal = {0.0f, 1.0f, 0.0f};
+    }
+    return transformed;
 }
 
 // The items name the level's mesh itself: the instance may be drawn again at another level in this frame.

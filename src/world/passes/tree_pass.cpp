@@ -112,7 +112,8 @@ void STreePass::DrawSprite(const SD3D6TreeInstance& tree, const Appearance& appe
     if (translucent && sprite->submersion > 0.0f)
         sprite->lowerColor = 0x000000;
 
-    const float key = m_Context.view.GetDepthKey(tree.position + SVector{0.0f, halfHeight, 0.0f});
+    // Only the blend list sorts by depth.
+    const float key = translucent ? m_Context.view.GetDepthKey(tree.position + SVector{0.0f, halfHeight, 0.0f}) : 0.0f;
     const auto addPart = [&](Kind part, float bias) {
         const SD3D6DrawItem partItem{part, textureIndex, SDrawLists::kQuadVertices, sprite};
         if (translucent)

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr uint16_t kTriangleIndices[] = {0, 1, 2};
 constexpr uint16_t kQuadIndices[] = {0, 1, 2, 1, 3, 2};
 
 // A sprite's texture coordinates stay clear of the picture's border.
@@ -25,15 +24,23 @@ void STriangleStream::SetRepeat(const SD3D6Lock& texture)
     m_fRepeatV = second.scaleV;
 }
 
+void STriangleStream::GrowIndices()
+{
+    m_aIndices.resize(std::max(m_nIndexCount, 2 * m_aIndices.size()));
+}
+
+template <std::size_t kShapeIndices>
 std::span<SD3D6LitVertex> STriangleStream::AddShapes(std::span<const SD3D6LitVertex> vertices,
                                                      std::size_t verticesPerShape,
-                                                     std::span<const uint16_t> shapeIndices)
+                                                     const uint16_t (&shapeIndices)[kShapeIndices])
 {
     const std::span<SD3D6LitVertex> copies = m_aBuffer.subspan(m_nCount, vertices.size());
     std::ranges::copy(vertices, copies.begin());
-    for (const std::size_t end = m_nCount + vertices.size(); m_nCount < end; m_nCount += verticesPerShape) {
+    const std::size_t shapes = (vertices.size() + verticesPerShape - 1) / verticesPerShape;
+    uint16_t* indices = AddIndices(shapes * kShapeIndices);
+    for (std::size_t shape = 0; shape < shapes; ++shape, m_nCount += verticesPerShape) {
         for (const uint16_t index : shapeIndices)
-            m_aIndices.push_back(static_cast<uint16_t>(m_nCount + index));
+            *indices++ = static_cast<uint16_t>(m_nCount + index);
     }
     return copies;
 }
@@ -50,8 +57,10 @@ std::span<SD3D6LitVertex> STriangleStream::AddQuads(std::span<const SD3D6LitVert
 
 void STriangleStream::AddParticleMesh(const SParticleMesh& mesh)
 {
-    for (int corner = 0; corner < mesh.triangleCount * SDrawLists::kTriangleVertices; ++corner) {
-        m_aIndices.push_back(static_cast<uint16_t>(m_nCount));
+    const int corners = std::max(mesh.triangleCount * SDrawLists::kTriangleVertices, 0);
+    uint16_t* indices = AddIndices(static_cast<std::size_t>(corners));
+    for (int corner = 0; corner < corners; ++corner) {
+        *indices++ = static_cast<uint16_t>(m_nCount);
         m_aBuffer[m_nCount++] = mesh.vertices[mesh.indices[corner]];
     }
 }
@@ -59,20 +68,26 @@ void STriangleStream::AddParticleMesh(const SParticleMesh& mesh)
 // A model's faces run clockwise, and that is the winding that textures cull unless they say otherwise.
 void STriangleStream::AddModel(const SD3D6ModelBatch& batch, uint32_t color)
 {
-    // Written through plain pointers: a store of an index could otherwise be taken to change the mesh.
+    // Written through plain pointers and from copies: a store could otherwise be taken to change the
+    // mesh or the repeat.
     const int faces = batch.mesh->FaceCount();
     const int16_t* corners = batch.mesh->cornerIndices.data();
-    const std::size_t first = m_aIndices.size();
-    m_aIndices.resize(first + std::size_t{3} * faces);
-    uint16_t* indices = m_aIndices.data() + first;
+    uint16_t* indices = AddIndices(std::size_t{3} * faces);
+    const auto first = static_cast<uint16_t>(m_nCount);
     for (int face = 0; face < faces; ++face, corners += 3, indices += 3) {
-        for (int i = 0; const int corner : {0, 2, 1})
-            indices[i++] = static_cast<uint16_t>(m_nCount + corners[corner]);
+        indices[0] = static_cast<uint16_t>(first + corners[0]);
+        indices[1] = static_cast<uint16_t>(first + corners[2]);
+        indices[2] = static_cast<uint16_t>(first + corners[1]);
     }
+    const float repeatU = m_fRepeatU;
+    const float repeatV = m_fRepeatV;
+    const STransformedVertex* vertices = batch.vertices;
+    SD3D6LitVertex* added = m_aBuffer.data() + m_nCount;
     for (const QFMRenderVertex& corner : batch.mesh->renderVertices) {
-        const STransformedVertex& vertex = batch.vertices[corner.vertex];
-        m_aBuffer[m_nCount++] = MakeVertex(vertex.position, vertex.normal, color, corner.u, corner.v);
+        const STransformedVertex& vertex = vertices[corner.vertex];
+        *added++ = {vertex.position, vertex.normal, color, corner.u, corner.v, corner.u * repeatU, corner.v * repeatV};
     }
+    m_nCount += batch.mesh->renderVertices.size();
 }
 
 STriangleStream::SpriteEdge STriangleStream::GetWaterLine(const SD3D6Sprite& sprite, uint32_t color)
@@ -93,32 +108,39 @@ void STriangleStream::AddSpriteLower(const SD3D6Sprite& sprite, uint32_t waterLi
 
 void STriangleStream::AddSpritePart(const SD3D6Sprite& sprite, const SpriteEdge& top, const SpriteEdge& bottom)
 {
-    const auto cornerAt = [&](const SpriteEdge& edge, bool right) {
-        return SD3D6LitVertex{.position = (right ? sprite.rightBase : sprite.leftBase) + sprite.rise * edge.share,
-                              .normal = m_Target.spriteNormal,
-                              .color = edge.color,
-                              .u = right ? kFarBorder : kNearBorder,
-                              .v = edge.v,
-                              .u2 = right ? m_fRepeatU : 0.0f,
-                              .v2 = (1.0f - edge.share) * m_fRepeatV};
+    // From copies: a store of a corner could otherwise be taken to change the sprite or the stream.
+    const SVector rightBase = sprite.rightBase, leftBase = sprite.leftBase, rise = sprite.rise;
+    const SVector normal = m_Target.spriteNormal;
+    const float repeatU = m_fRepeatU, repeatV = m_fRepeatV;
+    const auto cornersAt = [&](const SpriteEdge& edge, SD3D6LitVertex* corners) {
+        const SVector up = rise * edge.share;
+        const float v2 = (1.0f - edge.share) * repeatV;
+        corners[0] = {rightBase + up, normal, edge.color, kFarBorder, edge.v, repeatU, v2};
+        corners[1] = {leftBase + up, normal, edge.color, kNearBorder, edge.v, 0.0f, v2};
     };
-    const SD3D6LitVertex quad[] = {cornerAt(top, true), cornerAt(top, false), cornerAt(bottom, true),
-                                   cornerAt(bottom, false)};
-    AddQuads(quad);
+    uint16_t* indices = AddIndices(std::size(kQuadIndices));
+    for (const uint16_t index : kQuadIndices)
+        *indices++ = static_cast<uint16_t>(m_nCount + index);
+    SD3D6LitVertex* quad = m_aBuffer.data() + m_nCount;
+    cornersAt(top, quad);
+    cornersAt(bottom, quad + 2);
+    m_nCount += SDrawLists::kQuadVertices;
 }
 
 platform::Rect STriangleStream::GetPendingArea() const
 {
-    return m_Target.device->DrawnArea(platform::Primitive::TriangleList, m_aBuffer.first(m_nCount), m_aIndices);
+    return m_Target.device->DrawnArea(platform::Primitive::TriangleList, m_aBuffer.first(m_nCount),
+                                      GetPendingIndices());
 }
 
 void STriangleStream::Flush()
 {
     if (m_nCount == 0)
         return;
-    m_Target.device->DrawIndexedPrimitive(platform::Primitive::TriangleList, m_aBuffer.first(m_nCount), m_aIndices);
+    m_Target.device->DrawIndexedPrimitive(platform::Primitive::TriangleList, m_aBuffer.first(m_nCount),
+                                          GetPendingIndices());
     *m_Target.vertexCounter += static_cast<int32_t>(m_nCount);
-    *m_Target.triangleCounter += static_cast<int32_t>(m_aIndices.size() / SDrawLists::kTriangleVertices);
+    *m_Target.triangleCounter += static_cast<int32_t>(m_nIndexCount / SDrawLists::kTriangleVertices);
     m_nCount = 0;
-    m_aIndices.clear();
+    m_nIndexCount = 0;
 }

@@ -33,6 +33,16 @@ public:
 
     // These two copy the vertices, and answer the copies.
     std::span<SD3D6LitVertex> AddTriangles(std::span<const SD3D6LitVertex> vertices);
+    // Room for one triangle, drawn as it is wound, whose vertices the caller fills in.
+    std::span<SD3D6LitVertex, 3> AddTriangle()
+    {
+        uint16_t* indices = AddIndices(std::size(kTriangleIndices));
+        for (const uint16_t index : kTriangleIndices)
+            *indices++ = static_cast<uint16_t>(m_nCount + index);
+        const std::span<SD3D6LitVertex, 3> triangle = m_aBuffer.subspan(m_nCount).first<3>();
+        m_nCount += triangle.size();
+        return triangle;
+    }
     std::span<SD3D6LitVertex> AddQuads(std::span<const SD3D6LitVertex> vertices);
     void AddParticleMesh(const SParticleMesh& mesh);
     void AddModel(const SD3D6ModelBatch& batch, uint32_t color);
@@ -59,13 +69,29 @@ private:
 
     static SpriteEdge GetWaterLine(const SD3D6Sprite& sprite, uint32_t color);
     void AddSpritePart(const SD3D6Sprite& sprite, const SpriteEdge& top, const SpriteEdge& bottom);
+    template <std::size_t kShapeIndices>
     std::span<SD3D6LitVertex> AddShapes(std::span<const SD3D6LitVertex> vertices, std::size_t verticesPerShape,
-                                        std::span<const uint16_t> shapeIndices);
+                                        const uint16_t (&shapeIndices)[kShapeIndices]);
+    static constexpr uint16_t kTriangleIndices[] = {0, 1, 2};
+
+    // Room for that many more indices.
+    uint16_t* AddIndices(std::size_t count)
+    {
+        const std::size_t first = m_nIndexCount;
+        m_nIndexCount += count;
+        if (m_nIndexCount > m_aIndices.size())
+            GrowIndices();
+        return m_aIndices.data() + first;
+    }
+    void GrowIndices();
+    std::span<const uint16_t> GetPendingIndices() const { return std::span(m_aIndices).first(m_nIndexCount); }
 
     Target m_Target;
     std::span<SD3D6LitVertex> m_aBuffer;
     std::size_t m_nCount = 0;
+    // Only grows, so that adding to a draw seldom allocates or clears; the first so many are pending.
     std::vector<uint16_t> m_aIndices;
+    std::size_t m_nIndexCount = 0;
     float m_fRepeatU = 1.0f;
     float m_fRepeatV = 1.0f;
 };

@@ -4,7 +4,6 @@
 #include "world/zone/world_grid.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -91,7 +90,7 @@ void SVisibleCells::Visit(SWorldGrid& grid, int x, int z)
     if (!grid.Contains(x, z))
         return;
     const auto index = static_cast<uint16_t>(grid.GetCellIndex(x, z));
-    if (std::exchange(grid.GetCellMarks()[index], 1))
+    if (!grid.MarkCell(index))
         return;
 
     const SD3D6Cell& cell = grid.GetCells()[index];

@@ -201,5 +201,7 @@ void SWorldGrid::ResetTreePlacement(SD3D6TreeInstance& tree)
 
 void SWorldGrid::ClearCellMarks()
 {
-    std::ranges::fill(m_aCellMarks, 0);
+    for (const uint16_t cell : m_aMarkedCells)
+        m_aCellMarks[cell] = 0;
+    m_aMarkedCells.clear();
 }

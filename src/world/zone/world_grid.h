@@ -133,8 +133,18 @@ public:
     void ResetTreePlacement(SD3D6TreeInstance& tree);
     void ClearTreePlacements() { m_aTreePlacements.clear(); }
 
-    // One byte a cell, with which a frame or a trace visits each cell only once.
+    // One byte a cell, with which a frame or a trace visits each cell only once. Whoever marks cells
+    // through the span unmarks them again; those that MarkCell marked stay so until ClearCellMarks.
     std::span<uint8_t> GetCellMarks() { return m_aCellMarks; }
+    // False when the cell was marked already.
+    bool MarkCell(uint16_t index)
+    {
+        if (m_aCellMarks[index])
+            return false;
+        m_aCellMarks[index] = 1;
+        m_aMarkedCells.push_back(index);
+        return true;
+    }
     void ClearCellMarks();
 
 private:
@@ -152,6 +162,7 @@ private:
 
     std::vector<SD3D6Cell> m_aCells;
     std::vector<uint8_t> m_aCellMarks;
+    std::vector<uint16_t> m_aMarkedCells;      // by MarkCell: a frame marks a few of a large area's cells
     std::vector<SD3D6CellPolygon> m_aPolygons; // cell by cell
     std::vector<SD3D6Corner> m_aCorners;       // polygon by polygon
     std::vector<SD3D6Vertex> m_aVertices;

@@ -29,4 +29,21 @@ TEST(DrawLists, TheOpaqueItemsGoByTextureAndThenInTheOrderTheyCame)
     EXPECT_EQ(SortedByTexture(lists, {}), std::vector<int>{});
 }
 
+// Textures that differ in one byte only, as most frames' do, or not at all.
+TEST(DrawLists, TexturesThatShareAByteSortTheSame)
+{
+    const struct {
+        std::initializer_list<int16_t> textures;
+        std::vector<int> order;
+    } cases[] = {{{3, 1, 3, 2, 1}, {1, 4, 3, 0, 2}},
+                 {{512, 0, 256, 0, -256}, {4, 1, 3, 2, 0}},
+                 {{7, 7, 7}, {0, 1, 2}},
+                 {{300, 44}, {1, 0}}};
+    for (const auto& c : cases) {
+        SDrawLists lists;
+        lists.Allocate();
+        EXPECT_EQ(SortedByTexture(lists, c.textures), c.order) << c.textures.size();
+    }
+}
+
 } // namespace

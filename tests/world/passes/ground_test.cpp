@@ -35,6 +35,25 @@ TEST_F(Ground, TheVisibleCellsCoverTheViewWithoutGapsAndLittleElse)
     }
 }
 
+// Traces skip marked cells, so a frame must leave its own visible cells marked and no others, and
+// clearing the marks between frames must leave none.
+TEST_F(Ground, AFrameLeavesExactlyItsVisibleCellsMarked)
+{
+    ASSERT_TRUE(world.StartHunt());
+    SWorldGrid& grid = parts.grid;
+    for (const float yaw : {0.0f, 1.6f, 3.3f, 3.3f}) {
+        world.Look({1000, 150, 1000}, 0.0f, yaw);
+        world.DrawFrame();
+        const auto cells = renderer.GetPasses().GetVisibleCells().GetVisibleCells();
+        ASSERT_FALSE(cells.empty());
+        const std::set<int> visible(cells.begin(), cells.end());
+        for (int cell = 0; cell < std::ssize(grid.GetCellMarks()); ++cell)
+            ASSERT_EQ(grid.GetCellMarks()[cell], visible.contains(cell) ? 1 : 0) << "yaw " << yaw << ", cell " << cell;
+    }
+    renderer.ClearCellMarks();
+    EXPECT_EQ(std::ranges::count(grid.GetCellMarks(), 1), 0);
+}
+
 TEST_F(Ground, ACameraOutsideTheAreaSeesFromItsBorder)
 {
     ASSERT_TRUE(world.StartHunt());

@@ -87,6 +87,25 @@ TEST(WorldGrid, IsBuiltWithLittleMoreMemoryThanItKeeps)
     EXPECT_LT(memory.PeakBytes() - memory.HeldBytes(), zone.polygons.size() * sizeof(SD3D6CellPolygon) / 4);
 }
 
+// A frame marks a few of a large area's cells, and clearing them must not sweep the whole area. What
+// a trace marks through the span it unmarks itself.
+TEST(WorldGrid, ClearingTheMarksUnmarksWhatMarkCellMarkedAndNoOtherCell)
+{
+    SWorldGrid grid = BuildGrid(MakeZone(16, 16, [](float, float) { return 0.0f; }).Contents());
+    EXPECT_TRUE(grid.MarkCell(5));
+    EXPECT_FALSE(grid.MarkCell(5));
+    EXPECT_TRUE(grid.MarkCell(255));
+    grid.GetCellMarks()[7] = 1;
+    EXPECT_FALSE(grid.MarkCell(7));
+
+    grid.ClearCellMarks();
+    EXPECT_EQ(grid.GetCellMarks()[5], 0);
+    EXPECT_EQ(grid.GetCellMarks()[255], 0);
+    EXPECT_EQ(grid.GetCellMarks()[7], 1) << "not marked by MarkCell";
+    EXPECT_EQ(std::ranges::count(grid.GetCellMarks(), 1), 1);
+    EXPECT_TRUE(grid.MarkCell(5));
+}
+
 TEST(WorldGrid, WaterIsShoreOrOpenOrHiddenByTheGround)
 {
     const struct {
