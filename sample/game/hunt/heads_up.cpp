@@ -60,6 +60,21 @@ HeadsUp::~HeadsUp()
         Show(m_aShown.back(), false);
 }
 
+std::string HeadsUp::AsText(int number)
+{
+    return FormatText("%d", number);
+}
+
+std::string HeadsUp::AsText(float number)
+{
+    return FormatText("%f", number);
+}
+
+bool HeadsUp::IsStored(const SDataCollection& strings, int index, std::string_view name, std::string_view text)
+{
+    return strings.GetName(index) == name && strings.GetValue(index) == text;
+}
+
 void HeadsUp::Show(Layout layout, bool show)
 {
     if (show == (std::ranges::count(m_aShown, layout) > 0))
