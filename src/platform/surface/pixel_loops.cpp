@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -28,7 +32,12 @@ void StoreQuad(uint8_t* at, Quad quad)
 Lanes Mix(Lanes over, Lanes under, Lanes alpha)
 {
     const Lanes sum = over * alpha + under * (alpha ^ 0xFF) + 128;
+    // The sum stays below 65536, so (sum + sum / 256) / 256 is the high half of sum * 257.
+#if defined(__SSE2__)
+    return Lanes(_mm_mulhi_epu16(__m128i(sum), _mm_set1_epi16(257)));
+#else
     return (sum + (sum >> 8)) >> 8;
+#endif
 }
 
 // Inlined: the blending loop calls it for every four pixels of the heads-up's images.
@@ -95,7 +104,13 @@ void CopyKeyedPixels(const ConstPixelView& from, const PixelView& to, uint32_t k
 
 void BlendPixels(const ConstPixelView& from, const PixelView& to)
 {
-    const int quadWidth = from.format == PixelFormat::Argb8888 ? QuadWidth(from, to) : 0;
+    const bool raw = from.format == PixelFormat::Argb8888 && CopiesRaw(from, to);
+    const int quadWidth = raw ? QuadWidth(from, to) : 0;
+    // The last pixels of a row, as the general loop below does them: without the 4-pixel loop's alpha
+    // in the top byte of a target that has none.
+    const bool opaqueTarget = to.format == PixelFormat::Xrgb8888;
+    const uint32_t underAlpha = opaqueTarget ? kOpaque : 0;
+    const uint32_t kept = opaqueTarget ? kColorBits : ~0u;
     const int fromBytes = BytesPerPixel(from.format);
     const int toBytes = BytesPerPixel(to.format);
     for (int y = 0; y < from.size.height; ++y) {
@@ -103,6 +118,18 @@ void BlendPixels(const ConstPixelView& from, const PixelView& to)
         uint8_t* target = to.Row(y);
         for (int offset = 0; offset < quadWidth * kPixelBytes; offset += sizeof(Quad))
             StoreQuad(target + offset, BlendQuad(LoadQuad(source + offset), LoadQuad(target + offset)));
+        if (raw) {
+            for (int x = quadWidth; x < from.size.width; ++x) {
+                uint32_t over, under;
+                std::memcpy(&over, source + x * kPixelBytes, kPixelBytes);
+                if ((over & kOpaque) == 0)
+                    continue;
+                std::memcpy(&under, target + x * kPixelBytes, kPixelBytes);
+                const uint32_t blended = BlendQuad(Quad{over}, Quad{under | underAlpha})[0] & kept;
+                std::memcpy(target + x * kPixelBytes, &blended, kPixelBytes);
+            }
+            continue;
+        }
         for (int x = quadWidth; x < from.size.width; ++x) {
             const uint32_t over = ToArgb(LoadPixel(source + x * fromBytes, fromBytes), from.format, from.palette);
             if ((over & kOpaque) == 0)
