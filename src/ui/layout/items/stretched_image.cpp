@@ -14,6 +14,24 @@ bool IsWorthKeeping(const platform::Surface& image, const SRect& shown, const SR
            int64_t{source.Width()} * source.Height() * bytes <= kMostKeptBytes;
 }
 
+// Whether a keyed copy would leave out any of the picture's pixels.
+bool ShowsKey(const platform::Surface& picture)
+{
+    const std::optional<uint32_t>& key = picture.ColorKey();
+    if (!key)
+        return false;
+    const platform::ConstPixelView pixels = picture.Read();
+    const int bytes = platform::BytesPerPixel(pixels.format);
+    for (int y = 0; y < pixels.size.height; ++y) {
+        for (int x = 0; x < pixels.size.width; ++x) {
+            if ((platform::LoadPixel(pixels.Row(y) + x * bytes, bytes) & platform::kColorBits) ==
+                (*key & platform::kColorBits))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 SStretchedImage::Made SStretchedImage::Describe(const platform::Surface& image, const SSize& shownSize,
@@ -69,7 +87,8 @@ void SStretchedImage::Paint(SDXSurface& target, SDXSurface& image, const SRect& 
             m_pPicture->SetPalette(*m_Made.palette);
         m_pPicture->Blit(*from, m_pPicture->Bounds(), source);
         m_pPicture->SetColorKey(m_Made.key);
+        m_bShowsKey = ShowsKey(*m_pPicture);
         ++m_iResamplings;
     }
-    to->Blit(*m_pPicture, shown, m_pPicture->Bounds(), {.useColorKey = true});
+    to->Blit(*m_pPicture, shown, m_pPicture->Bounds(), {.useColorKey = m_bShowsKey});
 }

@@ -33,6 +33,7 @@ private:
     bool WasMadeFrom(const platform::Surface& image, const SSize& shownSize, const SRect& source) const;
 
     std::unique_ptr<platform::Surface> m_pPicture; // in the image's format, palette and key
+    bool m_bShowsKey = false;                      // else it is copied whole, which is quicker
     Made m_Made;
     int m_iResamplings = 0;
 };

@@ -34,15 +34,18 @@ TEST_F(StretchedImage, IsWorkedOutAgainOnlyWhenItsSourceKeyOrPlaceChanged)
         {"nothing", {1, 1, 5, 5}, {0, 0, 2, 2}, 1, nullptr},
         {"a pixel", {1, 1, 5, 5}, {0, 0, 2, 2}, 2, "WWWWWW|WRRYYW|WRRYYW|WBBWWW|WBBWWW|WWWWWW"},
         {"the key", {1, 1, 5, 5}, {0, 0, 2, 2}, 3, "WWWWWW|WRRYYW|WRRYYW|WBBmmW|WBBmmW|WWWWWW"},
-        {"nothing", {0, 0, 6, 2}, {0, 0, 2, 2}, 4, "RRRYYY|BBBmmm|WWWWWW|WWWWWW|WWWWWW|WWWWWW"},
-        {"nothing", {0, 0, 6, 2}, {0, 1, 2, 2}, 5, nullptr},
-        {"nothing", {0, 0, 2, 2}, {0, 0, 2, 2}, 5, "RYWWWW|BmWWWW|WWWWWW|WWWWWW|WWWWWW|WWWWWW"},
+        {"a key it lacks", {1, 1, 5, 5}, {0, 0, 2, 2}, 4, "WWWWWW|WRRYYW|WRRYYW|WBBmmW|WBBmmW|WWWWWW"},
+        {"nothing", {0, 0, 6, 2}, {0, 0, 2, 2}, 5, "RRRYYY|BBBmmm|WWWWWW|WWWWWW|WWWWWW|WWWWWW"},
+        {"nothing", {0, 0, 6, 2}, {0, 1, 2, 2}, 6, nullptr},
+        {"nothing", {0, 0, 2, 2}, {0, 0, 2, 2}, 6, "RYWWWW|BmWWWW|WWWWWW|WWWWWW|WWWWWW|WWWWWW"},
     };
     for (const auto& step : steps) {
         if (std::string_view(step.change) == "a pixel")
             image->GetPixels()->Fill({1, 0, 2, 1}, 0xFFFF00);
         if (std::string_view(step.change) == "the key")
             image->ResetTransparentColor();
+        if (std::string_view(step.change) == "a key it lacks")
+            image->SetTransparentColor(0x00FFFF);
         for (SDXSurface* target : {keptOn.get(), plainOn.get()})
             target->Clear(0xFFFFFF);
         kept.Paint(*keptOn, *image, step.shown, step.source);
@@ -58,7 +61,7 @@ TEST_F(StretchedImage, IsWorkedOutAgainOnlyWhenItsSourceKeyOrPlaceChanged)
     const auto large = MakeSurface(300, 300);
     kept.Paint(*keptOn, *large, {0, 0, 6, 6}, large->GetBounds());
     plainOn->Blt(large.get(), nullptr, nullptr, kBltKeyed);
-    EXPECT_EQ(kept.GetResamplings(), 5);
+    EXPECT_EQ(kept.GetResamplings(), 6);
     EXPECT_EQ(PixelsOf(*keptOn), PixelsOf(*plainOn));
 }
 
