@@ -124,7 +124,8 @@ TEST(Surface, BlendsByAlpha)
     }
 }
 
-// Every alpha over many colours, in rows as wide as the four-pixel loop, less and more.
+// Every alpha over many colours, in rows as wide as the four-pixel loop, less and more, and rows of
+// wholly clear and wholly opaque pixels.
 TEST(Surface, BlendingRoundsEachChannelToTheNearestValue)
 {
     const auto mix = [](uint32_t over, uint32_t under, uint32_t alpha, int shift) {
@@ -135,12 +136,19 @@ TEST(Surface, BlendingRoundsEachChannelToTheNearestValue)
     const auto next = [&] { return seed = seed * 214013 + 2531011; };
     for (const PixelFormat format : {PixelFormat::Argb8888, PixelFormat::Xrgb8888}) {
         for (const int width : {1, 3, 4, 5, 7, 9}) {
+            std::vector<std::vector<uint32_t>> rows = {std::vector<uint32_t>(width, 0),
+                                                       std::vector<uint32_t>(width, 255)};
             for (uint32_t first = 0; first < 256; first += width) {
+                rows.emplace_back();
+                for (int x = 0; x < width; ++x)
+                    rows.back().push_back(std::min<uint32_t>(first + x, 255));
+            }
+            for (const std::vector<uint32_t>& alphas : rows) {
                 Surface source({width, 1}, PixelFormat::Argb8888);
                 Surface target({width, 1}, format);
                 std::vector<uint32_t> overs, unders;
                 for (int x = 0; x < width; ++x) {
-                    overs.push_back(std::min<uint32_t>(first + x, 255) << 24 | (next() & 0xFFFFFF));
+                    overs.push_back(alphas[x] << 24 | (next() & 0xFFFFFF));
                     unders.push_back(next());
                     source.Fill({x, 0, x + 1, 1}, overs.back());
                     target.Fill({x, 0, x + 1, 1}, unders.back());
