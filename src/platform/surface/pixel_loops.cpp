@@ -5,6 +5,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace platform {
 
@@ -50,6 +53,50 @@ Lanes Mix(Lanes over, Lanes under, Lanes alpha)
     const auto bottom = Lanes(under);
     return Quad(Mix(top & 0xFF, bottom & 0xFF, alpha) | Mix(top >> 8, bottom >> 8, alpha) << 8);
 }
+
+// Eight pixels at a time where the processor can, with the same sums as BlendQuad. Returns how many
+// pixels at the start of the row it blended.
+#if defined(__x86_64__)
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i MixEights(__m256i over, __m256i under, __m256i alpha,
+                                                                     __m256i rest)
+{
+    const __m256i sum = _mm256_add_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(over, alpha), _mm256_mullo_epi16(under, rest)), _mm256_set1_epi16(128));
+    return _mm256_mulhi_epu16(sum, _mm256_set1_epi16(257));
+}
+
+[[gnu::target("avx2")]] int BlendEights(const uint8_t* source, uint8_t* target, int width)
+{
+    constexpr int kEight = 8;
+    const __m256i low = _mm256_set1_epi16(0xFF);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(kOpaque));
+    const int end = width / kEight * kEight;
+    for (int offset = 0; offset < end * kPixelBytes; offset += kEight * kPixelBytes) {
+        const __m256i over = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + offset));
+        const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target + offset));
+        const __m256i alphas = _mm256_srli_epi32(over, 24);
+        const __m256i alpha = _mm256_or_si256(alphas, _mm256_slli_epi32(alphas, 16));
+        const __m256i rest = _mm256_xor_si256(alpha, low);
+        const __m256i top = _mm256_or_si256(over, opaque);
+        const __m256i even = MixEights(_mm256_and_si256(top, low), _mm256_and_si256(under, low), alpha, rest);
+        const __m256i odd = MixEights(_mm256_srli_epi16(top, 8), _mm256_srli_epi16(under, 8), alpha, rest);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + offset),
+                            _mm256_or_si256(even, _mm256_slli_epi16(odd, 8)));
+    }
+    return end;
+}
+
+int BlendWide(const uint8_t* source, uint8_t* target, int width)
+{
+    static const bool hasWideLanes = __builtin_cpu_supports("avx2");
+    return hasWideLanes ? BlendEights(source, target, width) : 0;
+}
+#else
+int BlendWide(const uint8_t*, uint8_t*, int)
+{
+    return 0;
+}
+#endif
 
 // How many pixels at the start of each row the four-pixel loops can take.
 int QuadWidth(const ConstPixelView& from, const PixelView& to)
@@ -116,7 +163,8 @@ void BlendPixels(const ConstPixelView& from, const PixelView& to)
     for (int y = 0; y < from.size.height; ++y) {
         const uint8_t* source = from.Row(y);
         uint8_t* target = to.Row(y);
-        for (int offset = 0; offset < quadWidth * kPixelBytes; offset += sizeof(Quad))
+        const int wideWidth = raw ? BlendWide(source, target, quadWidth) : 0;
+        for (int offset = wideWidth * kPixelBytes; offset < quadWidth * kPixelBytes; offset += sizeof(Quad))
             StoreQuad(target + offset, BlendQuad(LoadQuad(source + offset), LoadQuad(target + offset)));
         if (raw) {
             for (int x = quadWidth; x < from.size.width; ++x) {

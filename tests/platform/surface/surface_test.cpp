@@ -124,7 +124,7 @@ TEST(Surface, BlendsByAlpha)
     }
 }
 
-// Every alpha over many colours, in rows as wide as the four-pixel loop, less and more, and rows of
+// Every alpha over many colours, in rows as wide as the four- and eight-pixel loops, less and more, and rows of
 // wholly clear and wholly opaque pixels.
 TEST(Surface, BlendingRoundsEachChannelToTheNearestValue)
 {
@@ -135,7 +135,7 @@ TEST(Surface, BlendingRoundsEachChannelToTheNearestValue)
     uint32_t seed = 12345;
     const auto next = [&] { return seed = seed * 214013 + 2531011; };
     for (const PixelFormat format : {PixelFormat::Argb8888, PixelFormat::Xrgb8888}) {
-        for (const int width : {1, 3, 4, 5, 7, 9}) {
+        for (const int width : {1, 3, 4, 5, 7, 8, 9, 17}) {
             std::vector<std::vector<uint32_t>> rows = {std::vector<uint32_t>(width, 0),
                                                        std::vector<uint32_t>(width, 255)};
             for (uint32_t first = 0; first < 256; first += width) {
