@@ -14,13 +14,11 @@ bool IsWorthKeeping(const platform::Surface& image, const SRect& shown, const SR
            int64_t{source.Width()} * source.Height() * bytes <= kMostKeptBytes;
 }
 
-// Whether a keyed copy would leave out any of the picture's pixels.
-bool ShowsKey(const platform::Surface& picture)
+// Whether a keyed copy would leave out any of these pixels.
+bool ShowsKey(const platform::ConstPixelView& pixels, const std::optional<uint32_t>& key)
 {
-    const std::optional<uint32_t>& key = picture.ColorKey();
     if (!key)
         return false;
-    const platform::ConstPixelView pixels = picture.Read();
     const int bytes = platform::BytesPerPixel(pixels.format);
     for (int y = 0; y < pixels.size.height; ++y) {
         for (int x = 0; x < pixels.size.width; ++x) {
@@ -52,7 +50,7 @@ SStretchedImage::Made SStretchedImage::Describe(const platform::Surface& image, 
 bool SStretchedImage::WasMadeFrom(const platform::Surface& image, const SSize& shownSize, const SRect& source) const
 {
     const platform::Palette* palette = image.GetPalette();
-    if (!m_pPicture || m_Made.image != &image || m_Made.format != image.Format() || m_Made.key != image.ColorKey() ||
+    if (!m_Made.image || m_Made.image != &image || m_Made.format != image.Format() || m_Made.key != image.ColorKey() ||
         m_Made.shownSize != shownSize || m_Made.source != source ||
         m_Made.palette.has_value() != (palette != nullptr) || (palette && *m_Made.palette != *palette))
         return false;
@@ -73,22 +71,30 @@ void SStretchedImage::Paint(SDXSurface& target, SDXSurface& image, const SRect& 
     const platform::Surface* from = image.GetPixels();
     // A lost surface is restored by Blt, and the screen shows some blits in place of copying them.
     if (!to || !from || to->IsLost() || from->IsLost() || target.IsPrimary() || shown.IsEmpty() || source.IsEmpty() ||
-        shown.GetSize() == source.GetSize() || !IsWorthKeeping(*from, shown, source)) {
+        !IsWorthKeeping(*from, shown, source)) {
         m_pPicture.reset();
         m_Made = {};
         target.Blt(&image, &shown, &source, kBltKeyed);
         return;
     }
 
+    // Unstretched, the image itself is the picture.
+    const bool stretched = shown.GetSize() != source.GetSize();
     if (!WasMadeFrom(*from, shown.GetSize(), source)) {
         m_Made = Describe(*from, shown.GetSize(), source);
-        m_pPicture = std::make_unique<platform::Surface>(shown.GetSize(), m_Made.format);
-        if (m_Made.palette)
-            m_pPicture->SetPalette(*m_Made.palette);
-        m_pPicture->Blit(*from, m_pPicture->Bounds(), source);
-        m_pPicture->SetColorKey(m_Made.key);
-        m_bShowsKey = ShowsKey(*m_pPicture);
-        ++m_iResamplings;
+        m_pPicture.reset();
+        if (stretched) {
+            m_pPicture = std::make_unique<platform::Surface>(shown.GetSize(), m_Made.format);
+            if (m_Made.palette)
+                m_pPicture->SetPalette(*m_Made.palette);
+            m_pPicture->Blit(*from, m_pPicture->Bounds(), source);
+            m_pPicture->SetColorKey(m_Made.key);
+            ++m_iResamplings;
+        }
+        m_bShowsKey = ShowsKey(stretched ? m_pPicture->Read() : from->Read(source), m_Made.key);
     }
-    to->Blit(*m_pPicture, shown, m_pPicture->Bounds(), {.useColorKey = m_bShowsKey});
+    if (stretched)
+        to->Blit(*m_pPicture, shown, m_pPicture->Bounds(), {.useColorKey = m_bShowsKey});
+    else
+        to->Blit(*from, shown, source, {.useColorKey = m_bShowsKey});
 }

@@ -1,6 +1,7 @@
 // SStretchedImage keeps an image item's last stretched picture, so that a stretch whose source pixels,
-// key and places are those of the pass before is only copied, keyed, in place of worked out anew. The
-// item owns it; a miss, or a surface that cannot take the shortcut, draws as a plain stretch would.
+// key and places are those of the pass before is only copied in place of worked out anew; a picture in
+// which no pixel is the key is copied whole. The item owns it; a miss, or a surface that cannot take
+// the shortcut, draws as a plain stretch would.
 #pragma once
 
 #include "display/device/draw_surface.h"
@@ -32,7 +33,7 @@ private:
     static Made Describe(const platform::Surface& image, const SSize& shownSize, const SRect& source);
     bool WasMadeFrom(const platform::Surface& image, const SSize& shownSize, const SRect& source) const;
 
-    std::unique_ptr<platform::Surface> m_pPicture; // in the image's format, palette and key
+    std::unique_ptr<platform::Surface> m_pPicture; // in the image's format, palette and key; null unstretched
     bool m_bShowsKey = false;                      // else it is copied whole, which is quicker
     Made m_Made;
     int m_iResamplings = 0;

@@ -38,6 +38,8 @@ TEST_F(StretchedImage, IsWorkedOutAgainOnlyWhenItsSourceKeyOrPlaceChanged)
         {"nothing", {0, 0, 6, 2}, {0, 0, 2, 2}, 5, "RRRYYY|BBBmmm|WWWWWW|WWWWWW|WWWWWW|WWWWWW"},
         {"nothing", {0, 0, 6, 2}, {0, 1, 2, 2}, 6, nullptr},
         {"nothing", {0, 0, 2, 2}, {0, 0, 2, 2}, 6, "RYWWWW|BmWWWW|WWWWWW|WWWWWW|WWWWWW|WWWWWW"},
+        {"a pixel of the key", {0, 0, 2, 2}, {0, 0, 2, 2}, 6, "WYWWWW|BmWWWW|WWWWWW|WWWWWW|WWWWWW|WWWWWW"},
+        {"a pixel of the key", {1, 1, 5, 5}, {0, 0, 2, 2}, 7, nullptr},
     };
     for (const auto& step : steps) {
         if (std::string_view(step.change) == "a pixel")
@@ -46,6 +48,8 @@ TEST_F(StretchedImage, IsWorkedOutAgainOnlyWhenItsSourceKeyOrPlaceChanged)
             image->ResetTransparentColor();
         if (std::string_view(step.change) == "a key it lacks")
             image->SetTransparentColor(0x00FFFF);
+        if (std::string_view(step.change) == "a pixel of the key")
+            image->GetPixels()->Fill({0, 0, 1, 1}, 0x00FFFF);
         for (SDXSurface* target : {keptOn.get(), plainOn.get()})
             target->Clear(0xFFFFFF);
         kept.Paint(*keptOn, *image, step.shown, step.source);
@@ -61,7 +65,7 @@ TEST_F(StretchedImage, IsWorkedOutAgainOnlyWhenItsSourceKeyOrPlaceChanged)
     const auto large = MakeSurface(300, 300);
     kept.Paint(*keptOn, *large, {0, 0, 6, 6}, large->GetBounds());
     plainOn->Blt(large.get(), nullptr, nullptr, kBltKeyed);
-    EXPECT_EQ(kept.GetResamplings(), 6);
+    EXPECT_EQ(kept.GetResamplings(), 7);
     EXPECT_EQ(PixelsOf(*keptOn), PixelsOf(*plainOn));
 }
 
