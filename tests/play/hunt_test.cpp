@@ -239,6 +239,44 @@ TEST_F(Hunt, ATournamentHasAsManyRivalsAsWereChosen)
     }
 }
 
+// The heads-up's values are written when they change, and again when the entry no longer holds them.
+TEST_F(Hunt, TheHeadsUpWritesOnlyTheValuesThatChanged)
+{
+    struct CountedStrings : SDataCollection {
+        int Set(std::string_view name, std::string_view value, int tag) override
+        {
+            ++writes;
+            return SDataCollection::Set(name, value, tag);
+        }
+        int Set(std::string_view name, float number) override { return ++writes, SDataCollection::Set(name, number); }
+        int Set(std::string_view name, int number) override { return ++writes, SDataCollection::Set(name, number); }
+        int writes = 0;
+    };
+    StartProgram();
+    ASSERT_NO_FATAL_FAILURE(SetOut(SGameType::Daily));
+    std::unique_ptr<SDataCollection>& strings = Hub().GetGameItems().m_pStrings;
+    const std::string loaded = Shown("loaded");
+    auto counted = std::make_unique<CountedStrings>();
+    counted->CopyFrom(*strings);
+    counted->SetValue(counted->FindName("bag"), "Bag: 9");
+    counted->SetValue(counted->FindName("loaded"), 9);
+    const int standings = counted->FindName("name0");
+    counted->RemoveAt(standings);
+    CountedStrings& watched = *counted;
+    strings = std::move(counted);
+
+    game.Step();
+    EXPECT_EQ(Shown("bag"), "Bag: 0");
+    EXPECT_EQ(Shown("loaded"), loaded);
+    EXPECT_FALSE(Shown("name0").empty());
+    watched.writes = 0;
+    constexpr int kPasses = 20;
+    for (int pass = 0; pass < kPasses; ++pass)
+        game.Step();
+    // The clock and the time left change now and then; the sixty others stay.
+    EXPECT_LT(watched.writes, kPasses * 3);
+}
+
 TEST_F(Hunt, ADamagedAreaIsRefusedAndTheWindowCanBeClosedInMidHunt)
 {
     SHunterInfo& hunter = StartProgram();

@@ -4,6 +4,7 @@
 #include "input/input_object.h"
 
 #include <algorithm>
+#include <array>
 
 namespace game {
 namespace {
@@ -58,6 +59,21 @@ HeadsUp::~HeadsUp()
 {
     while (!m_aShown.empty())
         Show(m_aShown.back(), false);
+}
+
+std::string HeadsUp::AsText(int number)
+{
+    return std::to_string(number); // as "%d" writes it
+}
+
+std::string HeadsUp::AsText(float number)
+{
+    return FormatText("%f", number);
+}
+
+bool HeadsUp::IsStored(const SDataCollection& strings, int index, std::string_view name, std::string_view text)
+{
+    return strings.GetName(index) == name && strings.GetValue(index) == text;
 }
 
 void HeadsUp::Show(Layout layout, bool show)
@@ -141,10 +157,16 @@ void HeadsUp::Update(float seconds)
         notice.secondsLeft -= seconds;
     while (m_aNotices.size() > kMostNotices || (!m_aNotices.empty() && m_aNotices.back().secondsLeft <= 0))
         m_aNotices.pop_back();
+    static const auto names = [] {
+        std::array<std::pair<std::string, std::string>, kMostNotices> made;
+        for (size_t index = 0; index < kMostNotices; ++index)
+            made[index] = {FormatText("notice%zu", index), FormatText("hasNotice%zu", index)};
+        return made;
+    }();
     for (size_t index = 0; index < kMostNotices; ++index) {
         const bool shown = index < m_aNotices.size();
-        Set(FormatText("notice%zu", index), shown ? m_aNotices[index].line : "");
-        Set(FormatText("hasNotice%zu", index), int{shown});
+        Set(names[index].first, shown ? m_aNotices[index].line : "");
+        Set(names[index].second, int{shown});
     }
 }
 

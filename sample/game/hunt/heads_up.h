@@ -6,6 +6,8 @@
 #include "sample/game/hunt/land.h"
 
 #include <deque>
+#include <string>
+#include <unordered_map>
 
 namespace game {
 
@@ -22,10 +24,20 @@ public:
     void DrawOnTexture(int texture, std::string_view section);
     void TakePicture(SSize size, std::string_view section);
 
+    // Most values stay the same from one pass to the next; those are not written again. Whether the
+    // entry still holds them is read back by its index, so a value changed behind our back is set anew.
     template <class Value>
     void Set(std::string_view name, const Value& value)
     {
-        m_rProgram.items.m_pStrings->Set(name, value);
+        SDataCollection& strings = *m_rProgram.items.m_pStrings;
+        const auto known = m_Indices.find(name);
+        if (known != m_Indices.end() && IsStored(strings, known->second, name, AsText(value)))
+            return;
+        const int index = strings.Set(name, value);
+        if (known != m_Indices.end())
+            known->second = index;
+        else
+            m_Indices.emplace(name, index);
     }
     // For an area that many metres across.
     void SetPlace(const Place& place, float side);
@@ -40,12 +52,24 @@ private:
         float secondsLeft;
     };
 
+    // What the collection stores for a value.
+    static std::string AsText(int number);
+    static std::string AsText(float number);
+    static std::string_view AsText(std::string_view text) { return text; }
+    static bool IsStored(const SDataCollection& strings, int index, std::string_view name, std::string_view text);
+
     std::string LoadScript(std::string_view section);
     void SetKeyNames();
 
     Program& m_rProgram;
     std::vector<Layout> m_aShown;
     std::deque<Notice> m_aNotices; // the newest first
+
+    struct NameHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    // Where each value was last written.
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> m_Indices;
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "sample/game/hunt/hunt.h"
 
 #include <algorithm>
+#include <array>
 
 namespace game {
 namespace {
@@ -85,12 +86,21 @@ void Hunt::DisplayWeapon()
 
 void Hunt::DisplayStandings()
 {
+    struct RowNames {
+        std::string name, kills, score;
+    };
+    static const auto names = [] {
+        std::array<RowNames, kStandingRows> made;
+        for (size_t row = 0; row < kStandingRows; ++row)
+            made[row] = {FormatText("name%zu", row), FormatText("kills%zu", row), FormatText("score%zu", row)};
+        return made;
+    }();
     const std::vector<HunterState> hunters = GetStandings();
     for (size_t row = 0; row < kStandingRows; ++row) {
         const bool shown = row < hunters.size();
-        m_rHeadsUp.Set(FormatText("name%zu", row), shown ? hunters[row].name : "");
-        m_rHeadsUp.Set(FormatText("kills%zu", row), shown ? std::to_string(hunters[row].kills) : "");
-        m_rHeadsUp.Set(FormatText("score%zu", row), shown ? FormatText("%.0f", std::floor(hunters[row].score)) : "");
+        m_rHeadsUp.Set(names[row].name, shown ? hunters[row].name : "");
+        m_rHeadsUp.Set(names[row].kills, shown ? std::to_string(hunters[row].kills) : "");
+        m_rHeadsUp.Set(names[row].score, shown ? FormatText("%.0f", std::floor(hunters[row].score)) : "");
     }
 }
 

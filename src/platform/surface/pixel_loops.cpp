@@ -2,6 +2,13 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -28,7 +35,12 @@ void StoreQuad(uint8_t* at, Quad quad)
 Lanes Mix(Lanes over, Lanes under, Lanes alpha)
 {
     const Lanes sum = over * alpha + under * (alpha ^ 0xFF) + 128;
+    // The sum stays below 65536, so (sum + sum / 256) / 256 is the high half of sum * 257.
+#if defined(__SSE2__)
+    return Lanes(_mm_mulhi_epu16(__m128i(sum), _mm_set1_epi16(257)));
+#else
     return (sum + (sum >> 8)) >> 8;
+#endif
 }
 
 // Inlined: the blending loop calls it for every four pixels of the heads-up's images.
@@ -41,6 +53,50 @@ Lanes Mix(Lanes over, Lanes under, Lanes alpha)
     const auto bottom = Lanes(under);
     return Quad(Mix(top & 0xFF, bottom & 0xFF, alpha) | Mix(top >> 8, bottom >> 8, alpha) << 8);
 }
+
+// Eight pixels at a time where the processor can, with the same sums as BlendQuad. Returns how many
+// pixels at the start of the row it blended.
+#if defined(__x86_64__)
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i MixEights(__m256i over, __m256i under, __m256i alpha,
+                                                                     __m256i rest)
+{
+    const __m256i sum = _mm256_add_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(over, alpha), _mm256_mullo_epi16(under, rest)), _mm256_set1_epi16(128));
+    return _mm256_mulhi_epu16(sum, _mm256_set1_epi16(257));
+}
+
+[[gnu::target("avx2")]] int BlendEights(const uint8_t* source, uint8_t* target, int width)
+{
+    constexpr int kEight = 8;
+    const __m256i low = _mm256_set1_epi16(0xFF);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(kOpaque));
+    const int end = width / kEight * kEight;
+    for (int offset = 0; offset < end * kPixelBytes; offset += kEight * kPixelBytes) {
+        const __m256i over = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + offset));
+        const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target + offset));
+        const __m256i alphas = _mm256_srli_epi32(over, 24);
+        const __m256i alpha = _mm256_or_si256(alphas, _mm256_slli_epi32(alphas, 16));
+        const __m256i rest = _mm256_xor_si256(alpha, low);
+        const __m256i top = _mm256_or_si256(over, opaque);
+        const __m256i even = MixEights(_mm256_and_si256(top, low), _mm256_and_si256(under, low), alpha, rest);
+        const __m256i odd = MixEights(_mm256_srli_epi16(top, 8), _mm256_srli_epi16(under, 8), alpha, rest);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + offset),
+                            _mm256_or_si256(even, _mm256_slli_epi16(odd, 8)));
+    }
+    return end;
+}
+
+int BlendWide(const uint8_t* source, uint8_t* target, int width)
+{
+    static const bool hasWideLanes = __builtin_cpu_supports("avx2");
+    return hasWideLanes ? BlendEights(source, target, width) : 0;
+}
+#else
+int BlendWide(const uint8_t*, uint8_t*, int)
+{
+    return 0;
+}
+#endif
 
 // How many pixels at the start of each row the four-pixel loops can take.
 int QuadWidth(const ConstPixelView& from, const PixelView& to)
@@ -95,14 +151,33 @@ void CopyKeyedPixels(const ConstPixelView& from, const PixelView& to, uint32_t k
 
 void BlendPixels(const ConstPixelView& from, const PixelView& to)
 {
-    const int quadWidth = from.format == PixelFormat::Argb8888 ? QuadWidth(from, to) : 0;
+    const bool raw = from.format == PixelFormat::Argb8888 && CopiesRaw(from, to);
+    const int quadWidth = raw ? QuadWidth(from, to) : 0;
+    // The last pixels of a row, as the general loop below does them: without the 4-pixel loop's alpha
+    // in the top byte of a target that has none.
+    const bool opaqueTarget = to.format == PixelFormat::Xrgb8888;
+    const uint32_t underAlpha = opaqueTarget ? kOpaque : 0;
+    const uint32_t kept = opaqueTarget ? kColorBits : ~0u;
     const int fromBytes = BytesPerPixel(from.format);
     const int toBytes = BytesPerPixel(to.format);
     for (int y = 0; y < from.size.height; ++y) {
         const uint8_t* source = from.Row(y);
         uint8_t* target = to.Row(y);
-        for (int offset = 0; offset < quadWidth * kPixelBytes; offset += sizeof(Quad))
+        const int wideWidth = raw ? BlendWide(source, target, quadWidth) : 0;
+        for (int offset = wideWidth * kPixelBytes; offset < quadWidth * kPixelBytes; offset += sizeof(Quad))
             StoreQuad(target + offset, BlendQuad(LoadQuad(source + offset), LoadQuad(target + offset)));
+        if (raw) {
+            for (int x = quadWidth; x < from.size.width; ++x) {
+                uint32_t over, under;
+                std::memcpy(&over, source + x * kPixelBytes, kPixelBytes);
+                if ((over & kOpaque) == 0)
+                    continue;
+                std::memcpy(&under, target + x * kPixelBytes, kPixelBytes);
+                const uint32_t blended = BlendQuad(Quad{over}, Quad{under | underAlpha})[0] & kept;
+                std::memcpy(target + x * kPixelBytes, &blended, kPixelBytes);
+            }
+            continue;
+        }
         for (int x = quadWidth; x < from.size.width; ++x) {
             const uint32_t over = ToArgb(LoadPixel(source + x * fromBytes, fromBytes), from.format, from.palette);
             if ((over & kOpaque) == 0)

@@ -138,6 +138,52 @@ TEST(Surface, ABlendKeepsToTheClipList)
         EXPECT_EQ(target.ColorAt({x, 0}), expected[x]) << x;
 }
 
+// Every alpha over many colours, in rows as wide as the four- and eight-pixel loops, less and more, and rows of
+// wholly clear and wholly opaque pixels.
+TEST(Surface, BlendingRoundsEachChannelToTheNearestValue)
+{
+    const auto mix = [](uint32_t over, uint32_t under, uint32_t alpha, int shift) {
+        const uint32_t sum = (over >> shift & 0xFF) * alpha + (under >> shift & 0xFF) * (255 - alpha);
+        return (2 * sum + 255) / 510 << shift;
+    };
+    uint32_t seed = 12345;
+    const auto next = [&] { return seed = seed * 214013 + 2531011; };
+    for (const PixelFormat format : {PixelFormat::Argb8888, PixelFormat::Xrgb8888}) {
+        for (const int width : {1, 3, 4, 5, 7, 8, 9, 17}) {
+            std::vector<std::vector<uint32_t>> rows = {std::vector<uint32_t>(width, 0),
+                                                       std::vector<uint32_t>(width, 255)};
+            for (uint32_t first = 0; first < 256; first += width) {
+                rows.emplace_back();
+                for (int x = 0; x < width; ++x)
+                    rows.back().push_back(std::min<uint32_t>(first + x, 255));
+            }
+            for (const std::vector<uint32_t>& alphas : rows) {
+                Surface source({width, 1}, PixelFormat::Argb8888);
+                Surface target({width, 1}, format);
+                std::vector<uint32_t> overs, unders;
+                for (int x = 0; x < width; ++x) {
+                    overs.push_back(alphas[x] << 24 | (next() & 0xFFFFFF));
+                    unders.push_back(next());
+                    source.Fill({x, 0, x + 1, 1}, overs.back());
+                    target.Fill({x, 0, x + 1, 1}, unders.back());
+                }
+                target.AlphaBlend(source, {}, source.Bounds());
+                for (int x = 0; x < width; ++x) {
+                    const uint32_t alpha = overs[x] >> 24;
+                    const uint32_t under = format == PixelFormat::Argb8888 ? unders[x] : unders[x] | 0xFF000000;
+                    uint32_t expected = mix(0xFF000000, under, alpha, 24);
+                    for (const int shift : {16, 8, 0})
+                        expected |= mix(overs[x], under, alpha, shift);
+                    if (alpha == 0)
+                        expected = under;
+                    ASSERT_EQ(target.ColorAt({x, 0}), expected)
+                        << std::hex << overs[x] << " over " << unders[x] << ", width " << std::dec << width;
+                }
+            }
+        }
+    }
+}
+
 TEST(Surface, IndexedPixelsGoThroughTheirPalettes)
 {
     Surface first({3, 1}, PixelFormat::Indexed8);

@@ -93,7 +93,7 @@ void SAppLayoutItemMapIcon::PaintActors(SDC& target, const SActorWorld& world, c
     const SLayoutPlace place = GetPlace(target);
     for (int index = 0; index <= world.GetHighestIndex(); ++index) {
         SActor* actor = m_iOnlyIndex == kAnyIndex || m_iOnlyIndex == index ? world.GetActor(index) : nullptr;
-        if (!actor || !IsActorShown(actor->m_sName))
+        if (!actor || !IsActorShown(index, actor->m_sName))
             continue;
         SVector position;
         SVector angles;
@@ -108,6 +108,20 @@ bool SAppLayoutItemMapIcon::IsActorShown(std::string_view name) const
     if (!Contains(name, m_sFilter))
         return false;
     return !Contains(name, "VEHICLE") || name.find_first_of("0123456789", m_sFilter.size()) == m_sFilter.size();
+}
+
+bool SAppLayoutItemMapIcon::IsActorShown(int index, std::string_view name)
+{
+    if (m_sVerdictFilter != m_sFilter) {
+        m_aVerdicts.clear();
+        m_sVerdictFilter = m_sFilter;
+    }
+    if (index >= std::ssize(m_aVerdicts))
+        m_aVerdicts.resize(static_cast<size_t>(index) + 1);
+    std::optional<Verdict>& verdict = m_aVerdicts[static_cast<size_t>(index)];
+    if (!verdict || verdict->name != name)
+        verdict = Verdict{std::string(name), IsActorShown(name)};
+    return verdict->shown;
 }
 
 void SAppLayoutItemMapIcon::PaintMapObjects(SDC& target, SParser& renderer, const MapWindow& window)

@@ -56,6 +56,8 @@ private:
     void PaintActors(SDC& target, const SActorWorld& world, const MapWindow& window);
     void PaintMapObjects(SDC& target, SParser& renderer, const MapWindow& window);
     bool IsActorShown(std::string_view name) const;
+    // The same, remembered by the actor's index for as long as its name and the filter stay.
+    bool IsActorShown(int index, std::string_view name);
     void ListMapObjects(SParser& renderer);
     void PaintLabel(SDC& target, const SRect& icon, std::string_view name) const;
 
@@ -68,6 +70,12 @@ private:
     int32_t m_iOnlyIndex = kAnyIndex;
     std::vector<int16_t> m_aObjects;   // those that pass the filter
     std::optional<int> m_oObjectCount; // of the map that they were listed from
+    struct Verdict {
+        std::string name;
+        bool shown = false;
+    };
+    std::vector<std::optional<Verdict>> m_aVerdicts; // by actor index
+    std::string m_sVerdictFilter;                    // the filter they were made with
 };
 
 // The ground's layer. It has a name and a place, and draws nothing.

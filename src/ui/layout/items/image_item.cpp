@@ -19,7 +19,7 @@ void PaintCut(SDXSurface& target, SDXSurface& image, SPoint corner, const SRect&
         target.Blt(&image, &shown, &source, kBltKeyed);
 }
 
-void PaintStretched(SDXSurface& target, SDXSurface& image, const SRect& rect, const SRect& clip)
+void PaintStretched(SDXSurface& target, SDXSurface& image, const SRect& rect, const SRect& clip, SStretchedImage& last)
 {
     const SRect shown = rect.Intersection(clip);
     if (shown.IsEmpty())
@@ -29,7 +29,7 @@ void PaintStretched(SDXSurface& target, SDXSurface& image, const SRect& rect, co
     const SRect source{across(shown.left - rect.left), down(shown.top - rect.top),
                        image.GetWidth() - across(rect.right - shown.right),
                        image.GetHeight() - down(rect.bottom - shown.bottom)};
-    target.Blt(&image, &shown, &source, kBltKeyed);
+    last.Paint(target, image, shown, source);
 }
 
 // From the bottom left corner, so that the top row and the right column are the ones that are cut.
@@ -105,9 +105,9 @@ void SLayoutItemImage::Paint(SDC& target)
         PaintCut(*surface, *image, PlaceAt(rect.TopLeft() + GetDialOffset(target), size).TopLeft(), place.bounds);
         break;
     case Kind::Scale:
-        PaintStretched(*surface, *image, PlaceAt(rect.TopLeft(), GetScaledSize(size)), place.bounds);
+        PaintStretched(*surface, *image, PlaceAt(rect.TopLeft(), GetScaledSize(size)), place.bounds, m_Stretched);
         break;
-    case Kind::Stretch: PaintStretched(*surface, *image, rect, place.bounds); break;
+    case Kind::Stretch: PaintStretched(*surface, *image, rect, place.bounds, m_Stretched); break;
     case Kind::Tile: PaintTiles(*surface, *image, rect); break;
     }
 }

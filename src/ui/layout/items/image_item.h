@@ -1,6 +1,7 @@
 // SLayoutItemImage, the images of a layout script. A missing image shows as its name.
 #pragma once
 
+#include "ui/layout/items/stretched_image.h"
 #include "ui/layout/layout_item.h"
 #include "ui/layout/painting.h"
 
@@ -45,4 +46,5 @@ private:
     int32_t m_iSize = 0;
     bool m_bSizeIsWidth = false;
     bool m_bCentred = false;
+    SStretchedImage m_Stretched;
 };

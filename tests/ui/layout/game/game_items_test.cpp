@@ -132,7 +132,7 @@ TEST_F(HeadsUpDisplay, MapIconsStandWhereTheirObjectsDo)
     StartHunt();
     Add(World(), "Deer", {30.0f, 0.0f, 100.0f});
     Add(World(), "Red deer", {60.0f, 0.0f, 50.0f});
-    Add(World(), "Vehicle1", {20.0f, 0.0f, 64.0f});
+    SActor& vehicle = Add(World(), "Vehicle1", {20.0f, 0.0f, 64.0f});
     Add(World(), "VehicleWheel1", {90.0f, 0.0f, 64.0f});
     Add(*m_Session.m_pSecondWorld, "Deer stand", {5.0f, 0.0f, 5.0f});
     auto dot = std::make_unique<SDIB>();
@@ -156,6 +156,15 @@ TEST_F(HeadsUpDisplay, MapIconsStandWhereTheirObjectsDo)
         Show(script);
         EXPECT_EQ(BoundsOf('R'), icons) << script;
     }
+
+    // An actor that takes another name is seen under it.
+    Show("mapicongame(Map:dot, vehicle, 0, 0, 128, 128)");
+    vehicle.m_sName = "Truck1";
+    DrawFrame();
+    EXPECT_EQ(BoundsOf('R'), SRect());
+    vehicle.m_sName = "Vehicle1";
+    DrawFrame();
+    EXPECT_EQ(BoundsOf('R'), (SRect{20, 64, 21, 65}));
 
     // The label would stick out to the left.
     Show("mapiconmodel(Map:dot, start, 0, 0, 128, 128, 1, 255, 0, 255, Font:yellow)");

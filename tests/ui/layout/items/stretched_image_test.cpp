@@ -1,0 +1,72 @@
+#include "ui/layout/items/stretched_image.h"
+
+#include "tests/support/display_test.h"
+
+namespace {
+
+using StretchedImage = DisplayTest;
+
+std::vector<uint32_t> PixelsOf(const SDXSurface& surface)
+{
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < surface.GetHeight(); ++y) {
+        for (int x = 0; x < surface.GetWidth(); ++x)
+            pixels.push_back(surface.GetPixels()->PixelAt({x, y}));
+    }
+    return pixels;
+}
+
+// Each step draws the kept stretch and a plain one on white, and they must agree to the byte.
+TEST_F(StretchedImage, IsWorkedOutAgainOnlyWhenItsSourceKeyOrPlaceChanged)
+{
+    const auto image = MakeSurface("RG|Bm");
+    image->SetTransparentColor(0xFF00FF);
+    SStretchedImage kept;
+    const auto keptOn = MakeSurface(6, 6);
+    const auto plainOn = MakeSurface(6, 6);
+    const struct {
+        const char* change;
+        SRect shown, source;
+        int resamplings;
+        const char* picture;
+    } steps[] = {
+        {"", {1, 1, 5, 5}, {0, 0, 2, 2}, 1, "WWWWWW|WRRGGW|WRRGGW|WBBWWW|WBBWWW|WWWWWW"},
+        {"nothing", {1, 1, 5, 5}, {0, 0, 2, 2}, 1, nullptr},
+        {"a pixel", {1, 1, 5, 5}, {0, 0, 2, 2}, 2, "WWWWWW|WRRYYW|WRRYYW|WBBWWW|WBBWWW|WWWWWW"},
+        {"the key", {1, 1, 5, 5}, {0, 0, 2, 2}, 3, "WWWWWW|WRRYYW|WRRYYW|WBBmmW|WBBmmW|WWWWWW"},
+        {"a key it lacks", {1, 1, 5, 5}, {0, 0, 2, 2}, 4, "WWWWWW|WRRYYW|WRRYYW|WBBmmW|WBBmmW|WWWWWW"},
+        {"nothing", {0, 0, 6, 2}, {0, 0, 2, 2}, 5, "RRRYYY|BBBmmm|WWWWWW|WWWWWW|WWWWWW|WWWWWW"},
+        {"nothing", {0, 0, 6, 2}, {0, 1, 2, 2}, 6, nullptr},
+        {"nothing", {0, 0, 2, 2}, {0, 0, 2, 2}, 6, "RYWWWW|BmWWWW|WWWWWW|WWWWWW|WWWWWW|WWWWWW"},
+        {"a pixel of the key", {0, 0, 2, 2}, {0, 0, 2, 2}, 6, "WYWWWW|BmWWWW|WWWWWW|WWWWWW|WWWWWW|WWWWWW"},
+        {"a pixel of the key", {1, 1, 5, 5}, {0, 0, 2, 2}, 7, nullptr},
+    };
+    for (const auto& step : steps) {
+        if (std::string_view(step.change) == "a pixel")
+            image->GetPixels()->Fill({1, 0, 2, 1}, 0xFFFF00);
+        if (std::string_view(step.change) == "the key")
+            image->ResetTransparentColor();
+        if (std::string_view(step.change) == "a key it lacks")
+            image->SetTransparentColor(0x00FFFF);
+        if (std::string_view(step.change) == "a pixel of the key")
+            image->GetPixels()->Fill({0, 0, 1, 1}, 0x00FFFF);
+        for (SDXSurface* target : {keptOn.get(), plainOn.get()})
+            target->Clear(0xFFFFFF);
+        kept.Paint(*keptOn, *image, step.shown, step.source);
+        plainOn->Blt(image.get(), &step.shown, &step.source, kBltKeyed);
+        EXPECT_EQ(kept.GetResamplings(), step.resamplings) << step.change;
+        EXPECT_EQ(PixelsOf(*keptOn), PixelsOf(*plainOn)) << step.change;
+        if (step.picture) {
+            EXPECT_EQ(Sketch(*keptOn->GetPixels()), step.picture) << step.change;
+        }
+    }
+
+    // A picture as large as a scope's is stretched each time.
+    const auto large = MakeSurface(300, 300);
+    kept.Paint(*keptOn, *large, {0, 0, 6, 6}, large->GetBounds());
+    plainOn->Blt(large.get(), nullptr, nullptr, kBltKeyed);
+    EXPECT_EQ(kept.GetResamplings(), 7);
+    EXPECT_EQ(PixelsOf(*keptOn), PixelsOf(*plainOn));
+}
+
+} // namespace
