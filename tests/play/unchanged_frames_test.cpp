@@ -3,6 +3,7 @@
 #include "app/graphics/graphics.h"
 #include "app/hub/game_objects.h"
 #include "app/screens/screen_manager.h"
+#include "display/fonts/font.h"
 #include "platform/gpu/diagnostics.h"
 #include "platform/surface/surface.h"
 #include "screens/hunter/create_player_screen.h"
@@ -154,6 +155,25 @@ TEST_F(UnchangedFrames, AFigureIsDrawnAsOftenAsItMovesOnScreen)
     game.Step(3);
     EXPECT_GT(roundsOverTwoSeconds(), standing);
     ExpectShowsAWholeFrame("zoomed in");
+}
+
+// A change that no description tells of, as a font's spacing, shows within a few passes all the same, also while
+// the figure moves and each pass draws only around it.
+TEST_F(UnchangedFrames, WhatNoDescriptionTellsOfShowsSoonWhileTheFigureMoves)
+{
+    game.Open(SScreenId::MainMenu);
+    game.Wait(1000);
+    SWindow* heading = game.Control(SMainMenuScreen::kSummaryHeading);
+    ASSERT_NE(heading, nullptr);
+    SFont* font = heading->GetFont() ? heading->GetFont() : Hub().GetGraphics().GetGlobalFont();
+    ASSERT_NE(font, nullptr);
+    const int inside = Hub().GetGraphics().GetFramesDrawnInside();
+    const int spacing = font->GetSpacing();
+    game.Do([font, spacing] { font->SetSpacing(spacing + 6); });
+    game.Step(40);
+    EXPECT_GT(Hub().GetGraphics().GetFramesDrawnInside(), inside) << "the figure stood still";
+    ExpectShowsAWholeFrame("spacing changed");
+    game.Do([font, spacing] { font->SetSpacing(spacing); });
 }
 
 TEST_F(UnchangedFrames, AStillMenuIsDrawnAnewOnlyNowAndThen)

@@ -179,7 +179,8 @@ private:
     void RestoreLostSurfaces();
     void DrawFrame();
     // The frame drawn over the last one, only where it changed: elsewhere the last picture is this one's.
-    // False, having drawn nothing, when the back surface holds more than the last frame.
+    // False when the frame is to be drawn whole: having drawn nothing, when the back surface holds more than
+    // the last frame, or after drawing past the area.
     bool DrawFrameInside(const SFrameChange& change, const SRect& cursorArea);
     // The windows' second pass, noting whether it drew anything.
     void UpdateWindows();
@@ -214,7 +215,7 @@ private:
     SRect m_rLastWorldPass;            // what the last pass that was drawn and not taken again changed
     bool m_bDrawnOverWorldPass = true; // whether the windows' second pass drew anything after it
     uint64_t m_uShownPicture = 0;      // the count of pictures sent to the window, after that frame
-    int m_nFramesSkipped = 0;
+    int m_nPassesInPart = 0;           // skipped or drawn in part, since the last frame drawn whole
     int m_nDrawnFrames = 0;
     int m_nFramesDrawnInside = 0;
     int m_nFramesDrawnTwice = 0;

@@ -42,9 +42,9 @@ bool KeptTo(const platform::Rect& area, const platform::Rect& changed)
     return changed.IsEmpty() || area.Contains(changed);
 }
 
-// A picture that did not change is drawn anew all the same now and then, so that whatever a description
-// missed shows at the latest after this many passes.
-constexpr int kMostFramesSkipped = 15;
+// A picture is drawn anew whole all the same now and then, whether it was skipped or drawn in part, so that
+// whatever a description missed shows at the latest after this many passes.
+constexpr int kMostPassesInPart = 15;
 
 } // namespace
 
@@ -66,7 +66,7 @@ bool SGraphics::RenderChangedFrame()
         const std::optional<SFrameParts> frame = DescribeFrame();
         // A picture that anybody else put into the window since, a modal dialog's say, counts as a change.
         const bool shown = platform::GetGpuCounters().picturesSent == m_uShownPicture;
-        const bool renewed = ++m_nFramesSkipped >= kMostFramesSkipped;
+        const bool renewed = ++m_nPassesInPart >= kMostPassesInPart;
         drawn = !frame || frame != m_oShownFrame || !shown || renewed;
         if (drawn) {
             // What a description could have missed is drawn whole now and then, and so is anything after
@@ -76,11 +76,12 @@ bool SGraphics::RenderChangedFrame()
             const SFrameChange change =
                 partly ? ChangeBetween(*m_oShownFrame, *frame, m_rWorldPassDrawn, m_bDrawnOverWorldPass, bounds)
                        : SFrameChange{bounds, true};
-            if (change.area == bounds || !DrawFrameInside(change, frame->cursorArea))
+            if (change.area == bounds || !DrawFrameInside(change, frame->cursorArea)) {
                 DrawFrame();
+                m_nPassesInPart = 0;
+            }
             m_oShownFrame = frame;
             m_uShownPicture = platform::GetGpuCounters().picturesSent;
-            m_nFramesSkipped = 0;
         } else {
             // Presenting is what paces the loop.
             platform::PresentAgain();
@@ -221,12 +222,11 @@ bool SGraphics::DrawFrameInside(const SFrameChange& change, const SRect& cursorA
     DrawCursor(false);
     m_Surfaces.ResetBackClipList();
     if (!drawnInside || !KeptTo(area, back->ChangedSincePresent()) || (m_bDrawnOverWorldPass && !drawnOverBefore)) {
-        // Something drew past the clip, or over the pass where that was not expected: the frame is drawn
-        // whole, which takes what went before.
+        // Something drew past the clip, or over the pass where that was not expected: the frame is to be
+        // drawn whole, which takes what went before.
         --m_nDrawnFrames;
         ++m_nFramesDrawnTwice;
-        DrawFrame();
-        return true;
+        return false;
     }
     Present();
     return true;
