@@ -59,11 +59,14 @@ void SDisplaySurfaces::ClipBackSurface(SDXDraw& display)
 void SDisplaySurfaces::ResetBackClipList()
 {
     m_BackClipper.SetClipList(GetBack());
+    if (platform::Surface* pixels = m_Back.GetPixels())
+        pixels->HoldDrawingTo(std::nullopt);
 }
 
 void SDisplaySurfaces::ClipBack(const SRect& area)
 {
-    m_BackClipper.SetClipRects(GetBack(), std::span(&area, 1));
+    if (platform::Surface* pixels = m_Back.GetPixels())
+        pixels->HoldDrawingTo(area);
 }
 
 void SDisplaySurfaces::Release()

@@ -27,7 +27,7 @@ public:
     void Present(const SRect& windowRect);
     void Clear(bool alsoBack);
     void ResetBackClipList();
-    // Until ResetBackClipList: blits and fills on the back surface change nothing outside the area.
+    // Until ResetBackClipList: blits, fills and blends on the back surface change nothing outside the area.
     void ClipBack(const SRect& area);
 
 private:

@@ -191,9 +191,10 @@ void Surface::SetPalette(const Palette& palette)
 }
 
 template <class Action>
-void Surface::ForEachClippedArea(const Rect& area, Action action) const
+void Surface::ForEachClippedArea(const Rect& whole, Action action, bool clipped) const
 {
-    if (!m_pClipList || m_pClipList->empty()) {
+    const Rect area = m_oHeldTo ? whole.Intersection(*m_oHeldTo) : whole;
+    if (!clipped || !m_pClipList || m_pClipList->empty()) {
         if (!area.IsEmpty())
             action(area);
         return;
@@ -243,9 +244,10 @@ void Surface::AlphaBlend(const Surface& source, Point to, const Rect& from)
     if (area.IsEmpty())
         return;
     const BlitSource pixels(source, map.SourceOf(area), &source == this);
-    ForEachClippedArea(area, [&](const Rect& piece) {
-        BlendPixels(pixels.Section(map.SourceOf(piece)), Lock(piece, Access::Modify));
-    });
+    // A blend writes where it is placed, as a lock would, clip list or not.
+    ForEachClippedArea(
+        area, [&](const Rect& piece) { BlendPixels(pixels.Section(map.SourceOf(piece)), Lock(piece, Access::Modify)); },
+        false);
 }
 
 void Surface::Write(const ConstPixelView& pixels, Point to)

@@ -67,9 +67,12 @@ public:
     const Palette* GetPalette() const { return m_pPalette.get(); }
     void SetPalette(const Palette& palette);
 
-    // Fill, Blit and AlphaBlend change only what lies inside these rectangles, which their owner may change at any
+    // Fill and Blit change only what lies inside these rectangles, which their owner may change at any
     // time. Without a list, or with an empty one, they change anything.
     void SetClipList(std::shared_ptr<const std::vector<Rect>> rects) { m_pClipList = std::move(rects); }
+    // Until it is let go, Fill, Blit and AlphaBlend change nothing outside the area, whatever the clip list: for a
+    // picture drawn again only in part. Locks are not held to it.
+    void HoldDrawingTo(const std::optional<Rect>& area) { m_oHeldTo = area; }
 
     // The pixel is stored as it is, its top byte too.
     void Fill(const Rect& area, uint32_t pixel);
@@ -107,8 +110,9 @@ protected:
     bool HoldsPixels() const { return !m_aPixels.empty() || m_Size.width == 0 || m_Size.height == 0; }
 
 private:
+    // Each piece of the area that drawing may change; without the clip list where `clipped` is false.
     template <class Action>
-    void ForEachClippedArea(const Rect& area, Action action) const;
+    void ForEachClippedArea(const Rect& area, Action action, bool clipped = true) const;
 
     Size m_Size;
     PixelFormat m_eFormat;
@@ -116,6 +120,7 @@ private:
     std::unique_ptr<Palette> m_pPalette;
     std::optional<uint32_t> m_ColorKey;
     std::shared_ptr<const std::vector<Rect>> m_pClipList;
+    std::optional<Rect> m_oHeldTo;
     bool m_bLost = false;
 };
 

@@ -124,8 +124,9 @@ TEST(Surface, BlendsByAlpha)
     }
 }
 
-// A text of bitmap letters is laid on by alpha, and a pass drawn inside a part of the picture relies on this.
-TEST(Surface, ABlendKeepsToTheClipList)
+// A blend writes where it is placed, as through a lock, whatever the clip list; a picture drawn again in part
+// holds it, with the fills and blits, to the part.
+TEST(Surface, ABlendKeepsToTheHeldAreaAndNotToTheClipList)
 {
     Surface source({4, 1}, PixelFormat::Argb8888);
     source.Fill(0xFFFF0000);
@@ -133,9 +134,21 @@ TEST(Surface, ABlendKeepsToTheClipList)
     target.Fill(0xFF0000FF);
     target.SetClipList(std::make_shared<const std::vector<Rect>>(std::vector<Rect>{{0, 0, 1, 1}, {3, 0, 4, 1}}));
     target.AlphaBlend(source, {0, 0}, source.Bounds());
-    const uint32_t expected[] = {0xFFFF0000, 0xFF0000FF, 0xFF0000FF, 0xFFFF0000};
     for (int x = 0; x < 4; ++x)
-        EXPECT_EQ(target.ColorAt({x, 0}), expected[x]) << x;
+        EXPECT_EQ(target.ColorAt({x, 0}), 0xFFFF0000u) << x;
+
+    target.SetClipList(nullptr);
+    target.Fill(0xFF0000FF);
+    target.HoldDrawingTo(Rect{1, 0, 3, 1});
+    target.AlphaBlend(source, {0, 0}, source.Bounds());
+    const uint32_t blended[] = {0xFF0000FF, 0xFFFF0000, 0xFFFF0000, 0xFF0000FF};
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(target.ColorAt({x, 0}), blended[x]) << x;
+    target.Fill({0, 0, 4, 1}, 0xFF00FF00);
+    target.HoldDrawingTo(std::nullopt);
+    const uint32_t filled[] = {0xFF0000FF, 0xFF00FF00, 0xFF00FF00, 0xFF0000FF};
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(target.ColorAt({x, 0}), filled[x]) << x;
 }
 
 // Every alpha over many colours, in rows as wide as the four- and eight-pixel loops, less and more, and rows of
