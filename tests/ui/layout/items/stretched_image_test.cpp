@@ -69,4 +69,29 @@ TEST_F(StretchedImage, IsWorkedOutAgainOnlyWhenItsSourceKeyOrPlaceChanged)
     EXPECT_EQ(PixelsOf(*keptOn), PixelsOf(*plainOn));
 }
 
+// A place that runs off the target's edges shows the part of the stretch that a plain one shows, kept or not.
+TEST_F(StretchedImage, CutAtTheTargetsEdgesLikeAPlainStretch)
+{
+    const auto image = MakeSurface("RGBW|mRGB|BmRG");
+    image->SetTransparentColor(0xFF00FF);
+    const SRect places[] = {{-3, -2, 5, 4}, {2, 3, 9, 11}, {-5, 1, 3, 2}, {1, -7, 4, 5}};
+    const SRect sources[] = {{0, 0, 4, 3}, {1, 1, 3, 3}, {0, 1, 4, 2}};
+    for (const SRect& shown : places) {
+        for (const SRect& source : sources) {
+            SStretchedImage kept;
+            const auto keptOn = MakeSurface(6, 6);
+            const auto plainOn = MakeSurface(6, 6);
+            for (const char* pass : {"worked out", "kept"}) {
+                for (SDXSurface* target : {keptOn.get(), plainOn.get()})
+                    target->Clear(0xFFFFFF);
+                kept.Paint(*keptOn, *image, shown, source);
+                plainOn->Blt(image.get(), &shown, &source, kBltKeyed);
+                EXPECT_EQ(PixelsOf(*keptOn), PixelsOf(*plainOn)) << pass << ", at " << shown.left << "," << shown.top
+                                                                 << " from " << source.left << "," << source.top;
+            }
+            EXPECT_EQ(kept.GetResamplings(), shown.GetSize() != source.GetSize() ? 1 : 0);
+        }
+    }
+}
+
 } // namespace
