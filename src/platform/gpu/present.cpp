@@ -70,7 +70,7 @@ Rect Fit(Size picture, const Rect& room)
     return room.Inflated((size.width - room.Width()) / 2, (size.height - room.Height()) / 2);
 }
 
-// Keeps its own copy of the picture, which the caller is free to draw over.
+// Keeps its own copy of the picture on the device, so that the caller is free to draw over it.
 class Presenter {
 public:
     explicit Presenter(GlContext& context) : m_context(context) { glGenVertexArrays(1, &m_nVertexArray); }
@@ -87,6 +87,9 @@ public:
     const Surface& Picture();
 
 private:
+    bool HoldsPictureOfSize(Size size) const { return m_pictureSize == size && m_nPictureTexture; }
+    // The copy in memory, made only when a picture must be converted or is asked for.
+    Surface& PictureInMemory();
     // All of the picture, unless the copy holds what this same back surface showed last: then only what
     // changed on it since.
     Rect LackingArea(const Surface& picture) const;
@@ -105,6 +108,7 @@ private:
     GLuint m_nPictureFramebuffer = 0; // reads the picture's texture, for the copy
     std::optional<bool> m_oWindowTakesCopies;
     GammaRamp m_aSentRamp = kIdentityRamp;
+    Size m_pictureSize;
     std::unique_ptr<Surface> m_pPicture;
     bool m_bPictureInMemory = false;
     const Surface* m_pTaken = nullptr; // only compared
@@ -120,9 +124,9 @@ private:
 bool Presenter::IsShowing(const Surface& picture, const Window& window)
 {
     const auto* back = dynamic_cast<const BackSurface*>(&picture);
-    if (AreDrawsDiscarded() || !m_pPicture || m_pPicture->GetSize() != picture.GetSize() ||
-        picture.Format() != kDisplayFormat || (back && back->BindFramebufferIfNewer(m_context)) ||
-        m_shownRamp != gammaRamp || window.DrawableSize() != m_shownDrawable || window.PictureRect() != m_rShownPlace ||
+    if (AreDrawsDiscarded() || !HoldsPictureOfSize(picture.GetSize()) || picture.Format() != kDisplayFormat ||
+        (back && back->BindFramebufferIfNewer(m_context)) || m_shownRamp != gammaRamp ||
+        window.DrawableSize() != m_shownDrawable || window.PictureRect() != m_rShownPlace ||
         ++m_iPassesUnsent > kMostPassesUnsent) {
         m_iPassesUnsent = 0;
         return false;
@@ -145,7 +149,7 @@ bool Presenter::IsShowing(const Surface& picture, const Window& window)
 Rect Presenter::LackingArea(const Surface& picture) const
 {
     const auto* back = dynamic_cast<const BackSurface*>(&picture);
-    if (back && back == m_pTaken && m_bTextureCurrent && m_pPicture && m_pPicture->GetSize() == picture.GetSize())
+    if (back && back == m_pTaken && m_bTextureCurrent && HoldsPictureOfSize(picture.GetSize()))
         return back->ChangedSincePresent().Intersection(picture.Bounds());
     return picture.Bounds();
 }
@@ -158,10 +162,10 @@ void Presenter::MarkShown(const Surface& picture)
 
 bool Presenter::IsRenewalDue(const Window& window)
 {
-    if (!m_pPicture || m_shownRamp != gammaRamp || window.DrawableSize() != m_shownDrawable ||
+    if (!m_nPictureTexture || m_shownRamp != gammaRamp || window.DrawableSize() != m_shownDrawable ||
         window.PictureRect() != m_rShownPlace || ++m_iPassesUnsent > kMostPassesUnsent) {
         m_iPassesUnsent = 0;
-        return m_pPicture != nullptr;
+        return m_nPictureTexture != 0;
     }
     return false;
 }
@@ -169,8 +173,9 @@ bool Presenter::IsRenewalDue(const Window& window)
 void Presenter::Take(const Surface& picture)
 {
     Rect area = LackingArea(picture);
-    if (!m_pPicture || m_pPicture->GetSize() != picture.GetSize()) {
-        m_pPicture = std::make_unique<Surface>(picture.GetSize());
+    if (!HoldsPictureOfSize(picture.GetSize())) {
+        m_pictureSize = picture.GetSize();
+        m_pPicture.reset();
         m_context.DeleteTexture(m_nPictureTexture);
         m_nPictureTexture = m_context.CreateTexture(picture.GetSize());
         area = picture.Bounds();
@@ -199,8 +204,9 @@ void Presenter::Take(const Surface& picture)
     } else {
         m_aShownBytes.clear();
         area = picture.Bounds();
-        m_pPicture->Blit(picture, Point{});
-        m_context.WriteTexture(m_nPictureTexture, 0, {}, m_pPicture->Read());
+        Surface& converted = PictureInMemory();
+        converted.Blit(picture, Point{});
+        m_context.WriteTexture(m_nPictureTexture, 0, {}, converted.Read());
     }
     m_bTextureCurrent = true;
     Counters().picturePixelsSent += static_cast<uint64_t>(area.Width()) * static_cast<uint64_t>(area.Height());
@@ -275,7 +281,7 @@ void Presenter::CopyToWindow(const Rect& place, int windowHeight, GLint filter)
 {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_nPictureFramebuffer);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_nPictureTexture, 0);
-    glBlitFramebuffer(0, 0, m_pPicture->Width(), m_pPicture->Height(), place.left, windowHeight - place.top,
+    glBlitFramebuffer(0, 0, m_pictureSize.width, m_pictureSize.height, place.left, windowHeight - place.top,
                       place.right, windowHeight - place.bottom, GL_COLOR_BUFFER_BIT, filter);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
@@ -288,7 +294,7 @@ bool Presenter::Show(Window& window)
         return false;
     }
     const Rect whole = Rect::At({}, window.DrawableSize());
-    const Rect place = Fit(m_pPicture->GetSize(), window.PictureRect());
+    const Rect place = Fit(m_pictureSize, window.PictureRect());
 
     m_context.BindFramebuffer(0);
     m_context.SetFixedState({});
@@ -298,7 +304,7 @@ bool Presenter::Show(Window& window)
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    const GLint filter = place.GetSize() == m_pPicture->GetSize() ? GL_NEAREST : GL_LINEAR;
+    const GLint filter = place.GetSize() == m_pictureSize ? GL_NEAREST : GL_LINEAR;
     m_context.SetViewport(Rect::At({place.left, whole.bottom - place.bottom}, place.GetSize()));
     if (!AreDrawsDiscarded() && CanCopyToWindow()) {
         CopyToWindow(place, whole.bottom, filter);
@@ -315,14 +321,22 @@ bool Presenter::Show(Window& window)
     return true;
 }
 
+Surface& Presenter::PictureInMemory()
+{
+    if (!m_pPicture)
+        m_pPicture = std::make_unique<Surface>(m_pictureSize);
+    return *m_pPicture;
+}
+
 const Surface& Presenter::Picture()
 {
+    Surface& picture = PictureInMemory();
     if (!m_bPictureInMemory) {
         m_bPictureInMemory = true;
         m_context.EditTexture(m_nPictureTexture);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, m_pPicture->Lock(Access::Overwrite).bits);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE, picture.Lock(Access::Overwrite).bits);
     }
-    return *m_pPicture;
+    return picture;
 }
 
 // Made by the first present. Its OpenGL objects go with the context.

@@ -207,6 +207,26 @@ TEST_F(Frame, OnlyWhatChangedOnTheBackSurfaceIsSentAgain)
     EXPECT_TRUE(showsTarget());
 }
 
+// Presenting keeps the picture on the device and, for one in memory, its bytes to compare the next with; a
+// copy in memory is made only when the picture is asked for.
+TEST_F(Frame, APresentedPictureIsHeldInMemoryOnceUntilItIsAskedFor)
+{
+    Present(target);
+    Surface picture({256, 256});
+    picture.Fill(kGreen);
+    picture.Fill({10, 20, 30, 40}, kRed);
+    const size_t pictureBytes = size_t{256} * 256 * 4;
+
+    const AllocationCounter allocations;
+    ASSERT_TRUE(Present(picture));
+    EXPECT_LT(allocations.HeldBytes(), pictureBytes * 3 / 2);
+
+    const Surface& shown = *LastPresentedPicture();
+    EXPECT_EQ(shown.ColorAt({0, 0}), kOpaque | kGreen);
+    EXPECT_EQ(shown.ColorAt({10, 20}), kOpaque | kRed);
+    EXPECT_GT(allocations.HeldBytes(), pictureBytes * 3 / 2);
+}
+
 TEST_F(Frame, ADepthBufferComesAndGoes)
 {
     EXPECT_FALSE(target.AttachDepthBuffer({24, 8}));
