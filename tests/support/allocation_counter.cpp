@@ -54,6 +54,15 @@ void operator delete(void* memory, size_t) noexcept
 
 #endif
 
+bool AllocationCounter::IsCounting()
+{
+#ifdef __SANITIZE_ADDRESS__
+    return false;
+#else
+    return true;
+#endif
+}
+
 AllocationCounter::AllocationCounter() : m_nStart(t_allocations), m_nStartBytes(static_cast<size_t>(t_heldBytes))
 {
     t_peakBytes = t_heldBytes;

@@ -8,6 +8,10 @@ class AllocationCounter {
 public:
     AllocationCounter();
 
+    // False where the program is built with the address sanitizer, which keeps its own operator new: then
+    // every figure stays 0.
+    static bool IsCounting();
+
     // Since construction.
     size_t Count() const;
     // Beyond what was held at construction, the most at one time since then; and now.

@@ -211,6 +211,8 @@ TEST_F(Frame, OnlyWhatChangedOnTheBackSurfaceIsSentAgain)
 // copy in memory is made only when the picture is asked for.
 TEST_F(Frame, APresentedPictureIsHeldInMemoryOnceUntilItIsAskedFor)
 {
+    if (!AllocationCounter::IsCounting())
+        GTEST_SKIP() << "allocations are not counted in this build";
     Present(target);
     Surface picture({256, 256});
     picture.Fill(kGreen);
