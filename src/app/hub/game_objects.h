@@ -98,7 +98,7 @@ public:
     SParser* GetRenderer() const;
     void SetParser(std::unique_ptr<SParser> renderer);
     // To make a renderer with. It also holds the last frame's statistics.
-    SRendererContext& GetRendererContext() const;
+    SRendererContext& GetRendererContext() const { return *m_pRendererContext; }
 
     // Start-up and exit ---------------------------------------------------------------------------
 
@@ -179,6 +179,9 @@ public:
 private:
     struct Hosts;
 
+    // Set by the constructor and cleared by the destructor: there is one hub at a time.
+    static SGameObjects* s_pInstance;
+
     void InitAppSwitches();
     void InputCommandCallback(const char* line);
     void InputStateCallback(int32_t first, int32_t second);
@@ -199,6 +202,7 @@ private:
     AxisCommand m_SecondAxis;
     std::unique_ptr<platform::Installation> m_pInstallation;
     std::unique_ptr<Hosts> m_pHosts;
+    SRendererContext* m_pRendererContext; // one of the hosts
     std::unique_ptr<SCatalog> m_pCatalog;
     std::unique_ptr<CConfigData> m_pConfig;
     std::unique_ptr<SGraphics> m_pGraphics;

@@ -22,16 +22,6 @@
 #include "platform/files/installation.h"
 #include "platform/files/path.h"
 #include "ui/layout/layout.h"
-#include "world/renderer/parser.h"
-
-#include <stdexcept>
-#include <utility>
-
-namespace {
-
-SGameObjects* g_hub = nullptr;
-
-} // namespace
 
 // The hub as the layers below it know it.
 struct SGameObjects::Hosts {
@@ -47,9 +37,10 @@ struct SGameObjects::Hosts {
 SGameObjects::SGameObjects(SApplication& application)
     : m_rApplication(application), m_sStartupFolder(platform::CurrentFolder()),
       m_pInstallation(std::make_unique<platform::Installation>()), m_pHosts(std::make_unique<Hosts>(*this)),
-      m_pConfig(std::make_unique<CConfigData>()), m_pGraphics(std::make_unique<SGraphics>()),
-      m_pInput(std::make_unique<SInputObj>()), m_pMsgHandler(std::make_unique<SMsgHandler>()),
-      m_pScreenManager(std::make_unique<SScreenManager>()), m_pGameItems(std::make_unique<SGameItems>()),
+      m_pRendererContext(&m_pHosts->renderer), m_pConfig(std::make_unique<CConfigData>()),
+      m_pGraphics(std::make_unique<SGraphics>()), m_pInput(std::make_unique<SInputObj>()),
+      m_pMsgHandler(std::make_unique<SMsgHandler>()), m_pScreenManager(std::make_unique<SScreenManager>()),
+      m_pGameItems(std::make_unique<SGameItems>()),
       m_pInterpreter(std::make_unique<SCommandInterpreter>(m_pHosts->console)),
       m_pGameLibrary(std::make_unique<SGameDLL>()), m_pClientConnect(std::make_unique<SClientConnect>()),
       m_pEngineSettings(std::make_unique<SEngineSettings>()), m_pMapList(std::make_unique<SMapList>()),
@@ -63,7 +54,7 @@ SGameObjects::SGameObjects(SApplication& application)
     m_pGameItems->m_pConfig = m_pConfig.get();
     platform::SetCurrentFolder(m_sStartupFolder + "\\" + kHomeFolder);
     InitAppSwitches();
-    g_hub = this;
+    s_pInstance = this;
 }
 
 // The display manager calls back into most of the others as it goes, so it is the first to go.
@@ -74,19 +65,7 @@ SGameObjects::~SGameObjects()
     m_pGraphics.reset();
     m_pGameItems.reset();
     m_pScreenManager.reset();
-    g_hub = nullptr;
-}
-
-SGameObjects* SGameObjects::GetInstance()
-{
-    return g_hub;
-}
-
-SGameObjects& Hub()
-{
-    if (!g_hub)
-        throw std::logic_error("there is no hub");
-    return *g_hub;
+    s_pInstance = nullptr;
 }
 
 void SGameObjects::LeaveScreens()
@@ -111,25 +90,4 @@ void SGameObjects::Shutdown()
     m_pGameItems->m_pCatalog = nullptr;
     WindowFramework().catalog = nullptr;
     m_pInput->ReleaseDevices();
-}
-
-SSound& SGameObjects::GetSound() const
-{
-    return *m_pGameItems->m_pSound;
-}
-
-SParser* SGameObjects::GetRenderer() const
-{
-    return m_pGameItems->m_pRenderer.get();
-}
-
-void SGameObjects::SetParser(std::unique_ptr<SParser> renderer)
-{
-    m_pGameItems->ReleaseRenderer();
-    m_pGameItems->m_pRenderer = std::move(renderer);
-}
-
-SRendererContext& SGameObjects::GetRendererContext() const
-{
-    return m_pHosts->renderer;
 }

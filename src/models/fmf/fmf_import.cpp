@@ -1,4 +1,6 @@
-// Turns an FMF file into a model, with detail levels made by coarsening each mesh step by step.
+// Turns an FMF file into a model, with detail levels made by coarsening each mesh step by step. Loading a
+// model by name is here too, since it chooses between this and the model stream.
+#include "core/text/text.h"
 #include "models/fmf/fmf_file.h"
 #include "models/model/indexing.h"
 #include "models/model/model.h"
@@ -196,6 +198,12 @@ QFMDetailLevel CaptureLevel(const SFMFMeshEntry& entry)
 
 } // namespace
 
+bool QFMObject::Load(std::string_view path, int detailStep)
+{
+    m_sLoadError.clear();
+    return EndsWithNoCase(path, ".FMF") ? LoadImported(path, detailStep) : LoadStream(path);
+}
+
 bool QFMObject::LoadImported(std::string_view path, int detailStep)
 {
     auto file = std::make_unique<SFMFFile>();
@@ -205,11 +213,6 @@ bool QFMObject::LoadImported(std::string_view path, int detailStep)
         return false;
     m_pImportedFile->EmptyLists();
     return true;
-}
-
-void QFMObject::ImportedFileDeleter::operator()(SFMFFile* file) const
-{
-    delete file;
 }
 
 bool QFMObject::ImportFMF(std::unique_ptr<SFMFFile> file, int detailStep)
@@ -223,7 +226,7 @@ bool QFMObject::ImportFMF(std::unique_ptr<SFMFFile> file, int detailStep)
         Clear();
         return FailLoad(error.what());
     }
-    m_pImportedFile.reset(file.release());
+    m_pImportedFile = {file.release(), {.deleteFile = [](SFMFFile* imported) { delete imported; }}};
     return true;
 }
 

@@ -40,18 +40,14 @@ std::unique_ptr<QFMHandle> QFMObject::CloneHandle(const QFMHandle& source)
 
 void QFMObject::ReleaseHandle(QFMHandle& handle)
 {
-    if (std::erase(m_aHandles, &handle) == 0)
-        return;
-    handle.FreeState();
-    handle.m_pModel = nullptr;
+    if (std::erase(m_aHandles, &handle) != 0)
+        handle.LeaveModel();
 }
 
-void QFMObject::DetachHandles()
+void QFMHandle::LeaveModel()
 {
-    for (QFMHandle* handle : std::exchange(m_aHandles, {})) {
-        handle->FreeState();
-        handle->m_pModel = nullptr;
-    }
+    FreeState();
+    m_pModel = nullptr;
 }
 
 QFMHandle::QFMHandle(QFMObject& model) : m_pModel(&model), m_iCurrentAnimation(model.GetAnimations().empty() ? -1 : 0)

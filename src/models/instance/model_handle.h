@@ -6,6 +6,7 @@
 #pragma once
 
 #include "models/instance/decal.h"
+#include "models/model/model.h"
 #include "models/model/model_data.h"
 
 #include <memory>
@@ -66,7 +67,7 @@ struct QFMRenderState {
     bool IsBlended() const { return nextFrame && blend != 0.0f; }
 };
 
-class QFMHandle {
+class QFMHandle : public QFMModelUser {
 public:
     QFMHandle(const QFMHandle&) = delete;
     QFMHandle& operator=(const QFMHandle&) = delete;
@@ -196,6 +197,7 @@ private:
     friend class QFMObject;
 
     explicit QFMHandle(QFMObject& model);
+    void LeaveModel() override;
 
     const QFMGroup* GroupAt(int group) const;
     void SetGroupFlag(int group, uint32_t flag, bool on);

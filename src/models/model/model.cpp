@@ -1,6 +1,5 @@
 #include "models/model/model.h"
 
-#include "core/text/text.h"
 #include "models/model/indexing.h"
 
 #include <utility>
@@ -19,12 +18,6 @@ QFMObject::~QFMObject()
     Clear();
 }
 
-bool QFMObject::Load(std::string_view path, int detailStep)
-{
-    m_sLoadError.clear();
-    return EndsWithNoCase(path, ".FMF") ? LoadImported(path, detailStep) : LoadStream(path);
-}
-
 bool QFMObject::FailLoad(std::string reason)
 {
     m_sLoadError = std::move(reason);
@@ -36,6 +29,12 @@ void QFMObject::Clear()
     DetachHandles();
     m_oData = {};
     m_pImportedFile.reset();
+}
+
+void QFMObject::DetachHandles()
+{
+    for (QFMModelUser* handle : std::exchange(m_aHandles, {}))
+        handle->LeaveModel();
 }
 
 void QFMObject::SetResourceTexture(int resource, int texture)

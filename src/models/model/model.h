@@ -17,6 +17,23 @@ class SFMFFile;
 inline constexpr std::array<uint8_t, 3> kRendererAxes{1, 2, 0};
 inline constexpr SVector kRendererAxisScale{-1.0f, 1.0f, 1.0f};
 
+// An instance as its model knows it. A model lets every instance go when it is cleared or destroyed, and
+// the instance is left without state and without a model.
+class QFMModelUser {
+public:
+    virtual void LeaveModel() = 0;
+
+protected:
+    ~QFMModelUser() = default;
+};
+
+// The importer hands a model its file with the function that deletes one, so that the model can own the
+// file without knowing its type.
+struct QFMImportedFileDeleter {
+    void (*deleteFile)(SFMFFile* file) = nullptr;
+    void operator()(SFMFFile* file) const { deleteFile(file); }
+};
+
 class QFMObject : public SObject {
     DECLARE_CLASS_RECORD;
 
@@ -78,7 +95,7 @@ class QFMObject : public SObject {
     std::unique_ptr<QFMHandle> CloneHandle(const QFMHandle& source);
     // Parts the instance from the model; its destructor does so too.
     void ReleaseHandle(QFMHandle& handle);
-    const std::vector<QFMHandle*>& GetHandles() const { return m_aHandles; }
+    const std::vector<QFMModelUser*>& GetHandles() const { return m_aHandles; }
 
     // Import and detail levels ---------------------------------------------------------------------
 
@@ -97,11 +114,6 @@ class QFMObject : public SObject {
     void FreeDetailLevels();
 
 private:
-    // The importer's, so that the model can own a file without knowing its type.
-    struct ImportedFileDeleter {
-        void operator()(SFMFFile* file) const;
-    };
-
     // Parts every instance from the model, as ReleaseHandle does.
     void DetachHandles();
     bool LoadStream(std::string_view path);
@@ -111,8 +123,8 @@ private:
     void BuildDetailLevels(SFMFFile& file);
 
     QFMData m_oData;
-    std::vector<QFMHandle*> m_aHandles; // in order of creation
-    std::unique_ptr<SFMFFile, ImportedFileDeleter> m_pImportedFile;
+    std::vector<QFMModelUser*> m_aHandles; // in order of creation
+    std::unique_ptr<SFMFFile, QFMImportedFileDeleter> m_pImportedFile;
     int m_iDetailStep = 1;
     std::string m_sLoadError;
 };

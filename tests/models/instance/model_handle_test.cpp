@@ -184,7 +184,7 @@ TEST_F(ModelHandle, RemovingAnInstanceOrADecalKeepsTheOrderOfTheRest)
     auto second = model.CreateHandle();
     const auto third = model.CreateHandle();
     second.reset();
-    EXPECT_EQ(model.GetHandles(), (std::vector{deer.get(), third.get()}));
+    EXPECT_EQ(model.GetHandles(), (std::vector<QFMModelUser*>{deer.get(), third.get()}));
 
     for (const int texture : {1, 2, 3})
         deer->AddDecal(std::make_unique<QFMDecal>(QFMDecal{.texture = texture}));
