@@ -153,8 +153,8 @@ std::string Describe(std::span<const MovedCell> moved)
 {
     std::string text;
     for (const MovedCell& cell : moved) {
-        text += cell.stored ? FormatText("%3d %3d: %06x -> %06x, by %d\n", cell.corner.x, cell.corner.y,
-                                         *cell.stored, cell.now, cell.by)
+        text += cell.stored ? FormatText("%3d %3d: %06x -> %06x, by %d\n", cell.corner.x, cell.corner.y, *cell.stored,
+                                         cell.now, cell.by)
                             : FormatText("%3d %3d: not recorded, now %06x\n", cell.corner.x, cell.corner.y, cell.now);
     }
     return text;

@@ -1,4 +1,9 @@
-// Every screen and dialog on the sample data, each saved as a picture in build/tour/.
+// Every screen and dialog on the sample data, each saved as a picture in build/tour/ and held to its fingerprint
+// in tests/play/tour/, the mean colour of each 16 x 16 cell (tests/play/tour_fingerprint.h). A cell whose mean
+// moves by more than kTolerance in a channel fails the tour, outside the areas of kMovingAreas, which change by
+// design; the picture is then saved again as build/tour/NAME-moved.png, with the moved cells framed in magenta
+// and the moving areas in cyan. A change that is meant records its pictures again, in the commit that makes it:
+//     TOLVAREN_RECORD_TOUR=screen-01,dialog-About ./check tour      (a list of pictures, or all)
 #include "app/dialogs/about_dialog.h"
 #include "app/dialogs/progress_dialog.h"
 #include "app/dialogs/transparant_dialog.h"
@@ -35,7 +40,10 @@ namespace {
 
 constexpr uint32_t kAtlasGreen = 0x00FF00;
 constexpr size_t kFewestColors = 50;
-const int kTolerance = std::getenv("TOUR_TOL") ? std::atoi(std::getenv("TOUR_TOL")) : 0;
+// Outside the moving areas every cell stays the same to the last bit from run to run, also under a full parallel
+// check: the tolerance only allows for another machine's rasteriser. A lost part moves its cells by far more; the
+// object view's compass dial moved most of its 27 cells by 10 to 85.
+constexpr int kTolerance = 8;
 constexpr const char* kRecordVariable = "TOLVAREN_RECORD_TOUR";
 
 bool Rerecords(const std::string& name)
@@ -48,10 +56,10 @@ bool Rerecords(const std::string& name)
 }
 
 // What changes by design from one run or one change of timing to the next, picture by picture.
-constexpr platform::Rect kFigure{216, 40, 384, 456};    // the hunter's figure sways as it stands
-constexpr platform::Rect kHuntClock{8, 8, 158, 30};     // the time of day and the date of the heads-up
+constexpr platform::Rect kFigure{216, 40, 384, 456};      // the hunter's figure sways as it stands
+constexpr platform::Rect kHuntClock{8, 8, 158, 30};       // the time of day and the date of the heads-up
 constexpr platform::Rect kServerDate{240, 164, 384, 186}; // a server starts on a day of its own choosing
-constexpr platform::Rect kPing{452, 92, 528, 114};      // the ping, once the loopback has answered
+constexpr platform::Rect kPing{452, 92, 528, 114};        // the ping, once the loopback has answered
 constexpr struct {
     std::string_view picture;
     platform::Rect area;
@@ -113,21 +121,24 @@ protected:
         const tour::Fingerprint now = tour::Take(picture, moving);
         const std::string stored = SourceFile("tests/play/tour/" + name + ".txt");
         const std::string marked = SourceFile("build/tour/" + name + "-moved.png");
+        const std::string recordAgain = FormatText("%s=%s ./check tour", kRecordVariable, name.c_str());
         std::filesystem::remove(marked);
         if (Rerecords(name)) {
-            std::filesystem::create_directories(std::filesystem::path(stored).parent_path());
             tour::Write(stored, now);
             return;
         }
         const std::optional<tour::Fingerprint> before = tour::Read(stored);
-        const std::vector<tour::MovedCell> moved = tour::Compare(before.value_or(tour::Fingerprint{}), now, kTolerance);
+        if (!before) {
+            ADD_FAILURE() << name << " has no fingerprint in " << stored << "; record it: " << recordAgain;
+            return;
+        }
+        const std::vector<tour::MovedCell> moved = tour::Compare(*before, now, kTolerance);
         if (moved.empty())
             return;
         tour::SaveMarked(picture, moved, moving, marked);
         ADD_FAILURE() << name << ": " << moved.size() << " cells of 16 x 16 moved by more than " << kTolerance
                       << " (left top: stored -> now), framed in magenta in " << marked << ":\n"
-                      << tour::Describe(moved) << "If that is meant, record it again: " << kRecordVariable << "="
-                      << name << " ./check tour";
+                      << tour::Describe(moved) << "If that is meant, record it again: " << recordAgain;
     }
 
     // So that the screens have something to show: an area, a trophy, and a season with its limits.
