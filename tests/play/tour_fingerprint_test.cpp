@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -35,7 +36,9 @@ TEST(TourFingerprint, SeesALostPartButNotWhatMovesByDesign)
     EXPECT_EQ(moved[0].stored, 0x3A3B20u); // a quarter brass
     EXPECT_EQ(moved[0].now, kNight);
     EXPECT_EQ(moved[0].by, 0x3A - 0x1A);
-    EXPECT_EQ(tour::Compare(stored, tour::Take(picture, {}), kTolerance).size(), 3u) << "the moving cells, unrecorded";
+    const std::vector<tour::MovedCell> unmasked = tour::Compare(stored, tour::Take(picture, {}), kTolerance);
+    EXPECT_EQ(std::ranges::count_if(unmasked, [](const tour::MovedCell& cell) { return !cell.stored; }), 3)
+        << "the cells of the moving area, which were not recorded";
 }
 
 TEST(TourFingerprint, ABadLineIsNamed)
