@@ -1,4 +1,9 @@
-// Every screen and dialog on the sample data, each saved as a picture in build/tour/.
+// Every screen and dialog on the sample data, each saved as a picture in build/tour/ and held to its fingerprint
+// in tests/play/tour/, the mean colour of each 16 x 16 cell (tests/play/tour_fingerprint.h). A cell whose mean
+// moves by more than kTolerance in a channel fails the tour, outside the areas of kMovingAreas, which change by
+// design; the picture is then saved again as build/tour/NAME-moved.png, with the moved cells framed in magenta
+// and the moving areas in cyan. A change that is meant records its pictures again, in the commit that makes it:
+//     TOLVAREN_RECORD_TOUR=screen-01,dialog-About ./check tour      (a list of pictures, or all)
 #include "app/dialogs/about_dialog.h"
 #include "app/dialogs/progress_dialog.h"
 #include "app/dialogs/transparant_dialog.h"
@@ -21,18 +26,75 @@
 #include "screens/settings/advanced/progress_box.h"
 #include "screens/trophies/trophy_room_screen.h"
 #include "tests/play/hunting_test.h"
+#include "tests/play/tour_fingerprint.h"
 #include "tests/support/dedicated_server.h"
 #include "tests/support/source_tree.h"
 #include "ui/app/list_menu.h"
 #include "ui/app/menu_buttons.h"
 #include "ui/controls/list_ctrl.h"
 
+#include <cstdlib>
 #include <set>
 
 namespace {
 
 constexpr uint32_t kAtlasGreen = 0x00FF00;
 constexpr size_t kFewestColors = 50;
+// Outside the moving areas every cell stays the same to the last bit from run to run, also under a full parallel
+// check: the tolerance only allows for another machine's rasteriser. A lost part moves its cells by far more; the
+// object view's compass dial moved most of its 27 cells by 10 to 85.
+constexpr int kTolerance = 8;
+constexpr const char* kRecordVariable = "TOLVAREN_RECORD_TOUR";
+
+bool Rerecords(const std::string& name)
+{
+    const char* names = std::getenv(kRecordVariable);
+    if (!names)
+        return false;
+    const std::string list = std::string(",") + names + ",";
+    return list == ",all," || list.find("," + name + ",") != std::string::npos;
+}
+
+// What changes by design from one run or one change of timing to the next, picture by picture.
+constexpr platform::Rect kFigure{216, 40, 384, 456};      // the hunter's figure sways as it stands
+constexpr platform::Rect kHuntClock{8, 8, 158, 30};       // the time of day and the date of the heads-up
+constexpr platform::Rect kServerDate{240, 164, 384, 186}; // a server starts on a day of its own choosing
+constexpr platform::Rect kPing{452, 92, 528, 114};        // the ping, once the loopback has answered
+constexpr struct {
+    std::string_view picture;
+    platform::Rect area;
+} kMovingAreas[] = {
+    {"screen-00", kFigure},
+    {"screen-03", kFigure},
+    {"screen-25", kFigure},
+    {"screen-27", kFigure},
+    {"dialog-About", kFigure},
+    {"dialog-OK", kFigure},
+    {"dialog-Progress", kFigure},
+    {"dialog-Update", kFigure},
+    {"dialog-YesNo", kFigure},
+    {"screen-10", kHuntClock},
+    {"road-2-hunt", kHuntClock},
+    {"screen-08-a-game", kPing},
+    {"dialog-ServerInfo", kPing},
+    {"dialog-ServerInfo", kServerDate},
+    {"dialog-Password", kPing},
+    // The carets blink.
+    {"dialog-Password", {209, 236, 213, 253}},
+    {"dialog-IP_PASS", {269, 209, 273, 226}},
+    {"dialog-Console", {12, 229, 18, 246}},
+    {"screen-04", {212, 420, 218, 437}},
+};
+
+std::vector<platform::Rect> MovingAreas(std::string_view picture)
+{
+    std::vector<platform::Rect> areas;
+    for (const auto& moving : kMovingAreas) {
+        if (moving.picture == picture)
+            areas.push_back(moving.area);
+    }
+    return areas;
+}
 
 class Tour : public HuntingTest {
 protected:
@@ -50,6 +112,33 @@ protected:
         EXPECT_FALSE(colors.contains(platform::kMagenta)) << name;
         EXPECT_FALSE(colors.contains(kAtlasGreen)) << name;
         EXPECT_GE(colors.size(), kFewestColors) << name;
+        CompareWithFingerprint(name, picture);
+    }
+
+    static void CompareWithFingerprint(const std::string& name, const platform::Surface& picture)
+    {
+        const std::vector<platform::Rect> moving = MovingAreas(name);
+        const tour::Fingerprint now = tour::Take(picture, moving);
+        const std::string stored = SourceFile("tests/play/tour/" + name + ".txt");
+        const std::string marked = SourceFile("build/tour/" + name + "-moved.png");
+        const std::string recordAgain = FormatText("%s=%s ./check tour", kRecordVariable, name.c_str());
+        std::filesystem::remove(marked);
+        if (Rerecords(name)) {
+            tour::Write(stored, now);
+            return;
+        }
+        const std::optional<tour::Fingerprint> before = tour::Read(stored);
+        if (!before) {
+            ADD_FAILURE() << name << " has no fingerprint in " << stored << "; record it: " << recordAgain;
+            return;
+        }
+        const std::vector<tour::MovedCell> moved = tour::Compare(*before, now, kTolerance);
+        if (moved.empty())
+            return;
+        tour::SaveMarked(picture, moved, moving, marked);
+        ADD_FAILURE() << name << ": " << moved.size() << " cells of 16 x 16 moved by more than " << kTolerance
+                      << " (left top: stored -> now), framed in magenta in " << marked << ":\n"
+                      << tour::Describe(moved) << "If that is meant, record it again: " << recordAgain;
     }
 
     // So that the screens have something to show: an area, a trophy, and a season with its limits.
