@@ -25,12 +25,11 @@ Tally::Tally(const Setup& setup) : m_rSetup(setup)
     m_Season.ReadLimits(&setup.values);
 }
 
-// The statistics screen takes a trophy's shot in yards for the farthest kill, so every reported
-// distance is in yards.
+// In metres, as the statistics screen prints them and as a trophy keeps its shot.
 void Tally::CountHit(float distance)
 {
     ++m_Hunt.m_iHuntShotsHit;
-    Raise(m_Hunt.m_fLongestHuntShotHit, distance * kYardsPerMetre);
+    Raise(m_Hunt.m_fLongestHuntShotHit, distance);
 }
 
 void Tally::CountKill(const DeerTraits& traits, float distance)
@@ -38,7 +37,7 @@ void Tally::CountKill(const DeerTraits& traits, float distance)
     ++m_Hunt.m_iKillHits;
     ++m_Season.m_iDeerTrophies;
     ++m_Season.m_aiSpeciesTrophies[kWhitetailSlot];
-    Raise(m_Hunt.m_fLongestHuntShotKill, distance * kYardsPerMetre);
+    Raise(m_Hunt.m_fLongestHuntShotKill, distance);
     if (!traits.buck) {
         m_Season.m_iDoes = ++m_Hunt.m_iDoesKilled;
         m_Season.m_fDoeWeight += traits.GetPounds();
