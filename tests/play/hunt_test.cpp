@@ -64,8 +64,10 @@ TEST_F(Hunt, AShotDeerIsInTheTrophyRoomAndStillThereAfterARestart)
                                             trophy.GetFloat("InsideSpread"));
     EXPECT_EQ(trophy.GetValue("Wound00").GetLength(), 120);
     const SHuntStats& stats = hunter.m_HuntStats;
-    EXPECT_THAT((std::array{stats.m_iHunts, stats.m_iHuntShotsFired, stats.m_iHuntShotsHit, stats.m_iKillHits}),
-                testing::Each(1));
+    EXPECT_THAT((std::array{stats.m_iHunts, stats.m_iHuntShotsFired, stats.m_iHuntShotsHit, stats.m_iKillHits,
+                            stats.m_iBucksKilled + stats.m_iDoesKilled}),
+                testing::Each(1))
+        << "counted once, although reported with the trophy and at the end";
 }
 
 // Yards where the text says yards, metres where it says "m", and whole metres on the exported page, whose
