@@ -1,6 +1,9 @@
 #include "core/bindings/input_settings.h"
 #include "core/settings/config_data.h"
+#include "hunter/trophies/trophy_page.h"
+#include "hunter/trophies/trophy_texts.h"
 #include "models/instance/model_handle.h"
+#include "screens/season/stats_report.h"
 #include "tests/play/hunting_test.h"
 #include "world/renderer/parser.h"
 
@@ -61,8 +64,37 @@ TEST_F(Hunt, AShotDeerIsInTheTrophyRoomAndStillThereAfterARestart)
                                             trophy.GetFloat("InsideSpread"));
     EXPECT_EQ(trophy.GetValue("Wound00").GetLength(), 120);
     const SHuntStats& stats = hunter.m_HuntStats;
-    EXPECT_THAT((std::array{stats.m_iHunts, stats.m_iHuntShotsFired, stats.m_iHuntShotsHit, stats.m_iKillHits}),
-                testing::Each(1));
+    EXPECT_THAT((std::array{stats.m_iHunts, stats.m_iHuntShotsFired, stats.m_iHuntShotsHit, stats.m_iKillHits,
+                            stats.m_iBucksKilled + stats.m_iDoesKilled}),
+                testing::Each(1))
+        << "counted once, although reported with the trophy and at the end";
+}
+
+// Yards where the text says yards, metres where it says "m", and whole metres on the exported page, whose
+// row has no unit. Whole yards and metres are cut, not rounded.
+TEST_F(Hunt, OneShotShowsOneDistanceInTheUnitPrintedBesideIt)
+{
+    StartProgram();
+    ASSERT_NO_FATAL_FAILURE(SetOut(SGameType::Daily));
+    ShootDeer();
+    game.Wait(1000);
+    const std::string message = Shown("notice0");
+    EndHunt();
+    game.Open(SScreenId::Statistics);
+    const SHunterInfo& hunter = *Hub().GetCurrentHunter();
+    ASSERT_EQ(hunter.GetTrophyCount(), 1);
+    const SObjectDef& trophy = *hunter.GetTrophy(0);
+    const float metres = trophy.GetFloat("ShotDistance");
+    const int yards = FloatToInt(metres * 1.09361f);
+
+    EXPECT_THAT(message, HasSubstr(FormatText(" at %d yards:", yards)));
+    EXPECT_THAT(DescribeTrophy(trophy, STrophyRoomKind::Own).left, HasSubstr(FormatText(" at %d ys\n", yards)));
+    const SStatRows rows = ListHuntStats(hunter.m_HuntStats, SStatsMedium::Screen);
+    const auto farthest = std::ranges::find(rows, std::string_view("Farthest Kill Distance:"), &SStatRow::label);
+    ASSERT_NE(farthest, rows.end());
+    EXPECT_EQ(farthest->value, FormatText("%.2fm", metres));
+    EXPECT_THAT(BuildTrophyPage(trophy),
+                HasSubstr(FormatText("Distance of Shot</B>\n<TD>%50d \n", FloatToInt(metres))));
 }
 
 TEST_F(Hunt, DeerAreInSightFromWhereverThePlayerStarts)
@@ -179,10 +211,9 @@ TEST_F(Hunt, ASeasonGoesOnWhereItWasLeftAndKeepsToItsBagLimit)
     ASSERT_EQ(again.GetTrophyCount(), 1);
     EXPECT_EQ(again.GetTrophy(0)->GetInt("Illegal"), 0);
     // In the units of the statistics screen: a deer is a yearling at least, and a kill is as far as the
-    // trophy's shot in yards.
+    // trophy's shot in metres.
     EXPECT_GE((stats.m_fBucksAge + stats.m_fDoeAge) / (stats.m_iBucks + stats.m_iDoes), 12) << "months";
-    EXPECT_NEAR(again.m_HuntStats.m_fLongestHuntShotKill, again.GetTrophy(0)->GetFloat("ShotDistance") * 1.09361f,
-                0.01f);
+    EXPECT_NEAR(again.m_HuntStats.m_fLongestHuntShotKill, again.GetTrophy(0)->GetFloat("ShotDistance"), 0.01f);
     const int timeHunted = again.m_Season.m_iTimeHunted;
     EXPECT_GT(timeHunted, 0);
 

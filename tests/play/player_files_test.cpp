@@ -69,7 +69,8 @@ protected:
     }
 };
 
-TEST_F(PlayerFiles, ATrophyOutlivesAProgramKilledBeforeTheTrophyRoom)
+// The kill's figures are saved with its trophy, and the hunt counts as soon as a trophy of it is kept.
+TEST_F(PlayerFiles, ATrophyAndItsKillsFiguresOutliveAProgramKilledBeforeTheTrophyRoom)
 {
     if (SharedHome()) {
         ShareHome();
@@ -91,7 +92,22 @@ TEST_F(PlayerFiles, ATrophyOutlivesAProgramKilledBeforeTheTrophyRoom)
     ASSERT_TRUE(hunter);
     EXPECT_EQ(hunter->m_strName, "Ann");
     ASSERT_EQ(hunter->GetTrophyCount(), 1);
-    EXPECT_EQ(hunter->GetTrophy(0)->GetValue("Location"), "Maple Hollow, OH");
+    const SObjectDef& trophy = *hunter->GetTrophy(0);
+    EXPECT_EQ(trophy.GetValue("Location"), "Maple Hollow, OH");
+
+    const SHuntStats& stats = hunter->m_HuntStats;
+    EXPECT_THAT((std::array{stats.m_iHunts, stats.m_iHuntShotsFired, stats.m_iHuntShotsHit, stats.m_iKillHits,
+                            stats.m_iBucksKilled + stats.m_iDoesKilled, stats.m_iTrophyCountA}),
+                testing::Each(1));
+    EXPECT_NEAR(stats.m_fLongestHuntShotKill, trophy.GetFloat("ShotDistance"), 0.01f) << "metres";
+    if (EqualsNoCase(trophy.GetValue("Gender"), "buck")) {
+        EXPECT_EQ(std::pair(stats.m_iBucksKilled, stats.m_iTrophyScoresNumber), std::pair(1, 1));
+        EXPECT_NEAR(stats.m_fHeaviestBuck, trophy.GetFloat("Weight"), 1);
+        EXPECT_NEAR(stats.m_fHighestBuckScore, trophy.GetFloat("Score"), 0.01f);
+    } else {
+        EXPECT_EQ(stats.m_iDoesKilled, 1);
+        EXPECT_NEAR(stats.m_fHeaviestDoe, trophy.GetFloat("Weight"), 1);
+    }
 }
 
 TEST_F(PlayerFiles, ASecondProgramOnTheFolderSaysSoAndWritesNothingOfThePlayers)

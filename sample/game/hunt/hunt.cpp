@@ -75,11 +75,15 @@ SeasonMemory Hunt::Remember() const
 
 void Hunt::Report()
 {
-    if (m_rProgram.IsDedicated())
-        return;
     if (m_rSetup.kind == HuntKind::Tournament)
         m_Tally.CountTournament(IsOver() && m_Me.score > 0 && GetStandings().front().score == m_Me.score);
-    m_Tally.Report(m_rProgram, m_Daylight.GetGameSeconds(), m_Daylight.GetRealSeconds(), m_iView);
+    SendTally();
+}
+
+void Hunt::SendTally()
+{
+    if (!m_rProgram.IsDedicated())
+        m_Tally.Report(m_rProgram, m_Daylight.GetGameSeconds(), m_Daylight.GetRealSeconds(), m_iView);
 }
 
 // The start ---------------------------------------------------------------------------------------
@@ -288,10 +292,12 @@ void Hunt::ClaimKills()
             return !deer || !deer->IsAlive();
 
         const DeerTraits& traits = deer->GetState().traits;
+        m_Tally.CountKill(traits, shot.distance);
+        // The figures first: the program saves the hunter as soon as it has the trophy.
+        SendTally();
         SOwningObjectDefList trophies;
         trophies.AddTail(MakeTrophy(*deer, shot, m_rSetup, m_Land.GetName(), m_Daylight.GetTime()));
         m_rProgram.calls.addTrophies(&trophies);
-        m_Tally.CountKill(traits, shot.distance);
         Credit(m_Me, traits);
 
         const std::string score = traits.buck ? FormatText(", score %.0f", std::floor(ScoreOf(traits))) : "";

@@ -27,7 +27,7 @@ public:
     bool MustEnd() const;
     double GetGameSeconds() const { return m_Daylight.GetGameSeconds(); }
     SeasonMemory Remember() const;
-    // Hands the statistics to the program. The trophies are there already.
+    // Hands the rest of the statistics to the program. The trophies are there already.
     void Report();
 
 private:
@@ -44,6 +44,7 @@ private:
     Deed Strike(const Ray& ray);
     void Call();
     void ClaimKills();
+    void SendTally();
     bool IsBagFull() const;
 
     // hunt_display.cpp

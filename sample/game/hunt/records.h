@@ -14,7 +14,7 @@ using HunterNumber = uint8_t;
 using DeerNumber = uint16_t;
 inline constexpr DeerNumber kNoDeer = 0;
 
-// Distances are metres, but the player reads them in yards.
+// Distances are metres. The hunt's messages and the trophy room give them in yards.
 inline constexpr float kYardsPerMetre = 1.09361f;
 
 struct DeerTraits {

@@ -2,6 +2,9 @@
 
 #include "sample/game/hunt/trophy.h"
 
+#include <cmath>
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -25,12 +28,11 @@ Tally::Tally(const Setup& setup) : m_rSetup(setup)
     m_Season.ReadLimits(&setup.values);
 }
 
-// The statistics screen takes a trophy's shot in yards for the farthest kill, so every reported
-// distance is in yards.
+// In metres, as the statistics screen prints them and as a trophy keeps its shot.
 void Tally::CountHit(float distance)
 {
     ++m_Hunt.m_iHuntShotsHit;
-    Raise(m_Hunt.m_fLongestHuntShotHit, distance * kYardsPerMetre);
+    Raise(m_Hunt.m_fLongestHuntShotHit, distance);
 }
 
 void Tally::CountKill(const DeerTraits& traits, float distance)
@@ -38,7 +40,7 @@ void Tally::CountKill(const DeerTraits& traits, float distance)
     ++m_Hunt.m_iKillHits;
     ++m_Season.m_iDeerTrophies;
     ++m_Season.m_aiSpeciesTrophies[kWhitetailSlot];
-    Raise(m_Hunt.m_fLongestHuntShotKill, distance * kYardsPerMetre);
+    Raise(m_Hunt.m_fLongestHuntShotKill, distance);
     if (!traits.buck) {
         m_Season.m_iDoes = ++m_Hunt.m_iDoesKilled;
         m_Season.m_fDoeWeight += traits.GetPounds();
@@ -73,13 +75,16 @@ int Tally::GetBagLimit() const
     return m_Season.m_aiBagLimits[kWhitetailSlot];
 }
 
-void Tally::Report(Program& program, double gameSeconds, double realSeconds, int view) const
+void Tally::Report(Program& program, double gameSeconds, double realSeconds, int view)
 {
+    const int hours = FloatToInt(std::round(gameSeconds / kSecondsInAnHour));
+    const int realTime = FloatToInt(realSeconds * 1000);
     SHuntStats hunt = m_Hunt;
     hunt.m_iWoundHits = hunt.m_iHuntShotsHit - hunt.m_iKillHits;
-    hunt.m_iHoursInHunt = FloatToInt(std::round(gameSeconds / kSecondsInAnHour));
+    hunt.m_iHoursInHunt = hours - std::exchange(m_iHoursReported, hours);
     SVSStats season = m_Season;
-    season.m_iHuntRealTime = FloatToInt(realSeconds * 1000);
+    season.m_iHuntRealTime = realTime - std::exchange(m_iRealTimeReported, realTime);
+    StartAfresh();
 
     SClientConnect results;
     hunt.WriteValues(&results.m_Values);
@@ -88,6 +93,16 @@ void Tally::Report(Program& program, double gameSeconds, double realSeconds, int
         results.m_Values.Set(name, m_rSetup.values.GetValue(name));
     results.m_Values.Set("View", view);
     program.calls.storeHuntResults(&results);
+}
+
+// The program adds the counts and keeps the greatest of each record, so both start again from nothing. The
+// limits and the season's bag are replaced by each report, so they stay.
+void Tally::StartAfresh()
+{
+    const SVSStats season = std::exchange(m_Season, SVSStats());
+    m_Season.m_aiBagLimits = season.m_aiBagLimits;
+    m_Season.m_aiSpeciesTrophies = season.m_aiSpeciesTrophies;
+    m_Hunt = SHuntStats();
 }
 
 } // namespace game

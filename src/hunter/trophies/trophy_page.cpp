@@ -82,6 +82,7 @@ std::string FactsBlock(const SObjectDef& trophy)
     addRow("<TD><B>Real-world Time</B>", trophy.GetValue("SysTime"));
     addRow("<TD><B>Game Date</B>", trophy.GetValue("Date"));
     addRow("<TD><B>Game Time</B>", trophy.GetValue("Time"));
+    // In whole metres, cut: the row has no unit, and the trophy keeps its shot in metres.
     addRow("<TD><B>Distance of Shot</B>", std::to_string(trophy.GetInt("ShotDistance")));
     addRow("<TD><B>Sporting Arm Used</B>", trophy.GetValue("Weapon"));
     addRow("<TD><B>Location</B> ", trophy.GetValue("Location"), "\n");

@@ -4,7 +4,6 @@
 #include "core/math/maths.h"
 #include "core/text/text.h"
 #include "hunter/records/hunter_info.h"
-#include "hunter/trophies/trophy_keys.h"
 #include "platform/system/clock.h"
 
 #include <algorithm>
@@ -175,7 +174,7 @@ void TakeRecordsFromTrophies(SHunterInfo& hunter)
             Raise(stats.m_fHeaviestBuck, trophy->GetFloat("Weight"));
         else if (EqualsNoCase(gender, "doe"))
             Raise(stats.m_fHeaviestDoe, trophy->GetFloat("Weight"));
-        const int yards = FloatToInt(trophy->GetInt("ShotDistance") * kYardsPerMetre);
-        Raise(stats.m_fLongestHuntShotKill, static_cast<float>(yards));
+        // In metres, which the row prints; the library reports its longest kill in metres too.
+        Raise(stats.m_fLongestHuntShotKill, trophy->GetFloat("ShotDistance"));
     }
 }

@@ -106,12 +106,12 @@ TEST_F(SeasonTexts, OnlyADoeCanBeTheHeaviestDoe)
 {
     for (const auto& [gender, weight] : {std::pair{"BUCK", "210"}, {"Buck", "190"}, {"Doe", "120"}, {"Bull", "700"}})
         hunter->m_lTrophies.AddTail(
-            MakeDef("Trophy", {{"Gender", gender}, {"Weight", weight}, {"ShotDistance", "100"}}));
+            MakeDef("Trophy", {{"Gender", gender}, {"Weight", weight}, {"ShotDistance", "100.5"}}));
     TakeRecordsFromTrophies(*hunter);
     const SStatRows rows = ListHuntStats(hunter->m_HuntStats, SStatsMedium::Screen);
     EXPECT_EQ(Value(rows, "Heaviest Buck:"), "210.00");
     EXPECT_EQ(Value(rows, "Heaviest Doe:"), "120.00");
-    EXPECT_EQ(Value(rows, "Farthest Kill Distance:"), "109.00m");
+    EXPECT_EQ(Value(rows, "Farthest Kill Distance:"), "100.50m");
 }
 
 } // namespace
