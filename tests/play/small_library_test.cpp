@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 SActorWorld& World()
@@ -79,6 +81,33 @@ TEST(SmallLibrary, PlacesThePlayerWalksShowsAWanderingDeerAndEnds)
     EXPECT_EQ(game.ScreenNumber(), SScreenId::MainMenu);
     EXPECT_EQ(World().GetActorCount(), 0);
     EXPECT_EQ(hunter.m_HuntStats.m_iHunts, 1);
+}
+
+// The colours of the picture's lowest quarter, all ground in the first step: a textured ground has many,
+// one lit by its vertices alone a few shades.
+int CountGroundColours(const platform::Surface& picture)
+{
+    std::set<uint32_t> colours;
+    for (int y = picture.Height() * 3 / 4; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x)
+            colours.insert(picture.ColorAt({x, y}));
+    }
+    return static_cast<int>(colours.size());
+}
+
+TEST(SmallLibrary, GroundIsTexturedWithoutADateRangeCallbackOfItsOwn)
+{
+    RunningGame game(GameLibrary::Small);
+    ASSERT_TRUE(game.Start());
+    game.MakeHunter();
+    Hub().GetHuntSettings().SetTimeOfDay(1); // the morning
+    // As if no menu with a 3D view had run before: this library sets no date-range callback.
+    Hub().GetRenderer()->SetDateRangeCallback(nullptr);
+    game.Open(SScreenId::Hunt);
+    ASSERT_TRUE(game.StepUntil([] { return Hub().GetGameLibrary().GetState() == SGameState::Running; }));
+    game.Wait(500);
+    game.SavePng("small_library_textured_ground");
+    EXPECT_GT(CountGroundColours(game.Picture()), 200);
 }
 
 } // namespace

@@ -90,6 +90,29 @@ TEST(StartUp, WhatIsMissingOrDamagedIsReportedAndEndsTheStart)
     }
 }
 
+// The system's loader would map the segments past the file's end, and the program would die at their first touch.
+TEST(StartUp, ALibraryCutShortIsRefusedAsNoLibrary)
+{
+    const struct {
+        size_t length;
+        const char* reason;
+    } cases[] = {
+        {3000, "It is cut short: its headers ask for more than its 3000 bytes."},
+        {200, "It is cut short: its headers ask for more than its 200 bytes."},
+        {63, "It is no 64-bit library."},
+    };
+    for (const auto& c : cases) {
+        RunningGame game;
+        const std::string whole = game.folder.Read("Home/VRK3Game.dll");
+        ASSERT_GT(whole.size(), c.length);
+        game.folder.Write("Home/VRK3Game.dll", whole.substr(0, c.length));
+        EXPECT_FALSE(game.Start()) << c.length;
+        EXPECT_NE(game.Stop(), 0);
+        EXPECT_THAT(game.systemBoxes.texts,
+                    ElementsAre(StartsWith("Failed to load game DLL 'VRK3Game.dll'!\n" + std::string(c.reason))));
+    }
+}
+
 TEST(StartUp, RunningOutOfMemoryEndsTheStart)
 {
     RunningGame game(GameLibrary::Recording);

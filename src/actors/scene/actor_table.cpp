@@ -19,10 +19,10 @@ bool IsNamed(const SActor* actor, std::string_view text)
 
 int SActorWorld::AddActor(SActor* actor, bool link, int index)
 {
-    const bool anywhere = index < 0;
+    const bool anywhere = index == kNoActor;
     if (anywhere)
         index = static_cast<int>(std::ranges::find(GetEntries(), nullptr) - GetEntries().begin());
-    if (!actor || index > kHighestActorIndex)
+    if (!actor || index < 0 || index > kHighestActorIndex)
         return kNoActor;
     if (!anywhere && GetActor(index) == actor)
         TakeOut(*actor);

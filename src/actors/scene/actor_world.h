@@ -53,7 +53,7 @@ class SActorWorld : public SObject {
 
     // The world owns the actor from now on, unless that is externally owned. kNoActor takes the first
     // free index; at any other, the actor that is there is deleted. Returns the index, or kNoActor for a
-    // null actor or an index past 32767, which change nothing and leave the actor its caller's.
+    // null actor or an index below 0 or past 32767, which change nothing and leave the actor its caller's.
     virtual int AddActor(SActor* actor, bool link, int index = kNoActor);
     virtual int FindActorIndex(const SActor* actor) const;
     virtual SActor* GetActor(int index) const;

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The longest name that the host's folders hold.
+constexpr size_t kLongestFileName = 255;
+
 constexpr struct {
     int32_t SEngineSettings::*target;
     int32_t CGraphicsData::*source;
@@ -77,7 +80,8 @@ void CopyGraphicsSettings(SEngineSettings& settings, const CGraphicsData& graphi
 // The name can come from an online game's host.
 bool SetMapPath(std::string_view fileName)
 {
-    if (fileName.find_first_of("\\/:") != std::string_view::npos || fileName.find("..") != std::string_view::npos)
+    if (fileName.size() > kLongestFileName || fileName.find_first_of("\\/:") != std::string_view::npos ||
+        fileName.find("..") != std::string_view::npos)
         return false;
     Hub().GetEngineSettings().mapPath = Hub().GetBasePath() + "\\Maps\\" + fileName;
     return true;
@@ -87,6 +91,8 @@ bool SetMapPath(std::string_view fileName)
 
 bool CbGetEngineSettings(SEngineSettings** settings)
 {
+    if (!settings)
+        return false;
     SGameObjects& hub = Hub();
     const SHunterInfo* hunter = hub.GetCurrentHunter();
     SEngineSettings& record = hub.GetEngineSettings();
@@ -96,8 +102,7 @@ bool CbGetEngineSettings(SEngineSettings** settings)
 
     const bool seasonDay = hunter && hub.GetGameType() == SGameType::Season;
     record.dayOfYear = GetDayOfYear(seasonDay ? hunter->m_tChosenDay : hub.GetGameItems().m_pHuntWorld->m_tCalendar);
-    if (settings)
-        *settings = &record;
+    *settings = &record;
     return true;
 }
 

@@ -115,6 +115,8 @@ void Fill(SClientConnect& record, SHunterInfo& hunter)
 
 bool CbGetClientConnect(SClientConnect** setUp)
 {
+    if (!setUp)
+        return false;
     SClientConnect& record = Hub().GetClientConnect();
     record.m_Values.Reset();
     record.m_lItems.DeleteAll();
@@ -122,7 +124,6 @@ bool CbGetClientConnect(SClientConnect** setUp)
     SHunterInfo* hunter = Hub().GetCurrentHunter();
     SHunterInfo newcomer;
     Fill(record, hunter ? *hunter : newcomer);
-    if (setUp)
-        *setUp = &record;
+    *setUp = &record;
     return true;
 }

@@ -4,15 +4,36 @@
 #include "actors/session/client_info.h"
 #include "actors/session/game_items.h"
 #include "app/callbacks/callbacks.h"
+#include "app/graphics/graphics.h"
 #include "app/hub/game_objects.h"
 #include "app/screens/screen_manager.h"
 #include "app/screens/screen_roles.h"
 
 namespace {
 
+constexpr int kKnownMouseModes = kMouseMovesToGame | kMouseClicksToGame;
+
 SHuntScreenRole* CurrentHunt()
 {
     return Hub().GetScreenManager().GetCurrentScreen<SHuntScreenRole>();
+}
+
+bool IsKnownRequest(SLayoutRequest request)
+{
+    return request >= SLayoutRequest::ShowGame && request <= SLayoutRequest::RemoveOverlay;
+}
+
+// A layout is named by the index of its script among the client's layout scripts.
+bool IsLayoutId(int id)
+{
+    return id >= 0 && id < Hub().GetGameItems().m_pClientInfo->m_pLayoutScripts->GetCount();
+}
+
+// A picture is taken from the back surface, so a larger one would only be black beyond it.
+bool FitsTheDisplay(int width, int height)
+{
+    const SSize display = Hub().GetGraphics().GetSize();
+    return width > 0 && height > 0 && width <= display.width && height <= display.height;
 }
 
 bool IsFirstPerson(const SGameItems& items)
@@ -38,15 +59,16 @@ SActor* FindViewModel(int index)
 bool CbAddScreenshotLayout(int width, int height, bool keepViewActors, const char* script, const char* folder)
 {
     SHuntScreenRole* hunt = CurrentHunt();
-    if (hunt)
-        hunt->AddScreenshotLayout(width, height, keepViewActors, TextOrEmpty(script), TextOrEmpty(folder));
-    return hunt != nullptr;
+    if (!hunt || !FitsTheDisplay(width, height) || !script || !folder || !*folder)
+        return false;
+    hunt->AddScreenshotLayout(width, height, keepViewActors, script, folder);
+    return true;
 }
 
 bool CbShowLayout(SLayoutRequest request, int id)
 {
     SHuntScreenRole* hunt = CurrentHunt();
-    return hunt && hunt->ShowLayout(request, id);
+    return hunt && IsKnownRequest(request) && IsLayoutId(id) && hunt->ShowLayout(request, id);
 }
 
 bool CbShowTextureLayout(int textureId, bool show, const char* script)
@@ -69,6 +91,8 @@ bool CbSendStartPosition()
 
 bool CbSetMouseMode(int bits)
 {
+    if ((bits & ~kKnownMouseModes) != 0)
+        return false;
     if (SHuntScreenRole* hunt = CurrentHunt())
         hunt->SetMouseMode(bits);
     return Hub().GetScreenManager().GetCurrentScreen() != nullptr;

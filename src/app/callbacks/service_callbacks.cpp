@@ -23,14 +23,16 @@ bool CbRenderWorld()
 
 bool CbRegisterWindow(SResource* resource)
 {
-    Hub().GetGraphics().RegisterWindow(resource);
-    return true;
+    if (resource)
+        Hub().GetGraphics().RegisterWindow(resource);
+    return resource != nullptr;
 }
 
 bool CbUnregisterWindow(SResource* resource)
 {
-    Hub().GetGraphics().UnregisterWindow(resource);
-    return true;
+    if (resource)
+        Hub().GetGraphics().UnregisterWindow(resource);
+    return resource != nullptr;
 }
 
 int CbGetSoftwareRendering()

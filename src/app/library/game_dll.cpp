@@ -1,5 +1,6 @@
 #include "app/library/game_dll.h"
 
+#include "app/library/library_file.h"
 #include "core/archive/exceptions.h"
 #include "platform/programs/module.h"
 #include "platform/system/message_box.h"
@@ -129,12 +130,15 @@ struct SGameDLL::Entries {
 
 SGameDLL::SGameDLL() : m_pEntries(std::make_unique<Entries>()) {}
 
-SGameDLL::SGameDLL(std::string_view path) : m_pModule(std::make_unique<platform::Module>(path))
+SGameDLL::SGameDLL(std::string_view path)
 {
-    if (!m_pModule->IsLoaded()) {
-        platform::ShowMessageBox(
-            FormatText("Failed to load game DLL '%s'!\n%s", std::string(path).c_str(), m_pModule->Error().c_str()),
-            "Error");
+    const std::optional<std::string> fault = FindLibraryFileFault(path);
+    if (!fault)
+        m_pModule = std::make_unique<platform::Module>(path);
+    if (fault || !m_pModule->IsLoaded()) {
+        platform::ShowMessageBox(FormatText("Failed to load game DLL '%s'!\n%s", std::string(path).c_str(),
+                                            fault ? fault->c_str() : m_pModule->Error().c_str()),
+                                 "Error");
         throw SUserException();
     }
     m_pEntries = std::make_unique<Entries>(Entries{m_pModule.get()});

@@ -176,16 +176,19 @@ struct SGameCallbacks {
 
     int32_t size = kSize; // a tag for this form of the table, whatever its size in memory
 
-    // Fills the program's record from the settings and the hunter, for SParser::InitSession.
+    // Fills the program's record from the settings and the hunter, for SParser::InitSession. False for a null
+    // pointer, as are the next one and registerWindow and unregisterWindow.
     bool (*getEngineSettings)(SEngineSettings** settings) = nullptr;
     // Fills the program's record anew.
     bool (*getClientConnect)(SClientConnect** setUp) = nullptr;
     // Items go back to the hunter, and statistics are added to the hunter's.
     bool (*storeHuntResults)(SClientConnect* results) = nullptr;
-    // Hunt. The next frame draws the script once, and saves it as a numbered bitmap in that folder.
+    // Hunt. The next frame draws the script once, and saves it as a numbered bitmap in that folder. False
+    // without a script or a folder, or for a size outside the display's.
     bool (*addScreenshotLayout)(int width, int height, bool keepViewActors, const char* script,
                                 const char* folder) = nullptr;
-    // Hunt. The id is the script's index among the client's layout scripts.
+    // Hunt. The id is the script's index among the client's layout scripts: false for an id past them, or
+    // for a request that is none of SLayoutRequest.
     bool (*showLayout)(SLayoutRequest request, int id) = nullptr;
     // While captured, the mouse aims and shows no cursor.
     bool (*setInputCapture)(bool capture) = nullptr;
@@ -197,7 +200,8 @@ struct SGameCallbacks {
     // The buffers are lent, and may be null. The session container's sound names count from 1.
     SDXSoundBuffer* (*getListedSoundBuffer)(int number, bool in3D) = nullptr;
     SDXSoundBuffer* (*getSoundBuffer)(const char* fileName, bool in3D) = nullptr;
-    // Points the engine settings at a file of the maps' folder. False for a name that could lead elsewhere.
+    // Points the engine settings at a file of the maps' folder. False for a name that could lead elsewhere, or
+    // that is longer than the host's file names (255 bytes).
     bool (*setMapName)(const char* fileName) = nullptr;
     bool (*consolePrint)(const char* text) = nullptr;
     // Draws and presents the renderer's session alone.
@@ -234,7 +238,7 @@ struct SGameCallbacks {
     bool (*getLastMouseEvent)(int* x, int* y) = nullptr;
     // The captured mouse's last poll, and its difference from the one before. Returns SMouseStateBits.
     int (*getMouseState)(int* x, int* y, int* dx, int* dy) = nullptr;
-    // SMouseMode bits for the in-hunt screen. False only when no screen is current.
+    // SMouseMode bits for the in-hunt screen. False for other bits, and when no screen is current.
     bool (*setMouseMode)(int bits) = nullptr;
 };
 

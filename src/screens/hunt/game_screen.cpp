@@ -52,6 +52,8 @@ void SetUpLibrary(SGameDLL& library)
     if (SParser* renderer = Hub().GetRenderer()) {
         renderer->SetActorDescCallback(RenderActorCallback);
         renderer->SetActorEnumCallback(EnumViewModelCallback);
+        // What a menu's 3D view left is no part of a hunt; a library with a choice of its own sets it later.
+        renderer->SetDateRangeCallback(WeighDateRange);
     }
     const CConfigData& config = Hub().GetConfig();
     library.SetProperty("GameTimeSpeed", config.system.sys_timescale);

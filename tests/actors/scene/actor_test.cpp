@@ -182,14 +182,16 @@ TEST(ActorWorld, IndicesAreReusedAndTheHighestFollowsRemovals)
     EXPECT_EQ(world.GetHighestIndex(), 2);
 }
 
-TEST(ActorWorld, RefusesNoActorAndAnIndexPastSixteenBits)
+TEST(ActorWorld, RefusesNoActorAndAnIndexOutsideSixteenBits)
 {
     SActorWorld world;
     SActor* first = world.CreateActor();
     const struct {
         bool actor;
         int index;
-    } cases[] = {{false, kNoActor}, {false, 0}, {true, 32768}, {true, std::numeric_limits<int>::max()}};
+    } cases[] = {{false, kNoActor}, {false, 0},
+                 {true, -5},        {true, std::numeric_limits<int>::min()},
+                 {true, 32768},     {true, std::numeric_limits<int>::max()}};
     for (const auto& c : cases) {
         SActor stranger;
         EXPECT_EQ(world.AddActor(c.actor ? &stranger : nullptr, true, c.index), kNoActor) << c.index;

@@ -1,4 +1,5 @@
 #include "actors/scene/actor_world.h"
+#include "actors/session/client_info.h"
 #include "actors/session/game_items.h"
 #include "app/callbacks/callbacks.h"
 #include "core/settings/config_data.h"
@@ -12,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <functional>
 
 using namespace std::string_literals;
 
@@ -255,6 +257,46 @@ TEST_F(Callbacks, NoneNeedsAHunterOrTheHuntScreen)
     EXPECT_FALSE(table.getJoinAddress(kJoinAddressSelector, buffer, sizeof buffer));
     EXPECT_TRUE(table.setMouseMode(kMouseClicksToGame));
     EXPECT_TRUE(table.executeCommand(nullptr));
+}
+
+TEST_F(Callbacks, ACallThatCanDoNothingAnswersFalse)
+{
+    game.Open(SScreenId::Hunt);
+    ASSERT_EQ(game.ScreenNumber(), SScreenId::Hunt);
+    Hub().GetGameItems().m_pClientInfo->m_pLayoutScripts->SetAt(0, "View", "");
+    const std::string longName(1 << 20, 'a');
+    const auto unknownRequest = static_cast<SLayoutRequest>(77);
+    const struct {
+        const char* call;
+        std::function<bool()> answer;
+        bool expected;
+    } cases[] = {
+        {"showLayout(ShowGame, 0)", [&] { return table.showLayout(SLayoutRequest::ShowGame, 0); }, true},
+        {"showLayout(ShowGame, 99999)", [&] { return table.showLayout(SLayoutRequest::ShowGame, 99999); }, false},
+        {"showLayout(RemoveGame, -1)", [&] { return table.showLayout(SLayoutRequest::RemoveGame, -1); }, false},
+        {"showLayout(77, -5)", [&] { return table.showLayout(unknownRequest, -5); }, false},
+        {"showLayout(77, 0)", [&] { return table.showLayout(unknownRequest, 0); }, false},
+        {"addScreenshotLayout(8, 8)", [&] { return table.addScreenshotLayout(8, 8, true, "", "Shots"); }, true},
+        {"addScreenshotLayout(-5, 100000)",
+         [&] { return table.addScreenshotLayout(-5, 100000, true, nullptr, nullptr); }, false},
+        {"addScreenshotLayout(100000, 8)", [&] { return table.addScreenshotLayout(100000, 8, true, "", "Shots"); },
+         false},
+        {"addScreenshotLayout without a script",
+         [&] { return table.addScreenshotLayout(8, 8, true, nullptr, "Shots"); }, false},
+        {"addScreenshotLayout without a folder", [&] { return table.addScreenshotLayout(8, 8, true, "", ""); }, false},
+        {"registerWindow(nullptr)", [&] { return table.registerWindow(nullptr); }, false},
+        {"unregisterWindow(nullptr)", [&] { return table.unregisterWindow(nullptr); }, false},
+        {"getEngineSettings(nullptr)", [&] { return table.getEngineSettings(nullptr); }, false},
+        {"getClientConnect(nullptr)", [&] { return table.getClientConnect(nullptr); }, false},
+        {"setMapName(Lake.zon)", [&] { return table.setMapName("Lake.zon"); }, true},
+        {"setMapName of 1 MB", [&] { return table.setMapName(longName.c_str()); }, false},
+        {"setMouseMode(clicks)", [&] { return table.setMouseMode(kMouseClicksToGame); }, true},
+        {"setMouseMode(-1)", [&] { return table.setMouseMode(-1); }, false},
+        {"setMouseMode(4)", [&] { return table.setMouseMode(4); }, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.answer(), c.expected) << c.call;
+    EXPECT_EQ(Hub().GetEngineSettings().mapPath, game.folder.Path("Maps/Lake.zon"));
 }
 
 TEST_F(Callbacks, TheViewModelIsDrawnOnlyInTheFirstPerson)
