@@ -61,7 +61,7 @@ def main(arguments):
         return f"{shown}: no C++ block"
     allowed = library_headers()
     problems = [f"{shown}:{problem}" for start, code in found for problem in unlisted_includes(start, code, allowed)]
-    with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor() as pool:
+    with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(max_workers=4) as pool:
         results = pool.map(lambda block: compile_block(shown, folder, *block, command), found)
         problems += [result for result in results if result]
     print(f"{shown}: {len(found)} C++ blocks, {len(problems)} problems")
