@@ -1,3 +1,4 @@
+#include "core/text/text.h"
 #include "sample/data/game_folder.h"
 #include "sample/data/rules/rules.h"
 
@@ -58,8 +59,7 @@ View {
 
         group(xc -100, 8, xc 100, 32)
             imgr("SkinArt:compass", $compass, 0)
-            img("SkinArt:compass_left", 0, 0)
-            img("SkinArt:compass_right", xr -32, 0)
+            @CompassPoints
             img("SkinArt:needle", xc, 20, 1)
         endgroup
 
@@ -231,11 +231,26 @@ Standings {
 }
 )lay";
 
+// Each name goes with the strip, where the game library puts it as "$compass".
+std::string CompassPoints()
+{
+    using namespace compass;
+    // The top of the letters, which the fonts' base line puts where the strip's ticks end.
+    constexpr int kTop = 3;
+    std::string section = "CompassPoints {\n";
+    for (int degrees = FirstStep(kPointStep); degrees <= kLastDegree; degrees += kPointStep) {
+        const char* font = degrees % 90 ? "Font:font01" : "Font:Label";
+        section += FormatText("    cstringr(\"%s\", $compass %d, %d, \"%s\", 0)\n", PointAt(degrees), StripX(degrees),
+                              kTop, font);
+    }
+    return section + "}\n";
+}
+
 } // namespace
 
 void AddHeadsUpLayouts(GameFolder& folder)
 {
-    folder.AddTextFile("Scripts\\HeadsUp.lay", kLayouts);
+    folder.AddTextFile("Scripts\\HeadsUp.lay", kLayouts + CompassPoints());
 }
 
 } // namespace sample
