@@ -5,9 +5,12 @@
 #include "models/instance/model_handle.h"
 #include "screens/season/stats_report.h"
 #include "tests/play/hunting_test.h"
+#include "tests/support/source_tree.h"
 #include "world/renderer/parser.h"
 
 #include <cstring>
+#include <fstream>
+#include <regex>
 
 using host_events::Button;
 using testing::HasSubstr;
@@ -306,6 +309,32 @@ TEST_F(Hunt, TheHeadsUpWritesOnlyTheValuesThatChanged)
         game.Step();
     // The clock and the time left change now and then; the sixty others stay.
     EXPECT_LT(watched.writes, kPasses * 3);
+}
+
+// Aiming is not held: it lasts until the key is pressed again, as the key tables and the hunt's legend say.
+TEST_F(Hunt, AimingLastsUntilTheKeyIsPressedAgainAsEveryKeyTableSays)
+{
+    StartProgram();
+    ASSERT_NO_FATAL_FAILURE(SetOut(SGameType::Daily));
+    for (const char* aiming : {"1", "0"}) {
+        Click(Button::Right);
+        game.Wait(500);
+        EXPECT_EQ(Shown("inScope"), aiming);
+    }
+
+    for (const char* document : {"README.md", "docs/sample-game.md"}) {
+        std::ifstream file(SourceFile(document));
+        std::string row;
+        while (std::getline(file, row) && !row.starts_with("| right button or Space |")) {}
+        EXPECT_THAT(row, HasSubstr("press again")) << document;
+    }
+    // The text on the line of the aiming key's name.
+    const std::string legend = game.folder.Read("Scripts/HeadsUp.lay");
+    std::smatch key, text;
+    ASSERT_TRUE(std::regex_search(legend, key, std::regex(R"(rstring\(\$key_weapon, \d+, (\d+)\))")));
+    ASSERT_TRUE(
+        std::regex_search(legend, text, std::regex(R"re(string\("([^"]*)", \d+, )re" + key[1].str() + R"(\))")));
+    EXPECT_THAT(text[1].str(), HasSubstr("again"));
 }
 
 TEST_F(Hunt, ADamagedAreaIsRefusedAndTheWindowCanBeClosedInMidHunt)

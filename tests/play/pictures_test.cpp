@@ -105,6 +105,99 @@ TEST_F(Pictures, TheMapCoversTheRifle)
     EXPECT_EQ(mapWithRifleShown(true), mapWithRifleShown(false));
 }
 
+// The compass's window, at each of sixteen headings, against the sky. A name that lies wholly inside it shows
+// whole, nothing shows of one that does not, and the ends are the bar's own colour.
+TEST_F(Pictures, TheCompassShowsEveryNameThatFitsWholeAndNothingOfOneThatDoesNot)
+{
+    constexpr SRect kWindow{220, 8, 420, 32};
+    constexpr int kWidth = kWindow.Width(), kMiddle = kWidth / 2;
+    constexpr int kPoints = 8, kHalfStepPixels = 45; // two pixels a degree
+    // Only the names' letters are this bright in red and green: the ticks and the sky through the bar are
+    // darker, and the needle has less green.
+    constexpr uint32_t kLetters = 160, kBar = 120;
+    // The box that the layout measures may take a pixel or two more than the letters.
+    constexpr int kBoxMargin = 2;
+    constexpr int kEnd = 4;
+    constexpr double kDarkerBy = 12;
+    constexpr float kLookingUp = 35;
+    StartProgram();
+    ASSERT_NO_FATAL_FAILURE(SetOut(SGameType::Daily));
+
+    const auto pixel = [&](int x, int y) { return game.Picture().ColorAt({kWindow.left + x, kWindow.top + y}); };
+    const auto isLetter = [&](uint32_t color) {
+        return (color >> 16 & 0xFF) >= kLetters && (color >> 8 & 0xFF) >= kLetters;
+    };
+    // At a heading in half steps between the points: the window's columns, '#' where they hold letters.
+    const auto look = [&](int halfSteps) {
+        Player().m_vOrientation = {kLookingUp, IntToFloat(halfSteps * 45) / 2, 0};
+        Player().MarkMoved();
+        game.Step(2);
+        std::string columns(kWidth, '.');
+        for (int x = 0; x < kWidth; ++x) {
+            for (int y = 0; y < kWindow.Height(); ++y)
+                columns[x] = isLetter(pixel(x, y)) ? '#' : columns[x];
+        }
+        return columns;
+    };
+    const auto brightness = [&](int from, int to) {
+        double sum = 0;
+        int count = 0;
+        for (int x = from; x < to; ++x) {
+            for (int y = 0; y < kWindow.Height(); ++y) {
+                const uint32_t color = pixel(x, y);
+                if ((color >> 16 & 0xFF) < kBar) {
+                    sum += (color >> 16 & 0xFF) + (color >> 8 & 0xFF) + (color & 0xFF);
+                    ++count;
+                }
+            }
+        }
+        return count ? sum / count : 0.0;
+    };
+
+    // Each name as it shows in the middle, from its first column of letters to its last.
+    struct Name {
+        int left, right; // from the middle
+        std::string columns;
+    };
+    std::vector<Name> names;
+    for (int point = 0; point < kPoints; ++point) {
+        const std::string columns = look(2 * point);
+        const size_t left = columns.find('#', kMiddle - kHalfStepPixels / 2);
+        const size_t right = columns.find_last_of('#', kMiddle + kHalfStepPixels / 2);
+        ASSERT_TRUE(left < size_t{kMiddle} && right > size_t{kMiddle}) << "point " << point << ": " << columns;
+        names.push_back({int(left) - kMiddle, int(right) - kMiddle, columns.substr(left, right - left + 1)});
+    }
+
+    for (int halfSteps = 0; halfSteps < 2 * kPoints; ++halfSteps) {
+        const std::string columns = look(halfSteps);
+        game.SavePng("compass_" + std::to_string(halfSteps));
+        // The points whose names may reach into the window.
+        for (int away = -4; away <= 4; away += 2) {
+            const int point = halfSteps + away;
+            if (point % 2 != 0)
+                continue;
+            const Name& name = names[(point / 2 + kPoints) % kPoints];
+            const int left = kMiddle + away * kHalfStepPixels + name.left;
+            const int right = kMiddle + away * kHalfStepPixels + name.right;
+            if (right < 0 || left >= kWidth)
+                continue;
+            const int first = std::max(left, 0), last = std::min(right, kWidth - 1);
+            const std::string shown = columns.substr(first, last - first + 1);
+            const bool inside = left >= kBoxMargin && right < kWidth - kBoxMargin;
+            const bool cut = left < 0 || right >= kWidth;
+            const bool nothing = shown.find('#') == std::string::npos;
+            EXPECT_TRUE(inside ? shown == name.columns
+                        : cut  ? nothing
+                               : nothing || shown == name.columns)
+                << "at half step " << halfSteps << ", the point " << away << " half steps away, where it should be "
+                << name.columns << ", shows " << shown;
+        }
+        const double bar = brightness(kEnd, kWidth - kEnd);
+        EXPECT_GE(brightness(0, kEnd), bar - kDarkerBy) << "the left end at half step " << halfSteps;
+        EXPECT_GE(brightness(kWidth - kEnd, kWidth), bar - kDarkerBy) << "the right end at half step " << halfSteps;
+    }
+}
+
 // Each of these shows a figure of its own, on the same renderer as the main menu's.
 TEST_F(Pictures, TheMenusFigureWearsTheChosenLookAfterEveryScreenWithAFigure)
 {

@@ -5,6 +5,9 @@
 #include "platform/gpu/diagnostics.h"
 #include "platform/system/clock.h"
 #include "tests/support/running_game.h"
+#include "tests/support/source_tree.h"
+
+#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -117,17 +120,38 @@ TEST_F(SpecialStart, ADedicatedServerHasDefaultsForEverything)
     EXPECT_FALSE(game.folder.Has("Home/hunter.cfg"));
 }
 
-// Nobody plays in its window, and a software rasteriser would spend a core on sixty frames a second.
+// The number of pictures a second that docs/command-line.md gives a dedicated server's window, or -1.
+int DocumentedServerPictures()
+{
+    constexpr std::string_view kNumbers[] = {"no",  "one",   "two",   "three", "four", "five",
+                                             "six", "seven", "eight", "nine",  "ten"};
+    constexpr std::string_view kFigure = " pictures a second";
+    std::ifstream file(SourceFile("docs/command-line.md"));
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    const size_t end = text.find(kFigure);
+    if (end == std::string::npos)
+        return -1;
+    const size_t start = text.rfind(' ', end - 1) + 1;
+    const auto number = std::ranges::find(kNumbers, std::string_view(text).substr(start, end - start));
+    return number == std::end(kNumbers) ? -1 : static_cast<int>(number - std::begin(kNumbers));
+}
+
+// Nobody plays in its window, and a software rasteriser would spend a core on sixty frames a second. The
+// documents give the figure that the window shows.
 TEST_F(SpecialStart, ADedicatedServerDrawsOnlyAFewFramesASecond)
 {
+    constexpr uint32_t kMilliseconds = 4000, kMillisecondsPerSecond = 1000;
     ASSERT_TRUE(game.Start("-dedicated"));
     platform::ResetGpuCounters();
     const uint32_t start = platform::Ticks();
-    game.Step(120);
+    game.Wait(kMilliseconds);
     const uint32_t elapsed = platform::Ticks() - start;
-    EXPECT_GE(elapsed, 120 * RunningGame::kPassMilliseconds);
-    EXPECT_GE(platform::GetGpuCounters().presents, elapsed / 500);
-    EXPECT_LE(platform::GetGpuCounters().presents, elapsed / 250 + 1);
+    const uint32_t presents = platform::GetGpuCounters().presents;
+    EXPECT_GE(elapsed, kMilliseconds);
+    EXPECT_GE(presents, elapsed / 500);
+    EXPECT_LE(presents, elapsed / 250 + 1);
+    EXPECT_EQ(DocumentedServerPictures(), (presents * kMillisecondsPerSecond + elapsed / 2) / elapsed)
+        << presents << " pictures in " << elapsed << " ms";
 }
 
 TEST_F(SpecialStart, ADedicatedServerTakesItsRulesFromTheCommandLineAndLeavesTheHuntersAlone)

@@ -293,12 +293,13 @@ ModelBuilder MakeDeer(const Deer& deer)
     return model;
 }
 
-// The neck comes out of a wooden shield, whose middle is the origin. It leans forward, so that one who
-// stands before it sees the face.
+// The neck comes out of a wooden shield. It leans forward, so that one who stands before it sees the face.
+// The screens place the origin, and the largest buck's rack and shield lie as far above it as below.
 ModelBuilder MakeMount(const Deer& deer)
 {
-    constexpr float kShrinking = 1.62f; // so that the largest buck fits the trophy screens
-    const SVector shift{0, -1.02f, -0.36f};
+    constexpr float kShrinking = 1.85f; // so that the largest buck fits the trophy screens
+    constexpr float kRaise = 0.09f;
+    const SVector shift{0, kRaise - 1.02f, -0.36f};
     const SMatrix leaning =
         SMatrix::Translation(kNeckBase + shift) * SMatrix::RotationX(-0.25f) * SMatrix::Translation(-kNeckBase);
     const Mesh shoulders = Wrapped(
@@ -315,7 +316,8 @@ ModelBuilder MakeMount(const Deer& deer)
     model.AddGroup(
         "shield", kSolidGroup,
         Loft({{{0, -0.1f, -0.16f}, 0.28f, 0.36f}, {{0, -0.1f, 0}, 0.28f, 0.36f}, {{0, -0.1f, 0.02f}, 0.25f, 0.33f}}, 20)
-            .Faceted(),
+            .Faceted()
+            .Moved({0, kRaise, 0}),
         "file;Shield.stx");
     return model;
 }

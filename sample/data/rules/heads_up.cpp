@@ -1,3 +1,4 @@
+#include "core/text/text.h"
 #include "sample/data/game_folder.h"
 #include "sample/data/rules/rules.h"
 
@@ -58,8 +59,7 @@ View {
 
         group(xc -100, 8, xc 100, 32)
             imgr("SkinArt:compass", $compass, 0)
-            img("SkinArt:compass_left", 0, 0)
-            img("SkinArt:compass_right", xr -32, 0)
+            @CompassPoints
             img("SkinArt:needle", xc, 20, 1)
         endgroup
 
@@ -174,31 +174,33 @@ Panel {
     group(296, 62, 548, 320)
         font("Font:Label", 0)
             rstring($key_forward, 34, 0) rstring($key_left, 52, 0) rstring($key_back, 70, 0) rstring($key_right, 88, 0)
-            rstring($key_run, 88, 21)
-            rstring($key_crouch, 88, 42)
-            rstring($key_weapon, 88, 63)
-            rstring($key_use, 88, 84)
-            rstring($key_open, 88, 105)
-            rstring($key_nextweapon, 88, 126)
-            rstring($key_use2, 88, 147)
-            rstring($key_map, 88, 168)
-            rstring($key_snapshot, 88, 189)
-            rstring($key_menu, 88, 210)
-            if($online) rstring($key_chat, 88, 231) endif
+            rstring($key_run, 88, 20)
+            rstring($key_crouch, 88, 40)
+            rstring($key_weapon, 88, 60)
+            rstring($key_zoomin, 76, 80) rstring($key_zoomout, 88, 80)
+            rstring($key_use, 88, 100)
+            rstring($key_open, 88, 120)
+            rstring($key_nextweapon, 88, 140)
+            rstring($key_use2, 88, 160)
+            rstring($key_map, 88, 180)
+            rstring($key_snapshot, 88, 200)
+            rstring($key_menu, 88, 220)
+            if($online) rstring($key_chat, 88, 240) endif
         endfont
         font("Font:Body", 0)
             string("Walk; the mouse looks", 100, 0)
-            string("Run", 100, 21)
-            string("Crouch, to get closer", 100, 42)
-            string("Aim; the wheel zooms", 100, 63)
-            string("Fire", 100, 84)
-            string("Reload", 100, 105)
-            string("Next weapon", 100, 126)
-            string("Call deer", 100, 147)
-            string("Map", 100, 168)
-            string("Take a picture", 100, 189)
-            string("Pause, or end the hunt", 100, 210)
-            if($online) string("Chat", 100, 231) endif
+            string("Run", 100, 20)
+            string("Crouch, to get closer", 100, 40)
+            string("Aim, and again to stop", 100, 60)
+            string("Zoom, as the wheel does", 100, 80)
+            string("Fire", 100, 100)
+            string("Reload", 100, 120)
+            string("Next weapon", 100, 140)
+            string("Call deer", 100, 160)
+            string("Map", 100, 180)
+            string("Take a picture", 100, 200)
+            string("Pause, or end the hunt", 100, 220)
+            if($online) string("Chat", 100, 240) endif
         endfont
     endgroup
 }
@@ -231,11 +233,26 @@ Standings {
 }
 )lay";
 
+// Each name goes with the strip, where the game library puts it as "$compass".
+std::string CompassPoints()
+{
+    using namespace compass;
+    // The top of the letters, which the fonts' base line puts where the strip's ticks end.
+    constexpr int kTop = 3;
+    std::string section = "CompassPoints {\n";
+    for (int degrees = FirstStep(kPointStep); degrees <= kLastDegree; degrees += kPointStep) {
+        const char* font = degrees % 90 ? "Font:font01" : "Font:Label";
+        section += FormatText("    cstringr(\"%s\", $compass %d, %d, \"%s\", 0)\n", PointAt(degrees), StripX(degrees),
+                              kTop, font);
+    }
+    return section + "}\n";
+}
+
 } // namespace
 
 void AddHeadsUpLayouts(GameFolder& folder)
 {
-    folder.AddTextFile("Scripts\\HeadsUp.lay", kLayouts);
+    folder.AddTextFile("Scripts\\HeadsUp.lay", kLayouts + CompassPoints());
 }
 
 } // namespace sample

@@ -22,33 +22,18 @@ Picture PaintPlate(int width, int height, float alpha)
     return painter.Fill(painter.Bounds(), kNight.WithAlpha(alpha), 5).Frame(painter.Bounds(), kBrass, 1, 5).Finish();
 }
 
-// Two pixels a degree. The layout's window is 200 wide, and north is in its middle when the strip is not moved.
+// The bar, with a tick at each step between two points. The points' names are the layout's.
 Picture PaintCompass()
 {
-    constexpr const char* kPoints[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
-    Painter painter(720 + 200, 24);
+    using namespace compass;
+    Painter painter(StripX(kLastDegree), kHeight);
     painter.Fill(kNight.WithAlpha(0.6f));
-    for (int degrees = -45; degrees <= 405; degrees += 15) {
-        const float x = IntToFloat(100 + 2 * degrees);
-        if (degrees % 45 == 0)
-            painter.Text({x, 14}, kPoints[(degrees + 360) / 45 % 8], kLabel, degrees % 90 ? kCream : kGold,
-                         Align::Center);
-        else
+    for (int degrees = FirstStep(kTickStep); degrees <= kLastDegree; degrees += kTickStep) {
+        const float x = IntToFloat(StripX(degrees));
+        if (degrees % kPointStep != 0)
             painter.Fill({x, 6, x + 1, 14}, kFaded);
     }
     return painter.Finish();
-}
-
-// Lies over an end of the compass's window, so that a label that the window cuts in two fades out there.
-// The outer part, as wide as half a label, hides whatever is left of one that is cut.
-Picture PaintCompassEnd(bool left)
-{
-    constexpr int kWidth = 32;
-    constexpr float kHidden = 0.4f;
-    return Painter(kWidth, 24)
-        .Shade(
-            [left](float u, float) { return kNight.WithAlpha(left ? Ease(1, kHidden, u) : Ease(0, 1 - kHidden, u)); })
-        .Finish();
 }
 
 Picture PaintRound()
@@ -132,8 +117,6 @@ void AddHeadsUpArt(GameFolder& folder)
                  .Finish();
          }},
         {"compass", PaintCompass},
-        {"compass_left", [] { return PaintCompassEnd(true); }},
-        {"compass_right", [] { return PaintCompassEnd(false); }},
         {"needle",
          [] {
              return Painter(10, 7).Polygon({{0, 7}, {5, 0}, {10, 7}}, kBlaze).Finish();

@@ -17,10 +17,18 @@ using namespace look;
 constexpr SSize kCell{52, 48};
 constexpr int kPackColumns = SItemGrid::kStandardColumns + 1;
 
-// The model turns on a stage, with its description below that and the grid at the bottom.
-constexpr SRect kShowcase{187, 10, 621, 302};
-constexpr SRect kStage{196, 19, 612, 227};
-constexpr SRect kInfo{198, 234, 610, 298};
+constexpr int GridPanelWidth(int columns)
+{
+    return columns * kCell.width + 2 * SItemScreen::kGridInset.x;
+}
+
+// The model turns on a stage, with its description below that and the grid at the bottom. A pack's column
+// makes the grid wider than the room beside the menu, and the showcase is as wide as that grid, over the
+// menu column's edge; the standard grid lies in the middle under it.
+constexpr int kRight = 637;
+constexpr SRect kShowcase{kRight - GridPanelWidth(kPackColumns), 10, kRight, 302};
+constexpr SRect kStage{kShowcase.left + 9, 19, kShowcase.right - 9, 227};
+constexpr SRect kInfo{kShowcase.left + 11, 234, kShowcase.right - 11, 298};
 constexpr int kGridTop = 308;
 
 void PaintShowcase(Painter& painter)
@@ -42,19 +50,18 @@ void AddBoard(WindowTree& tree, int id, const SRect& rect, const std::string& na
 
 void AddGridPanel(WindowTree& tree, int id, int right, int columns)
 {
-    const SSize size{columns * kCell.width + 2 * SItemScreen::kGridInset.x,
-                     SItemGrid::kRows * kCell.height + 2 * SItemScreen::kGridInset.y};
+    const SSize size{GridPanelWidth(columns), SItemGrid::kRows * kCell.height + 2 * SItemScreen::kGridInset.y};
     AddBoard(tree, id, SRect::At({right - size.width, kGridTop}, size), "Grid",
              [](Painter& painter) { PaintPanel(painter, painter.Bounds()); });
 }
 
 void AddItemControls(WindowTree& tree, int viewControl)
 {
-    // The wide one takes all the room beside the menu.
-    constexpr int kWideGridRight = 637;
+    constexpr int kStandardRight =
+        kShowcase.right - (GridPanelWidth(kPackColumns) - GridPanelWidth(SItemGrid::kStandardColumns)) / 2;
     tree.Place(viewControl, kStage).Text(SItemScreen::kInfoText, kInfo, {}, 0, {});
-    AddGridPanel(tree, SItemScreen::kStandardGrid, kShowcase.right, SItemGrid::kStandardColumns);
-    AddGridPanel(tree, SItemScreen::kWideGrid, kWideGridRight, kPackColumns);
+    AddGridPanel(tree, SItemScreen::kStandardGrid, kStandardRight, SItemGrid::kStandardColumns);
+    AddGridPanel(tree, SItemScreen::kWideGrid, kShowcase.right, kPackColumns);
 }
 
 WindowTree ItemListScreen(GameFolder& folder, std::string_view name)

@@ -201,16 +201,26 @@ TEST_F(EquipmentScreens, AWeaponThatIsNotListedTakesNoFitting)
     EXPECT_THAT(Carried(), EndsWith(" Arrows@Bow"));
 }
 
-TEST_F(EquipmentScreens, APackWidensTheGridOnEveryScreen)
+// Under the showcase, which the inventory's screens paint where the equipment screen places it.
+TEST_F(EquipmentScreens, APackWidensTheGridOnEveryScreenAndTheGridStaysUnderTheShowcase)
 {
     StartWithNewHunter();
+    const SRect showcase = game.Control(SMenuEquip::kShowcase)->GetRect();
+    const auto expectUnderShowcase = [&](int panel, const char* where) {
+        const SRect rect = game.Control(panel)->GetRect();
+        EXPECT_TRUE(rect.left >= showcase.left && rect.right <= showcase.right)
+            << where << ": the grid spans " << rect.left << " to " << rect.right << ", the showcase " << showcase.left
+            << " to " << showcase.right;
+    };
     const SPoint standardOrigin = Screen().GetGridOrigin();
+    expectUnderShowcase(SItemScreen::kStandardGrid, "standard");
     AddFrom(SMenuEquip::kEquipment, 1);
     game.SavePng("inventory-wide");
-    for (int screen = 0; screen < 2; ++screen) {
+    for (const char* screen : {"inventory", "equipment"}) {
         EXPECT_TRUE(IsShown(SItemScreen::kWideGrid) && !IsShown(SItemScreen::kStandardGrid));
         EXPECT_NE(Screen().GetGridOrigin(), standardOrigin);
-        if (screen == 0)
+        expectUnderShowcase(SItemScreen::kWideGrid, screen);
+        if (screen == std::string_view("inventory"))
             game.Click(kListMenuOk);
     }
     game.SavePng("equipment-wide");

@@ -252,6 +252,46 @@ TEST_F(TrophyScreens, OtherAnimalsAreMountedInTheirOwnWay)
     EXPECT_EQ(game.Screen<Room>()->GetPose(), STrophyPose::Head);
 }
 
+// The largest buck's rack and shield, as the room first shows them, lie inside its view with room to spare.
+TEST_F(TrophyScreens, TheLargestBuckFitsTheView)
+{
+    constexpr SRect kView{178, 0, 636, 304};
+    constexpr int kMargin = 20;
+    Add({{"Points", "12"},
+         {"PointsLeft", "6"},
+         {"PointsRight", "6"},
+         {"Scale", "1.25"},
+         {"RackLeft", "Model_Animal:Racks:Left6"},
+         {"RackRight", "Model_Animal:Racks:Right6"}});
+    const auto view = [&] {
+        game.Step(2);
+        std::vector<uint32_t> colors;
+        for (int y = kView.top; y < kView.bottom; ++y) {
+            for (int x = kView.left; x < kView.right; ++x)
+                colors.push_back(game.Picture().ColorAt({x, y}));
+        }
+        return colors;
+    };
+    game.Open(SScreenId::TrophyRoom);
+    const std::vector<uint32_t> shown = view();
+    game.SavePng("trophy_room_largest_buck");
+    for (const Actor actor : {kAnimal, kLeftAntler, kRightAntler})
+        ActorAt(actor).m_fScale = 0;
+    const std::vector<uint32_t> wall = view();
+
+    // The rows in which the trophy covers some of the wall.
+    int top = kView.bottom, bottom = kView.top;
+    for (size_t pixel = 0; pixel < shown.size(); ++pixel) {
+        if (shown[pixel] != wall[pixel]) {
+            const int y = kView.top + static_cast<int>(pixel) / kView.Width();
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    EXPECT_GE(top, kView.top + kMargin);
+    EXPECT_LT(bottom, kView.bottom - kMargin);
+}
+
 TEST_F(TrophyScreens, TheMouseTurnsAndMovesTheTrophyWithinLimits)
 {
     Add();
