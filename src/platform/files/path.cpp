@@ -129,7 +129,7 @@ bool StaysInside(std::string_view folder, std::string_view name)
 
 void LogRefusedName(std::string_view path)
 {
-    Trace(std::string("A file name leads outside the game's folders and is refused: ").append(ShownPath(path)));
+    Trace(std::string("A file name leads outside the game's folders and is refused: ").append(ShownPath(FullPath(path))));
 }
 
 void SetGameFolders(std::vector<std::string> folders)
@@ -207,10 +207,8 @@ std::string FullPath(std::string_view path)
 
 std::string ShownPath(std::string_view path)
 {
-    std::string shown = FullPath(path);
-    if (shown.empty())
-        return shown;
-    shown.erase(0, 2); // the drive, which stands for the host's root
+    const bool full = HasDrive(path) || (!path.empty() && IsSeparator(path[0]));
+    std::string shown = full ? FullPath(path).substr(2) : std::string(path); // the drive stands for the root
     std::ranges::replace(shown, '\\', '/');
     return shown;
 }

@@ -24,7 +24,8 @@ std::string FromHostPath(std::string_view hostPath);
 std::string FullPath(std::string_view path);
 
 // A path as the player finds it on the host, for every line of the log and of standard error that names a
-// file: the host's full path, made from the text alone, so that it touches no file.
+// file: a full one as the host's full path, a relative one as it stands, with the host's separators. Made
+// from the text alone, so that it touches no file.
 std::string ShownPath(std::string_view path);
 
 // Names that data files give ------------------------------------------------------------------
