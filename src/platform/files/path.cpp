@@ -129,7 +129,7 @@ bool StaysInside(std::string_view folder, std::string_view name)
 
 void LogRefusedName(std::string_view path)
 {
-    Trace(std::string("A file name leads outside the game's folders and is refused: ").append(ShownPath(FullPath(path))));
+    Trace("A file name leads outside the game's folders and is refused: " + ShownPath(FullPath(path)));
 }
 
 void SetGameFolders(std::vector<std::string> folders)
