@@ -257,7 +257,7 @@ TEST_F(Session, NamesThatLeadOutOfTheGameReachNoFileAndAreLogged)
     const OutsideFolder outside(folder);
     const std::string top = catalog.SearchPaths()[0].ToString();
     const auto both = [&](std::string_view file) {
-        return std::vector{outside.ClimbingName(top, file), outside.FullName(file)};
+        return std::vector{outside.ClimbingName(top, file), outside.FullName(file), outside.FullName(file).substr(2)};
     };
     SZoneContents& contents = zone.Contents();
     for (const std::string& name : both("Pine.stx")) {
@@ -288,7 +288,7 @@ TEST_F(Session, NamesThatLeadOutOfTheGameReachNoFileAndAreLogged)
     for (const char* file : {"Pine.stx", "Oak.qfm", "Crate.qfm", "Sun.stx"})
         EXPECT_THAT(log, HasSubstr("A file name leads outside the game's folders and is refused: " +
                                    outside.HostPath() + "/" + file));
-    for (int kind : {1, 2, 3, 4, 6, 7}) // after the game's pine, and after its oak
+    for (int kind : {1, 2, 3, 4, 5, 6, 8, 9, 10}) // after the game's pine, and after its oak
         EXPECT_EQ(Parts().treeKinds.Find(kind)->height, 0.0f) << kind;
     EXPECT_TRUE(Parts().mapObjects.GetObjects().empty());
 }
