@@ -172,4 +172,17 @@ TEST_F(GameFolders, SoundsAndLayoutFilesLoadInsideTheGameAndNothingOutsideIsReac
     }
 }
 
+TEST_F(GameFolders, ARefusedPictureIsNamedByTheHostsPath)
+{
+    const std::string_view picture = "Images/Backgrounds/EditPlayer Hunter.bmp";
+    game.folder.Write(picture, "BM and then nothing that a picture has");
+    const auto lines = LogLinesOf([&] {
+        ASSERT_TRUE(game.Start());
+        game.Open(SScreenId::CreatePlayer);
+    });
+    EXPECT_THAT(lines, testing::Contains(testing::StartsWith(game.folder.HostPath(picture) + " is not used: ")));
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("C:\\"), std::string::npos) << line;
+}
+
 } // namespace
