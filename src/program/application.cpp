@@ -6,6 +6,7 @@
 #include "core/settings/config_data.h"
 #include "platform/files/file.h"
 #include "platform/files/folder_lock.h"
+#include "platform/files/path.h"
 #include "platform/system/message_box.h"
 #include "platform/window/message_queue.h"
 #include "platform/window/window.h"
@@ -69,7 +70,7 @@ void CTolvaren5App::SaveConfig(const CConfigData& config, std::string_view fileN
     try {
         config.Save(fileName);
     } catch (const platform::FileError& error) {
-        platform::ShowMessageBox(FormatText("Could not save to %s  [%d]", std::string(fileName).c_str(),
+        platform::ShowMessageBox(FormatText("Could not save to %s  [%d]", platform::ShownPath(fileName).c_str(),
                                             static_cast<int>(error.GetCause())));
     }
 }

@@ -52,7 +52,7 @@ bool Refuse(std::string_view reason)
 
 bool RefuseFile(const std::string& fileName)
 {
-    return Refuse(FormatText("Error loading file: %s", fileName.c_str()));
+    return Refuse(FormatText("Error loading file: %s", platform::ShownPath(fileName).c_str()));
 }
 
 bool CheckDisc(const platform::Installation& installation)

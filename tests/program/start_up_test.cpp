@@ -72,7 +72,7 @@ TEST(StartUp, WhatIsMissingOrDamagedIsReportedAndEndsTheStart)
         const char* content; // null removes the file
         const char* message;
     } cases[] = {
-        {"Home/VRK3Game.dll", nullptr, "Failed to load game DLL 'C:"},
+        {"Home/VRK3Game.dll", nullptr, "Failed to load game DLL '/"},
         {"Home/VRK3Game.dll", "no library", "Failed to load game DLL 'VRK3Game.dll'!\n"},
         {"Home/TQ5.cat", nullptr, "Error loading file: TQ5.cat"},
         {"Home/TQ5.cat", "no catalog at all", "Error loading file: TQ5.cat"},

@@ -8,6 +8,7 @@
 #include "input/input_object.h"
 #include "platform/files/folder.h"
 #include "platform/files/installation.h"
+#include "platform/files/path.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ void SGameObjects::CreateCatalog()
     m_pCatalog->SetAlternateBaseDirectory({});
     m_pCatalog->SearchPaths().push_back(m_sBasePath);
     m_pCatalog->SearchPaths().push_back(m_sCDPath);
+    platform::SetGameFolders(m_pCatalog->GetSearchFolders());
     m_pGameItems->m_pCatalog = m_pCatalog.get();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/library/library_file.h"
 #include "core/archive/exceptions.h"
+#include "platform/files/path.h"
 #include "platform/programs/module.h"
 #include "platform/system/message_box.h"
 
@@ -136,7 +137,7 @@ SGameDLL::SGameDLL(std::string_view path)
     if (!fault)
         m_pModule = std::make_unique<platform::Module>(path);
     if (fault || !m_pModule->IsLoaded()) {
-        platform::ShowMessageBox(FormatText("Failed to load game DLL '%s'!\n%s", std::string(path).c_str(),
+        platform::ShowMessageBox(FormatText("Failed to load game DLL '%s'!\n%s", platform::ShownPath(path).c_str(),
                                             fault ? fault->c_str() : m_pModule->Error().c_str()),
                                  "Error");
         throw SUserException();

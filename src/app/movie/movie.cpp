@@ -1,6 +1,7 @@
 #include "app/movie/movie.h"
 
 #include "core/text/text.h"
+#include "platform/files/path.h"
 #include "platform/gpu/present.h"
 #include "platform/movie/movie_player.h"
 #include "platform/surface/surface.h"
@@ -41,7 +42,8 @@ int32_t cMovie::Open(std::string_view fileName)
     const int32_t result = m_pPlayer->Open(fileName);
     if (result < 0) {
         m_pPlayer.reset();
-        Report(FormatText("*** Failed(%08lx) in RenderFile(%s)!\r\n", Shown(result), std::string(fileName).c_str()));
+        Report(FormatText("*** Failed(%08lx) in RenderFile(%s)!\r\n", Shown(result),
+                          platform::ShownPath(fileName).c_str()));
     } else if (platform::Window* window = platform::Window::Main(); window && !IsAudioOnly()) {
         window->SetPictureSize(m_pPlayer->Picture()->GetSize());
     }

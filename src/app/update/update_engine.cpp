@@ -5,6 +5,7 @@
 #include "core/files/try_file.h"
 #include "core/text/text.h"
 #include "platform/files/folder.h"
+#include "platform/files/path.h"
 #include "platform/network/download.h"
 #include "platform/window/message_queue.h"
 
@@ -285,8 +286,8 @@ void SUpdateEngine::Fail(Failure failure, std::string text)
 
 void SUpdateEngine::FailToStore()
 {
-    Fail(Failure::NoLocalFile,
-         FormatText("Quillfen Update: Cannot create destination file: %s", GetLocalFilePath().c_str()));
+    Fail(Failure::NoLocalFile, FormatText("Quillfen Update: Cannot create destination file: %s",
+                                          platform::ShownPath(GetLocalFilePath()).c_str()));
 }
 
 // Names --------------------------------------------------------------------------------------------

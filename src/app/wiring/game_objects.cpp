@@ -65,6 +65,7 @@ SGameObjects::~SGameObjects()
     m_pGraphics.reset();
     m_pGameItems.reset();
     m_pScreenManager.reset();
+    platform::SetGameFolders({});
     s_pInstance = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "audio/waves/sound_emitter.h"
 
 #include "core/archive/archive.h"
+#include "core/files/file_system.h"
 #include "core/resources/resource_visitor.h"
 #include "platform/files/folder.h"
 
@@ -38,7 +39,11 @@ bool SSoundEmitter::LoadFromSearchPaths(const SStringArray& searchPaths, SLoadCo
 
 bool SSoundEmitter::LoadFromDirectory(std::string_view directory, SLoadContext)
 {
-    if (m_aWaveNames.empty() || !platform::Exists(std::string(directory) + "/" + m_aWaveNames.front()))
+    if (m_aWaveNames.empty())
+        return false;
+    // The names come from the catalog, and none may lead out of the game.
+    const std::string path = SFileSystem::JoinInside(directory, m_aWaveNames.front());
+    if (path.empty() || !platform::Exists(path))
         return false;
     m_sFolder = directory;
     return true;

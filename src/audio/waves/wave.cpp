@@ -209,8 +209,10 @@ bool SWave::ConvertFormat(const SRiffReader& riff)
     std::string refusal;
     const std::optional<platform::WaveFormat> played = platform::PlayableFormat(stored, &refusal);
     if (!played) {
-        ReportRefusedFile(m_pModule ? FormatText("The wave resource %d", m_iResourceId) : m_sFileName.ToString(),
-                          refusal);
+        if (m_pModule)
+            ReportRefusal(FormatText("The wave resource %d", m_iResourceId), refusal);
+        else
+            ReportRefusedFile(m_sFileName.ToString(), refusal);
         return true;
     }
     if (*played == *m_format)

@@ -42,8 +42,8 @@ public:
     // Paths as text -------------------------------------------------------------------------------
 
     static std::string JoinPath(std::string_view folder, std::string_view name);
-    // The same for a name that a file gives, which must stay inside the folder or the working folder;
-    // empty for one that leads out of both, which the log tells.
+    // The same for a name that a file gives, which must lead inside the folder or the game's folders
+    // (platform::LiesInGameFolders); empty for one that leads out of them, which the log tells.
     static std::string JoinInside(std::string_view folder, std::string_view name);
     // Up to and including the last backslash.
     static std::string GetDirectory(std::string_view path, bool keepDrive = true);

@@ -3,6 +3,8 @@
 #include "core/text/text.h"
 #include "platform/files/path.h"
 
+#include <array>
+
 namespace {
 
 constexpr std::size_t kMaxPathLength = 1024;
@@ -24,11 +26,9 @@ std::string SFileSystem::JoinPath(std::string_view folder, std::string_view name
 std::string SFileSystem::JoinInside(std::string_view folder, std::string_view name)
 {
     std::string path = JoinPath(folder, name);
-    const std::string workingFolder = platform::CurrentFolder();
-    if (platform::StaysInside(folder.empty() ? workingFolder : std::string(folder), path) ||
-        platform::StaysInside(workingFolder, path))
+    if (platform::LiesInGameFolders({}, path, std::array{std::string(folder)}))
         return path;
-    platform::LogRefusedName(name);
+    platform::LogRefusedName(path);
     return {};
 }
 

@@ -213,9 +213,9 @@ std::vector<std::string> SCatalog::GetSearchFolders() const
     return folders;
 }
 
-std::string SCatalog::FindFile(std::string_view fileName) const
+std::string SCatalog::FindFile(std::string_view fileName, bool quiet) const
 {
-    std::string path = FindInFolders(m_aSearchPaths, fileName);
+    std::string path = FindInFolders(m_aSearchPaths, fileName, quiet);
     return !path.empty() && platform::Exists(path) ? path : std::string();
 }
 

@@ -76,8 +76,9 @@ class SCatalog : public SObject {
     // Folders -----------------------------------------------------------------------------------
 
     // A file without an entry, under the first search path that has it; empty when none has, and for
-    // a name that leads out of them (which the log tells).
-    std::string FindFile(std::string_view fileName) const;
+    // a name that leads out of them (which the log tells, unless `quiet` for a caller that tries the name
+    // elsewhere too).
+    std::string FindFile(std::string_view fileName, bool quiet = false) const;
     // The same, cut to fit the buffer. Returns the length.
     int FindFile(std::string_view fileName, char* buffer, int size) const;
 

@@ -11,14 +11,6 @@ namespace {
 constexpr char kSeparator = '\\';
 constexpr std::string_view kParentStep = "\\..\\";
 
-// A catalog may come from anyone, so what its entries name is read only inside the search paths, the base
-// folders or the working folder.
-bool LiesInGameFolders(std::vector<std::string> folders, std::string_view path)
-{
-    folders.push_back(platform::CurrentFolder());
-    return std::ranges::any_of(folders, [&](const std::string& folder) { return platform::StaysInside(folder, path); });
-}
-
 } // namespace
 
 const std::string& SCatalogItem::GetFolder() const
@@ -47,7 +39,7 @@ std::string_view SCatalogItem::GetExtension() const
     if (m_pCatalog)
         for (std::string_view extension : {"bmp", "jpg"})
             for (const SString& searchPath : m_pCatalog->SearchPaths())
-                if (platform::Exists(GetFileIn(GetFolderUnder(searchPath), extension)))
+                if (ExistsInGameFolders(GetFileIn(GetFolderUnder(searchPath), extension)))
                     return extension;
     return "tga";
 }
@@ -59,19 +51,24 @@ std::string SCatalogItem::FindFilePath(bool resolve, bool withFileName, bool col
     const std::string path = m_pCatalog->HasBaseDirectory() ? FindUnderBase(resolve, withFileName)
                                                             : FindOnSearchPaths(resolve, withFileName);
     std::string found = collapse ? CollapseParentSteps(path) : path;
-    if (resolve && !found.empty() && !LiesInGameFolders(GetGameFolders(), found)) {
+    if (resolve && !found.empty() && !LiesInGameFolders(found)) {
         platform::LogRefusedName(found);
         return {};
     }
     return found;
 }
 
-std::vector<std::string> SCatalogItem::GetGameFolders() const
+bool SCatalogItem::LiesInGameFolders(std::string_view path) const
 {
     std::vector<std::string> folders = m_pCatalog->GetSearchFolders();
     folders.push_back(m_pCatalog->m_sBaseDirectory);
     folders.push_back(m_pCatalog->GetAlternateBaseDirectory());
-    return folders;
+    return platform::LiesInGameFolders({}, path, folders);
+}
+
+bool SCatalogItem::ExistsInGameFolders(std::string_view path) const
+{
+    return LiesInGameFolders(path) && platform::Exists(path);
 }
 
 std::string SCatalogItem::FindUnderBase(bool resolve, bool withFileName) const
@@ -90,7 +87,7 @@ std::string SCatalogItem::FindOnSearchPaths(bool resolve, bool withFileName) con
         const std::string folder = resolve ? GetFolderUnder(searchPath) : GetFolder();
         for (std::string_view tried : {extension, std::string_view("jpg")}) {
             path = withFileName ? GetFileIn(folder, tried) : folder;
-            if (platform::Exists(path))
+            if (ExistsInGameFolders(path))
                 return path;
         }
     }

@@ -3,6 +3,7 @@
 #include "core/archive/archive.h"
 #include "core/resources/resource_visitor.h"
 #include "platform/files/folder.h"
+#include "platform/files/path.h"
 
 #include <algorithm>
 
@@ -39,7 +40,13 @@ std::string QFMLoader::GetFilePath(bool resolve)
         const std::string path = FindInFolders(*m_pSearchPaths, m_sFileName);
         if (path.empty())
             return {};
-        const auto hasFile = [&](const SString& folder) { return platform::Exists(folder + '\\' + m_sFileName); };
+        std::vector<std::string> folders;
+        for (const SString& folder : *m_pSearchPaths)
+            folders.push_back(folder.ToString());
+        const auto hasFile = [&](const SString& folder) {
+            return platform::LiesInGameFolders(folder.View(), m_sFileName, folders) &&
+                   platform::Exists(folder + '\\' + m_sFileName);
+        };
         if (const auto found = std::ranges::find_if(*m_pSearchPaths, hasFile); found != m_pSearchPaths->end())
             m_sDirectory = found->View();
     }

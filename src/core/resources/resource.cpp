@@ -59,12 +59,12 @@ bool SResource::ForgetChild(const SResource* resource)
     return true;
 }
 
-std::string FindInFolders(const SStringArray& folders, std::string_view name)
+std::string FindInFolders(const SStringArray& folders, std::string_view name, bool quiet)
 {
     std::vector<std::string> paths;
     for (const SString& folder : folders)
         paths.push_back(folder.ToString());
-    return platform::FindInside(paths, name);
+    return platform::FindInside(paths, name, quiet ? platform::Refusal::Quiet : platform::Refusal::Logged);
 }
 
 bool SResource::LoadFromSearchPaths(const SStringArray&, SLoadContext)

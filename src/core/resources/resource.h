@@ -61,8 +61,9 @@ class SResourceArray : public SObject, public std::vector<SResource*> {
 };
 
 // The path of a name that a catalog entry gives, in the first of the folders that has it, or else in the
-// first that it stays inside; empty for a name that leads out of them all (see platform::FindInside).
-std::string FindInFolders(const SStringArray& folders, std::string_view name);
+// first where it leads inside the game's folders; empty for a name that leads out of them all, which the
+// log tells unless `quiet` (see platform::FindInside).
+std::string FindInFolders(const SStringArray& folders, std::string_view name, bool quiet = false);
 
 class SResource : public SObject {
     DECLARE_CLASS_RECORD;

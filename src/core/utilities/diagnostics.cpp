@@ -1,6 +1,7 @@
 #include "core/utilities/diagnostics.h"
 
 #include "core/files/try_file.h"
+#include "platform/files/path.h"
 #include "platform/system/message_box.h"
 
 #include <cerrno>
@@ -17,12 +18,17 @@ bool DebugLog(std::string_view text, bool restart, std::string_view fileName)
     return true;
 }
 
-void ReportRefusedFile(std::string_view path, std::string_view reason)
+void ReportRefusal(std::string_view subject, std::string_view reason)
 {
     static std::set<std::string, std::less<>> told;
-    std::string line = std::string(path).append(" is not used: ").append(reason);
+    std::string line = std::string(subject).append(" is not used: ").append(reason);
     if (told.insert(line).second)
         platform::Trace(line);
+}
+
+void ReportRefusedFile(std::string_view path, std::string_view reason)
+{
+    ReportRefusal(platform::ShownPath(path), reason);
 }
 
 std::string GetLastErrorMessage()

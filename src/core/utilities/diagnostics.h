@@ -9,9 +9,11 @@
 bool DebugLog(std::string_view text, bool restart, std::string_view fileName);
 
 // One line on standard error, where the other load failures and every message box go, naming a file
-// that was read but not taken and why. Each file's refusal is told once a run: a refused sound may be
-// asked for at every shot.
+// that was read but not taken and why: "PATH is not used: REASON", with the host's path for the program's
+// (platform::ShownPath). Each file's refusal is told once a run: a refused sound may be asked for at every shot.
 void ReportRefusedFile(std::string_view path, std::string_view reason);
+// The same for what is no file, such as a resource of a module, named as it stands.
+void ReportRefusal(std::string_view subject, std::string_view reason);
 
 // The host's words for this thread's last error.
 std::string GetLastErrorMessage();

@@ -4,6 +4,7 @@
 #include "display/images/image_resource.h"
 #include "display/sprites/sprite.h"
 #include "platform/files/folder.h"
+#include "platform/files/path.h"
 
 #include <algorithm>
 
@@ -11,10 +12,12 @@ bool SSprite::LoadFromSearchPaths(const SStringArray& searchPaths, SLoadContext 
 {
     if (m_aFrames.empty())
         return true;
+    const std::string name = m_aFrames.front()->GetFileName().ToString();
     for (const SString& folder : searchPaths) {
-        if (platform::Exists(SFileSystem::JoinInside(folder, m_aFrames.front()->GetFileName())))
+        if (platform::LiesInGameFolders(folder.View(), name) && platform::Exists(SFileSystem::JoinPath(folder, name)))
             return LoadFromDirectory(folder, context);
     }
+    FindInFolders(searchPaths, name); // for its line in the log, when no search path takes the name
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "display/textures/texture_handler.h"
 
 #include "core/archive/archive.h"
+#include "core/files/file_system.h"
 #include "core/resources/resource_visitor.h"
 #include "platform/files/folder.h"
 #include "platform/system/message_box.h"
@@ -14,7 +15,8 @@ namespace {
 
 std::string PathIn(std::string_view directory, const STextureData& entry)
 {
-    return directory.empty() ? entry.fileName : FindInFolders({SString(directory)}, entry.fileName);
+    return directory.empty() ? SFileSystem::JoinInside({}, entry.fileName)
+                             : FindInFolders({SString(directory)}, entry.fileName);
 }
 
 STexture2& EnsureTexture(STextureData& entry)

@@ -8,6 +8,7 @@
 #include "hunter/records/hunter_info.h"
 #include "platform/files/file.h"
 #include "platform/files/folder.h"
+#include "platform/files/path.h"
 #include "world/zone/map_tq3.h"
 
 #include <algorithm>
@@ -81,9 +82,9 @@ bool ReadZoneHeader(const std::string& folder, const std::string& fileName, SMap
             throw SArchiveException(SArchiveException::Cause::BadSchema);
         return true;
     } catch (const platform::FileError&) {
-        HunterHost().ShowMessage(FormatText("File error loading %s", fileName.c_str()));
+        HunterHost().ShowMessage(FormatText("File error loading %s", platform::ShownPath(fileName).c_str()));
     } catch (const SArchiveException&) {
-        HunterHost().ShowMessage(FormatText("%s not a valid map", fileName.c_str()));
+        HunterHost().ShowMessage(FormatText("%s not a valid map", platform::ShownPath(fileName).c_str()));
     }
     return false;
 }

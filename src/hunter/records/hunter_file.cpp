@@ -6,6 +6,7 @@
 #include "hunter/host.h"
 #include "hunter/records/scrambled_bytes.h"
 #include "platform/files/installation.h"
+#include "platform/files/path.h"
 
 namespace {
 
@@ -126,14 +127,14 @@ SHunterFileContents ReadHunterFile(std::string_view key)
         if (copy.empty())
             contents.hunters->m_bFileUnread = true;
         else
-            contents.message += FormatText("The damaged file is kept as %s.\n", copy.c_str());
+            contents.message += FormatText("The damaged file is kept as %s.\n", platform::ShownPath(copy).c_str());
         return contents;
     } catch (const SMemoryException&) {
         return NoHunters(kInvalid, true);
     } catch (const platform::FileError& error) {
         if (error.GetCause() == platform::FileError::Cause::FileNotFound)
             return NoHunters({}, false);
-        return NoHunters(FormatText("Error loading file: %s", error.GetPath().c_str()), true);
+        return NoHunters(FormatText("Error loading file: %s", platform::ShownPath(error.GetPath()).c_str()), true);
     }
 }
 

@@ -133,7 +133,7 @@ Bytes ReadWhole(std::string_view path)
 } // namespace
 
 FileError::FileError(Cause cause, std::string_view path)
-    : runtime_error(std::string(path) + " " + Describe(cause)), m_eCause(cause), m_sPath(path)
+    : runtime_error(ShownPath(path) + " " + Describe(cause)), m_eCause(cause), m_sPath(path)
 {
 }
 

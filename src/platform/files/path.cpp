@@ -79,6 +79,7 @@ fs::path StoredName(const fs::path& folder, std::string_view name)
 }
 
 ScopedPathRecord* g_pRecord = nullptr;
+std::vector<std::string> g_aGameFolders;
 
 std::string Noted(std::string hostPath)
 {
@@ -126,16 +127,30 @@ bool StaysInside(std::string_view folder, std::string_view name)
                               [](std::string_view a, std::string_view b) { return CompareFolded(a, b) == 0; });
 }
 
-void LogRefusedName(std::string_view name)
+void LogRefusedName(std::string_view path)
 {
-    Trace(std::string("A file name leads outside the game's folders and is refused: ").append(name));
+    Trace("A file name leads outside the game's folders and is refused: " + ShownPath(FullPath(path)));
 }
 
-std::string FindInside(std::span<const std::string> folders, std::string_view name)
+void SetGameFolders(std::vector<std::string> folders)
+{
+    std::erase(folders, std::string());
+    g_aGameFolders = std::move(folders);
+}
+
+bool LiesInGameFolders(std::string_view folder, std::string_view name, std::span<const std::string> more)
+{
+    const std::string working = CurrentFolder();
+    const std::string path = TakenIn(folder.empty() ? working : FullPath(folder), name);
+    const auto holds = [&path](const std::string& outer) { return StaysInside(outer, path); };
+    return holds(working) || std::ranges::any_of(g_aGameFolders, holds) || std::ranges::any_of(more, holds);
+}
+
+std::string FindInside(std::span<const std::string> folders, std::string_view name, Refusal refusal)
 {
     std::string inside;
     for (const std::string& folder : folders) {
-        if (!StaysInside(folder, name))
+        if (folder.empty() || !LiesInGameFolders(folder, name, folders))
             continue;
         std::string path = TakenIn(folder, name);
         if (fs::exists(fs::symlink_status(ToHostPath(path))))
@@ -143,8 +158,9 @@ std::string FindInside(std::span<const std::string> folders, std::string_view na
         if (inside.empty())
             inside = std::move(path);
     }
-    if (inside.empty() && std::ranges::any_of(folders, [](const std::string& folder) { return !folder.empty(); }))
-        LogRefusedName(name);
+    const auto named = std::ranges::find_if(folders, [](const std::string& folder) { return !folder.empty(); });
+    if (inside.empty() && named != folders.end() && refusal == Refusal::Logged)
+        LogRefusedName(TakenIn(*named, name));
     return inside;
 }
 
@@ -187,6 +203,14 @@ std::string FullPath(std::string_view path)
     if (full.size() == 2 || IsSeparator(path.back()))
         full += '\\';
     return full;
+}
+
+std::string ShownPath(std::string_view path)
+{
+    const bool full = HasDrive(path) || (!path.empty() && IsSeparator(path[0]));
+    std::string shown = full ? FullPath(path).substr(2) : std::string(path); // the drive stands for the root
+    std::ranges::replace(shown, '\\', '/');
+    return shown;
 }
 
 std::string CurrentFolder()

@@ -23,21 +23,36 @@ std::string FromHostPath(std::string_view hostPath);
 // The path from the drive on, without "." and "..". It need not exist. A final separator stays.
 std::string FullPath(std::string_view path);
 
+// A path as the player finds it on the host, for every line of the log and of standard error that names a
+// file: a full one as the host's full path, a relative one as it stands, with the host's separators. Made
+// from the text alone, so that it touches no file.
+std::string ShownPath(std::string_view path);
+
 // Names that data files give ------------------------------------------------------------------
 //
 // A zone, a catalog, a layout or a definition may come from anyone, so the names in it must not lead
 // to the player's other files. A relative name is taken in a folder, a full one as it stands, and either
-// counts only when it lies inside that folder once its "." and ".." steps are taken.
+// counts only when, once its "." and ".." steps are taken, it lies inside the game's folders: the working
+// folder, the folders set below and those that the reader names. Where it climbs on the way does not
+// matter. Nothing of a name reaches the host, not even a test or a listing, before it counts.
 
 // Whether `name` lies inside `folder` (or is the folder).
 bool StaysInside(std::string_view folder, std::string_view name);
 
-// The name taken in the first of the folders where that path exists, or else in the first that it stays
-// inside. Empty for a name that stays inside none of them, which the log tells.
-std::string FindInside(std::span<const std::string> folders, std::string_view name);
+// The game's folders besides the working folder (the catalog's search paths), which the program sets once
+// it knows them. Until then only the working folder and the reader's own count.
+void SetGameFolders(std::vector<std::string> folders);
+// Whether a name taken in `folder` (the working folder when empty) counts; `more` are the reader's folders.
+bool LiesInGameFolders(std::string_view folder, std::string_view name, std::span<const std::string> more = {});
 
-// The line in the log for a name that is refused.
-void LogRefusedName(std::string_view name);
+// The name taken in the first of the folders where it counts and that path exists, or else in the first where
+// it counts. Empty for a name that counts in none of them, which the log tells unless the caller is quiet
+// because it tries the name elsewhere too.
+enum class Refusal { Logged, Quiet };
+std::string FindInside(std::span<const std::string> folders, std::string_view name, Refusal refusal = Refusal::Logged);
+
+// The line in the log for a path that is refused.
+void LogRefusedName(std::string_view path);
 
 // While one lives, the gate keeps every host path that it hands out, so that a test can tell which
 // files the program reached. One at a time.

@@ -4,6 +4,7 @@
 #include "core/resources/catalog.h"
 #include "core/resources/resource_factory.h"
 #include "platform/files/file.h"
+#include "platform/files/path.h"
 #include "platform/system/message_box.h"
 #include "ui/windows/framework.h"
 
@@ -40,7 +41,7 @@ SHeldResource LoadResourceFile(SResourceKind kind, std::string_view path)
     try {
         return SResourceFactory::CreateAndLoad(kind, {}, path);
     } catch (const platform::FileError& error) {
-        ShowLoadFailure(error.GetPath());
+        ShowLoadFailure(platform::ShownPath(error.GetPath()));
         return nullptr;
     }
 }

@@ -1,3 +1,4 @@
+#include "platform/files/path.h"
 #include "platform/system/message_box.h"
 #include "world/renderer/d3d6_parser.h"
 #include "world/renderer/frame_passes.h"
@@ -174,7 +175,7 @@ bool SD3D6Parser::Hunt_Init()
     SetLightCount(1);
 
     const SString& path = parts.settings.hunt.mapPath;
-    m_State.TraceLine("[SD3D6Parser::Hunt_Init] Loading Map:" + path.ToString());
+    m_State.TraceLine("[SD3D6Parser::Hunt_Init] Loading Map:" + platform::ShownPath(path.ToString()));
     auto reader = std::make_unique<SMapTQ3>();
     if (!reader->Load(path)) {
         m_strLastError = reader->GetError();

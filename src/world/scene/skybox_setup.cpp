@@ -52,7 +52,8 @@ std::string GetFaceTextureName(const SCatalog& catalog, const STextureHandler& h
         const std::string path = handler.GetFilePath(i);
         if (path.find(face, 1) == std::string::npos)
             continue;
-        const std::string found = catalog.FindFile(path);
+        // Loading the name as it stands refuses it, with the line, when it leads out of the game there too.
+        const std::string found = catalog.FindFile(path, true);
         return FileTextureName(found.empty() ? path : found);
     }
     return face;

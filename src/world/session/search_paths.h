@@ -10,19 +10,15 @@
 #include <string_view>
 #include <vector>
 
-// The full path, or empty.
-inline std::string FindOnSearchPaths(const SCatalog* catalog, std::string_view fileName)
+// The full path, or empty. Quiet for a reader that takes a name that is not found here as it stands.
+inline std::string FindOnSearchPaths(const SCatalog* catalog, std::string_view fileName, bool quiet = false)
 {
-    return catalog ? catalog->FindFile(fileName) : std::string();
+    return catalog ? catalog->FindFile(fileName, quiet) : std::string();
 }
 
-// Whether a path, taken as it stands, lies on the search paths or in the working folder.
+// Whether a path, taken as it stands, lies on the search paths or in the game's folders.
 inline bool IsInGameFolders(const SCatalog* catalog, std::string_view path)
 {
-    const std::string full = platform::FullPath(path);
-    std::vector<std::string> folders = catalog ? catalog->GetSearchFolders() : std::vector<std::string>();
-    folders.push_back(platform::CurrentFolder());
-    return !full.empty() && std::ranges::any_of(folders, [&full](const std::string& folder) {
-        return platform::StaysInside(folder, full);
-    });
+    const std::vector<std::string> folders = catalog ? catalog->GetSearchFolders() : std::vector<std::string>();
+    return !path.empty() && platform::LiesInGameFolders({}, path, folders);
 }

@@ -30,9 +30,11 @@ std::string WithTextureExtension(std::string_view path)
 
 std::optional<platform::File> OpenTextureFile(std::string_view name, const SCatalog* catalog)
 {
+    // In the working folder first, then on the search paths; a name is refused only when it leads out both ways.
     std::string path = WithTextureExtension(name);
-    if (!IsInGameFolders(catalog, path) || !platform::Exists(path))
-        path = FindOnSearchPaths(catalog, path);
+    const bool inGame = IsInGameFolders(catalog, path);
+    if (!inGame || !platform::Exists(path))
+        path = FindOnSearchPaths(catalog, path, inGame);
     return TryOpenFile(path);
 }
 

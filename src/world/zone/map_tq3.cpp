@@ -2,6 +2,7 @@
 
 #include "core/archive/archive.h"
 #include "platform/files/file.h"
+#include "platform/files/path.h"
 #include "world/zone/zone_chunks.h"
 
 #include <optional>
@@ -130,11 +131,11 @@ bool SMapTQ3::LoadFile(std::string_view path)
         SArchive archive(file, SArchive::Mode::Load);
         Serialize(archive);
         if (!m_bRecognised)
-            m_strError = std::string(path) + " is not a zone file of a known version";
+            m_strError = platform::ShownPath(path) + " is not a zone file of a known version";
     } catch (const platform::FileError& error) {
         m_strError = error.what();
     } catch (const SArchiveException& error) {
-        m_strError = std::string(path) + " is damaged: " + error.what();
+        m_strError = platform::ShownPath(path) + " is damaged: " + error.what();
     }
     return m_bRecognised;
 }

@@ -59,7 +59,8 @@ void STreeKinds::LoadModels(const SZoneContents& zone, SCatalog* catalog, SModel
 {
     auto kind = m_aKinds.begin() + m_iSpriteCount;
     for (const std::string& name : zone.modelTreeNames) {
-        const std::string path = FindOnSearchPaths(catalog, name);
+        // Loading the name as it stands refuses it, with the line, when it leads out of the game there too.
+        const std::string path = FindOnSearchPaths(catalog, name, true);
         kind->model = models.LoadScenery(path.empty() ? name : path);
         if (kind->model)
             SetMeasures(*kind, Measure(*kind->model, kGroupShown), Measure(*kind->model, kGroupCollision));

@@ -129,7 +129,7 @@ TEST_F(SoundBufferTest, AWaveThatCannotBePlayedSaysWhyInTheLog)
             EXPECT_FALSE(buffer.IsLoaded());
             EXPECT_FALSE(buffer.Play());
         });
-        EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr(folder.Path(c.name)), HasSubstr(c.reason))));
+        EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr(folder.HostPath(c.name)), HasSubstr(c.reason))));
     }
 }
 

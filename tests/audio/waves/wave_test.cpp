@@ -3,12 +3,15 @@
 #include "audio/waves/wave_player.h"
 #include "core/archive/archive.h"
 #include "core/resources/resource_factory.h"
+#include "platform/files/path.h"
 #include "platform/sound/test_output.h"
 #include "sample/authoring/wave_writer.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 namespace {
@@ -152,6 +155,26 @@ TEST_F(WaveTest, AnEmitterKeepsItsParametersBitForBitAndFindsItsFolder)
     EXPECT_FALSE(emitter.LoadFromSearchPaths({"first"}, {}));
     EXPECT_TRUE(emitter.LoadFromSearchPaths({"first", "second"}, {}));
     EXPECT_EQ(emitter.GetFolder(), "second");
+}
+
+TEST_F(WaveTest, AnEmitterLooksForNoWaveOutsideTheGame)
+{
+    const std::filesystem::path outside = std::filesystem::path(folder.HostPath()).parent_path().string() + "-outside";
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "brook.wav") << "beside the game";
+    const std::string names[] = {"..\\..\\" + outside.filename().string() + "\\brook.wav",
+                                 platform::FromHostPath((outside / "brook.wav").string())};
+    for (const std::string& name : names) {
+        SSoundEmitter emitter(name, {});
+        std::vector<std::string> reached;
+        {
+            const platform::ScopedPathRecord record;
+            EXPECT_FALSE(emitter.LoadFromDirectory(folder.Path("second"), {})) << name;
+            reached = record.GetHostPaths();
+        }
+        EXPECT_THAT(reached, testing::Not(testing::Contains(testing::StartsWith(outside.string()))));
+    }
+    std::filesystem::remove_all(outside);
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "core/resources/resource_factory.h"
 #include "platform/files/file.h"
 #include "platform/files/path.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/temp_folder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -228,6 +230,9 @@ TEST_F(Catalog, WhatWasEditedIsReadBack)
 
 TEST_F(Catalog, NamesInItsEntriesStayOnTheSearchPaths)
 {
+    // The program works in a folder of its own inside the game, so that beside the game lies outside.
+    folder.Write("home/profile.txt", "");
+    ASSERT_TRUE(platform::SetCurrentFolder(folder.Path("home")));
     folder.Write("secret.qfm", "beside the game");
     folder.Write("base/Art/secret.qfm", "the game's");
     auto handler = std::make_unique<SFileHandler>();
@@ -254,33 +259,65 @@ TEST_F(Catalog, NamesInItsEntriesStayOnTheSearchPaths)
     EXPECT_EQ(read.FindFile("..\\secret.qfm"), "");
 }
 
-TEST_F(Catalog, AnEntryThatLeadsOutOfTheGameLoadsNothing)
+TEST_F(Catalog, AnEntryLoadsWhereverItClimbsInsideTheGameAndNothingOutsideIsLookedAt)
 {
     // Beside the folder in which the program works, as the player's other files are.
     const std::filesystem::path game = std::filesystem::current_path();
     const std::string outsideName = game.filename().string() + "-outside";
     const std::filesystem::path outside = game.parent_path() / outsideName;
+    const std::string outsidePath = platform::FromHostPath(outside.string());
+    const char* const files[] = {"snort.wav", "snort.bmp", "snort.fnt", "snort.spr", "snort.but", "snort.mod"};
     std::filesystem::create_directories(outside);
-    platform::SaveFile(platform::FromHostPath((outside / "snort.wav").string()), std::string_view("beside the game"));
-    folder.Write("base/Sounds/snort.wav", "the game's");
-    for (const std::string& directory :
-         {"..\\..\\" + outsideName, "Sounds\\..\\..\\..\\" + outsideName, platform::FromHostPath(outside.string())}) {
-        SCOPED_TRACE(directory);
-        SCatalog outward;
-        outward.SearchPaths() = catalog.SearchPaths();
-        const SCatalogItem& item =
-            outward.AddItem(std::make_unique<SCatalogItem>(Kind::Sound, "Deer", directory, "snort"));
-        EXPECT_EQ(item.FindFilePath(), "");
-        EXPECT_EQ(GetSound(outward, "Deer", "snort"), nullptr);
-        outward.SetBaseDirectory(folder.Path("base"));
-        EXPECT_EQ(item.FindFilePath(), "");
-        EXPECT_EQ(GetSound(outward, "Deer", "snort"), nullptr);
+    for (const char* file : files) {
+        platform::SaveFile(outsidePath + "\\" + file, std::string_view("beside the game"));
+        folder.Write(std::string("base/Sounds/") + file, "the game's");
+    }
+    enum class Outcome { Refused, Loads, Missing };
+    const struct {
+        std::string directory;
+        Outcome outcome;
+    } cases[] = {
+        {"..\\..\\" + outsideName, Outcome::Refused},
+        {"Sounds\\..\\..\\..\\" + outsideName, Outcome::Refused},
+        {outsidePath, Outcome::Refused},
+        {outsidePath.substr(2), Outcome::Missing}, // rooted: an entry's folder without a drive is under the search path
+        {"Sounds\\..\\Sounds", Outcome::Loads},
+        {"..\\base\\Sounds", Outcome::Loads},
+        {folder.Path("base\\Sounds"), Outcome::Loads},
+    };
+    for (const auto& c : cases) {
+        for (const Kind kind : {Kind::Image, Kind::Sound, Kind::Font, Kind::Sprite, Kind::Button, Kind::Model}) {
+            SCOPED_TRACE(c.directory + " " + std::to_string(static_cast<int>(kind)));
+            SCatalog outward;
+            outward.SearchPaths() = catalog.SearchPaths();
+            const SCatalogItem& item =
+                outward.AddItem(std::make_unique<SCatalogItem>(kind, "Deer", c.directory, "snort"));
+            std::string found;
+            std::vector<std::string> reached;
+            const auto lines = LogLinesOf([&] {
+                const platform::ScopedPathRecord record;
+                found = item.FindFilePath();
+                reached = record.GetHostPaths();
+            });
+            for (const std::string& path : reached)
+                EXPECT_FALSE(path.starts_with(outside.string())) << path;
+            if (c.outcome == Outcome::Loads) {
+                EXPECT_EQ(platform::ReadFileAsText(found), "the game's");
+            }
+            if (c.outcome == Outcome::Missing) {
+                EXPECT_FALSE(std::filesystem::exists(platform::ToHostPath(found))) << found;
+            }
+            if (c.outcome != Outcome::Refused) {
+                EXPECT_TRUE(lines.empty());
+            } else {
+                EXPECT_EQ(found, "");
+                EXPECT_THAT(lines,
+                            testing::ElementsAre(testing::AllOf(testing::HasSubstr("is refused: " + outside.string()),
+                                                                testing::Not(testing::HasSubstr("\\")))));
+            }
+        }
     }
     std::filesystem::remove_all(outside);
-    Add(Kind::Sound, "Deer", "Sounds", "snort");
-    const Probe* sound = GetSound(catalog, "Deer", "snort");
-    ASSERT_TRUE(sound);
-    EXPECT_EQ(sound->content, "the game's");
 }
 
 TEST_F(Catalog, ReadsTheOldestFormAndRefusesEveryTruncation)

@@ -138,7 +138,7 @@ TEST_F(Definitions, AnIncludeThatClimbsOutOfTheGameIsNotRead)
     const auto lines = LogLinesOf([&] { parser.ParseFile("data\\main.cfg"); });
     std::filesystem::remove_all(outside);
     EXPECT_EQ(list.Find("A")->GetValue("x"), "up") << "the file inside the game is read, the other is not";
-    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("refused: ..\\..\\" + outsideName)));
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("refused: " + outside.string() + "/secret.cfg")));
     EXPECT_EQ(boxes.texts, Texts());
 }
 

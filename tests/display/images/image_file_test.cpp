@@ -219,7 +219,7 @@ TEST_F(ImageFile, AnotherProgramsFileOfAKindNotReadIsRefusedWithALine)
         if (c.options)
             Convert(c.options + std::string(c.name));
         const auto lines = LogLinesOf([&] { EXPECT_FALSE(LoadImageFile(folder.Path(c.name))); });
-        EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr(folder.Path(c.name)), HasSubstr(c.reason))));
+        EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr(folder.HostPath(c.name)), HasSubstr(c.reason))));
     }
 }
 

@@ -177,7 +177,7 @@ TEST_F(Sprite, AFrameThatLeadsOutOfTheGameIsNotRead)
             reached = record.GetHostPaths();
         });
         if (name.starts_with("..")) {
-            EXPECT_THAT(lines, Contains(HasSubstr("refused: " + name)));
+            EXPECT_THAT(lines, Contains(HasSubstr("refused: " + (outside / "b.bmp").string())));
         }
         EXPECT_THAT(reached, Not(Contains(StartsWith(outside.string())))) << name;
         ASSERT_TRUE(sprite.GetSurface()) << "the frame that is inside is drawn";

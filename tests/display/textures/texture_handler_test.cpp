@@ -3,8 +3,11 @@
 #include "core/resources/resource_factory.h"
 #include "display/textures/texture_handler.h"
 #include "platform/files/folder.h"
+#include "platform/files/path.h"
 #include "tests/support/archive_bytes.h"
 #include "tests/support/message_box_recorder.h"
+
+#include <filesystem>
 
 using namespace authoring;
 
@@ -46,6 +49,25 @@ TEST_F(TextureList, IsStoredWithItsEntriesAndProperties)
     for (const auto& withoutEntry : {StoreToBytes(1, uint16_t(0)), StoreToBytes(1, uint16_t(1), uint16_t(0))})
         EXPECT_THROW(LoadFromBytes(withoutEntry, loaded), SArchiveException);
     EXPECT_EQ(loaded.GetCount(), 2);
+}
+
+TEST_F(TextureList, LooksForNoFileOutsideTheGame)
+{
+    const std::filesystem::path outside = std::filesystem::path(folder.HostPath()).parent_path().string() + "-outside";
+    std::filesystem::create_directories(outside);
+    WriteTexture("a.stx", Picture(8, 8));
+    std::filesystem::copy_file(folder.HostPath("a.stx"), outside / "a.stx");
+    list.SetFileName("..\\" + outside.filename().string() + "\\a.stx");
+    std::vector<std::string> reached;
+    {
+        const platform::ScopedPathRecord record;
+        EXPECT_FALSE(list.LoadFromDirectory({}, withTexture));
+        EXPECT_EQ(list.GetFilePath(), "");
+        reached = record.GetHostPaths();
+    }
+    std::filesystem::remove_all(outside);
+    for (const std::string& path : reached)
+        EXPECT_FALSE(path.starts_with(outside.string())) << path;
 }
 
 TEST_F(TextureList, LearnsItsFolderAndLoadsOnlyWhenAsked)

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,6 +94,57 @@ TEST(Paths, NamesFromDataFilesStayInsideTheirFolders)
     EXPECT_EQ(FindInside(folders, "trees\\pine.stx"), folder.Path("Disc") + "\\trees\\pine.stx");
     EXPECT_EQ(FindInside(folders, "Oak.qfm"), game + "\\Oak.qfm") << "the first that it stays inside";
     EXPECT_EQ(FindInside(folders, "..\\..\\Disc\\Trees\\Pine.stx"), "");
+}
+
+TEST(Paths, ANameCountsWhereverItClimbsAsLongAsItEndsInTheGamesFolders)
+{
+    TempFolder folder;
+    folder.Write("Game/Home/profile.txt", "");
+    folder.Write("Game/Trees/Pine.stx", "");
+    folder.Write("Disc/Trees/Oak.qfm", "");
+    ASSERT_TRUE(SetCurrentFolder(folder.Path("Game\\Home")));
+    const std::string game = folder.Path("Game");
+    const std::string disc[] = {folder.Path("Disc")};
+
+    EXPECT_TRUE(LiesInGameFolders({}, "..\\..\\Game\\Home\\profile.txt"));
+    EXPECT_FALSE(LiesInGameFolders({}, "..\\Trees\\Pine.stx")) << "until the program names the game's folders";
+    EXPECT_TRUE(LiesInGameFolders(disc[0], "..\\Disc\\Trees\\Oak.qfm", disc));
+    SetGameFolders({game, ""});
+    EXPECT_TRUE(LiesInGameFolders({}, "..\\Trees\\Pine.stx"));
+    EXPECT_TRUE(LiesInGameFolders(disc[0], "..\\Game\\Trees\\Pine.stx"));
+    EXPECT_FALSE(LiesInGameFolders(game, "..\\Trees\\Pine.stx"));
+    EXPECT_FALSE(LiesInGameFolders({}, folder.Path("Other\\Pine.stx")));
+    EXPECT_EQ(FindInside(disc, "..\\Game\\Trees\\Pine.stx"), disc[0] + "\\..\\Game\\Trees\\Pine.stx");
+
+    std::string outsideLine;
+    {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(FindInside(disc, "..\\..\\Pine.stx", Refusal::Quiet), "");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(FindInside(disc, "..\\..\\Pine.stx"), "");
+        outsideLine = testing::internal::GetCapturedStderr();
+    }
+    SetGameFolders({});
+    EXPECT_EQ(outsideLine, "A file name leads outside the game's folders and is refused: " +
+                               std::filesystem::path(folder.HostPath()).parent_path().parent_path().string() +
+                               "/Pine.stx\n");
+}
+
+TEST(Paths, LinesNameFilesByTheHostsPaths)
+{
+    const struct {
+        std::string_view path, shown;
+    } cases[] = {
+        {"C:\\Games\\Tolvaren\\Images\\a b.bmp", "/Games/Tolvaren/Images/a b.bmp"},
+        {"c:\\Games\\..\\Sounds\\.\\x.wav", "/Sounds/x.wav"},
+        {"\\tmp\\x.wav", "/tmp/x.wav"},
+        {"Sounds\\Deer\\snort.wav", "Sounds/Deer/snort.wav"},
+        {"hunter01.bad", "hunter01.bad"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownPath(c.path), c.shown) << c.path;
 }
 
 TEST(Files, OnlyPlainFilesAreOpenedOrReplaced)

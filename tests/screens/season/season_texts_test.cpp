@@ -53,7 +53,7 @@ TEST_F(SeasonTexts, AnAreasSpeciesAreThoseOfItsTagsThatHaveASlot)
     folder.Write("Maps/Junk.zon", "junk");
     for (const char* file : {"Gone.zon", "Junk.zon"})
         EXPECT_THAT(LoadMapSpecies(LoadSpeciesList(), file), testing::IsEmpty());
-    EXPECT_THAT(messages, ElementsAre(StartsWith("File error loading "), EndsWith("\\maps\\Junk.zon not a valid map")));
+    EXPECT_THAT(messages, ElementsAre(StartsWith("File error loading "), EndsWith("/maps/Junk.zon not a valid map")));
 }
 
 TEST_F(SeasonTexts, ADayNamesItsArmsUntilItIsUsedAndThenItsHarvests)

@@ -55,7 +55,7 @@ TEST_F(WindowResources, ANameThatLeadsOutOfTheGameLoadsNothingAndIsLogged)
     window.AddResourceName("plain.bmp");
     const auto lines = LogLinesOf([&] { window.LoadFromDirectory(m_Folder.Path("Art"), {}); });
     std::filesystem::remove_all(outside);
-    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("refused: " + name)));
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("refused: " + (outside / "plain.bmp").string())));
     EXPECT_THAT(m_Boxes.texts, ElementsAre(MatchesRegex("Failed to load file .*plain.bmp!")))
         << "only the file that is inside and missing";
     EXPECT_EQ(window.GetResourceCount(), 0);

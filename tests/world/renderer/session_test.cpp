@@ -2,6 +2,7 @@
 #include "platform/gpu/device.h"
 #include "sample/authoring/world_catalog.h"
 #include "sample/authoring/zone_writer.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/test_world.h"
 #include "world/renderer/renderer_parts.h"
 #include "world/textures/texture_object.h"
@@ -256,7 +257,7 @@ TEST_F(Session, NamesThatLeadOutOfTheGameReachNoFileAndAreLogged)
     const OutsideFolder outside(folder);
     const std::string top = catalog.SearchPaths()[0].ToString();
     const auto both = [&](std::string_view file) {
-        return std::vector{outside.ClimbingName(top, file), outside.FullName(file)};
+        return std::vector{outside.ClimbingName(top, file), outside.FullName(file), outside.FullName(file).substr(2)};
     };
     SZoneContents& contents = zone.Contents();
     for (const std::string& name : both("Pine.stx")) {
@@ -285,11 +286,35 @@ TEST_F(Session, NamesThatLeadOutOfTheGameReachNoFileAndAreLogged)
     for (const std::string& path : reached)
         EXPECT_FALSE(path.starts_with(outside.HostPath())) << path;
     for (const char* file : {"Pine.stx", "Oak.qfm", "Crate.qfm", "Sun.stx"})
-        for (const std::string& name : both(file))
-            EXPECT_THAT(log, HasSubstr("A file name leads outside the game's folders and is refused: " + name));
-    for (int kind : {1, 2, 3, 4, 6, 7}) // after the game's pine, and after its oak
+        EXPECT_THAT(log, HasSubstr("A file name leads outside the game's folders and is refused: " +
+                                   outside.HostPath() + "/" + file));
+    for (int kind : {1, 2, 3, 4, 5, 6, 8, 9, 10}) // after the game's pine, and after its oak
         EXPECT_EQ(Parts().treeKinds.Find(kind)->height, 0.0f) << kind;
     EXPECT_TRUE(Parts().mapObjects.GetObjects().empty());
+}
+
+TEST_F(Session, NamesThatClimbInsideTheGameLoadAndOnlyRefusedOnesAreLogged)
+{
+    // As the program does, in a folder of its own inside the game, which is the search path.
+    folder.Write("Home/profile.txt", "");
+    ASSERT_TRUE(platform::SetCurrentFolder(folder.Path("Home")));
+    SZoneContents& contents = zone.Contents();
+    contents.modelTreeNames = {"Trees\\..\\Trees\\Oak.qfm", "..\\Trees\\Oak.qfm"};
+    contents.spriteTreeNames = {"Trees\\..\\Trees\\Pine.stx"};
+    // Found only on the search path, where the second climbs out of the game.
+    contents.secondModelOutputs = {{.name = "Models\\..\\Models\\Crate.qfm", .flags = kPlaced},
+                                   {.name = "..\\Models\\Crate.qfm", .flags = kPlaced}};
+    contents.celestialObjects.push_back(
+        {.trackNumber = 2, .textureNames = {"Sky\\..\\Sky\\Sun.stx"}, .flags = SParserTrackKey::Drawn});
+
+    const auto lines = LogLinesOf([&] { ASSERT_TRUE(StartHunt()); });
+    const STreeKinds& kinds = Parts().treeKinds;
+    EXPECT_GT(kinds.Find(0)->height, 0.0f) << "the pine";
+    EXPECT_GT(kinds.Find(1)->height, 0.0f) << "the oak on the search path";
+    EXPECT_GT(kinds.Find(2)->height, 0.0f) << "the oak in the working folder";
+    EXPECT_EQ(Parts().mapObjects.GetObjects().size(), 1u);
+    EXPECT_THAT(lines, testing::ElementsAre(
+                           HasSubstr("is refused: " + platform::ShownPath(folder.Path("..\\Models\\Crate.qfm")))));
 }
 
 TEST_F(Session, TheFilterIsLoweredToTheDeviceAndLimitsTheTextures)
@@ -318,7 +343,7 @@ TEST_F(Session, TracingWritesTheDebugLog)
     renderer->SetTracing(true);
     ASSERT_TRUE(StartHunt());
     EXPECT_THAT(folder.Read("Debug.log"), HasSubstr("[SD3D6Parser::Hunt_SizeBuffers] Finished"));
-    EXPECT_THAT(folder.Read("Debug.log"), HasSubstr("[SD3D6Parser::Hunt_Init] Loading Map:C:"));
+    EXPECT_THAT(folder.Read("Debug.log"), HasSubstr("[SD3D6Parser::Hunt_Init] Loading Map:" + folder.HostPath()));
 }
 
 TEST_F(Session, OffsetTableHasTwentyFiveEntries)
