@@ -9,6 +9,8 @@
 #include "platform/network/download.h"
 #include "platform/window/message_queue.h"
 
+#include <utility>
+
 using State = platform::Download::State;
 
 namespace {
@@ -39,6 +41,7 @@ void SUpdateEngine::StartUpdate()
     CloseTransfer();
     m_iSourceIndex = 0;
     m_bIndexPhase = true;
+    m_bRefusalShowing = false;
     StartTransfer();
 }
 
@@ -49,10 +52,11 @@ bool SUpdateEngine::StartTransfer()
         return true;
     }
     SetUpdateTitle(m_UpdateSettings.productName + " Update");
-    if (m_iSourceIndex > 0)
-        SetStatusText("Patch not available, trying another server...");
-    else
+    // A refused copy's text stays until the line after it has something of its own to say.
+    if (m_iSourceIndex == 0)
         SetStatusText(m_bIndexPhase ? "Requesting Patch Information" : "Downloading Patch");
+    else if (!std::exchange(m_bRefusalShowing, false))
+        SetStatusText("Patch not available, trying another server...");
 
     const std::string& candidate = GetCandidates()[m_iSourceIndex];
     m_strRemoteLocation = m_bIndexPhase ? candidate + '/' + m_UpdateSettings.shortName + "_autoupdate.dat" : candidate;
@@ -116,9 +120,19 @@ void SUpdateEngine::AcceptPatch()
 // Another of the index's locations may have a good copy. Only the last one's failure ends the update.
 void SUpdateEngine::RefuseCopy(Failure failure, std::string text)
 {
-    if (m_iSourceIndex + 1 >= std::ssize(GetCandidates()))
+    if (IsLastCandidate())
         return Fail(failure, std::move(text));
     ShowError(std::move(text));
+    m_bRefusalShowing = true;
+    NextSource();
+}
+
+// The line's failure is showing. What the player reads at the end is the last location's own failure;
+// the sources of the index have only the one text for all of them.
+void SUpdateEngine::SkipCandidate()
+{
+    if (!m_bIndexPhase && IsLastCandidate())
+        return CloseTransfer();
     NextSource();
 }
 
@@ -175,7 +189,7 @@ bool SUpdateEngine::PollDownload()
         ReportError();
     else
         return true;
-    NextSource();
+    SkipCandidate();
     return false;
 }
 
@@ -193,7 +207,7 @@ void SUpdateEngine::Connect()
 {
     if (!IsPlainFileName(m_strFileName)) {
         ShowError("Error: The patch has no valid file name");
-        NextSource();
+        SkipCandidate();
         return;
     }
     const std::string host = GetHost();
@@ -222,7 +236,7 @@ void SUpdateEngine::LearnLength()
     m_eStep = Step::OpenLocalFile;
     if (!m_oLength && !IsFtpSource()) {
         ReportError();
-        NextSource();
+        SkipCandidate();
     }
 }
 
@@ -295,6 +309,11 @@ void SUpdateEngine::FailToStore()
 const std::vector<std::string>& SUpdateEngine::GetCandidates() const
 {
     return m_bIndexPhase ? m_UpdateSettings.sources : m_astrPatchLocations;
+}
+
+bool SUpdateEngine::IsLastCandidate() const
+{
+    return m_iSourceIndex + 1 >= std::ssize(GetCandidates());
 }
 
 // Without a folder after it there is none. A source whose host is not set stands for it whole, and reaches nobody.

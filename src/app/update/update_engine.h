@@ -28,7 +28,8 @@ public:
     // Other timers are ignored.
     void StepUpdate(int timerId);
     bool IsUpdating() const { return m_eStep != Step::Idle; }
-    // The status line soon moves on from a failure that is only one server's.
+    // The status line moves on from a failure that is only one server's when the next one starts,
+    // and from a copy's refusal when the next line has something to say.
     const std::string& GetLastError() const { return m_strLastError; }
     // Of the index until that is read, and then of the patch.
     std::string GetLocalFilePath() const;
@@ -76,9 +77,11 @@ private:
     void ReportPatchNotAvailable();
     void Fail(Failure failure, std::string text);
     void RefuseCopy(Failure failure, std::string text);
+    void SkipCandidate();
     void FailToStore();
 
     const std::vector<std::string>& GetCandidates() const;
+    bool IsLastCandidate() const;
     std::string GetHost() const;
     bool IsFtpSource() const;
     std::string GetDownloadPath() const;
@@ -90,6 +93,8 @@ private:
     std::string m_strRemoteLocation; // host, folder and file name
     std::string m_strSource;         // the same without the file name
     std::string m_strLastError;
+    // A refused copy's text, which the next line does not cover with its first.
+    bool m_bRefusalShowing = false;
 
     Step m_eStep = Step::Idle;
     int m_iWaitTicks = 0;

@@ -22,13 +22,21 @@ SRiffReader::SRiffReader(platform::File& file) : m_pFile(&file), m_uLength(stati
 
 SRiffReader::SRiffReader(std::span<const uint8_t> bytes) : m_aMemory(bytes), m_uLength(bytes.size()) {}
 
-std::optional<SRiffReader::Chunk> SRiffReader::FindChunk(std::string_view name) const
+std::optional<SRiffReader::Chunk> SRiffReader::FindWaveForm(std::string_view kind) const
 {
-    for (auto form = FindBetween(0, m_uLength, "RIFF"); form; form = FindBetween(After(*form), m_uLength, "RIFF")) {
+    for (auto form = FindBetween(0, m_uLength, kind); form; form = FindBetween(After(*form), m_uLength, kind)) {
         if (HasName(form->offset, "WAVE"))
-            return FindBetween(form->offset + kNameSize, form->offset + form->size, name);
+            return form;
     }
     return std::nullopt;
+}
+
+std::optional<SRiffReader::Chunk> SRiffReader::FindChunk(std::string_view name) const
+{
+    const std::optional<Chunk> form = FindWaveForm("RIFF");
+    if (!form)
+        return std::nullopt;
+    return FindBetween(form->offset + kNameSize, form->offset + form->size, name);
 }
 
 size_t SRiffReader::Read(uint64_t offset, std::span<uint8_t> bytes) const

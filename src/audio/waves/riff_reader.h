@@ -22,7 +22,9 @@ public:
     explicit SRiffReader(platform::File& file);
     explicit SRiffReader(std::span<const uint8_t> bytes);
 
-    // The first of that name inside the "WAVE" form.
+    // The first form of that kind, "RIFF" or "RF64", whose type is "WAVE". Its size counts the type.
+    std::optional<Chunk> FindWaveForm(std::string_view kind) const;
+    // The first of that name inside the "RIFF" "WAVE" form.
     std::optional<Chunk> FindChunk(std::string_view name) const;
     // Fewer bytes than asked for only at the end.
     size_t Read(uint64_t offset, std::span<uint8_t> bytes) const;

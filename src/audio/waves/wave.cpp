@@ -16,18 +16,37 @@ DEFINE_CLASS_RECORD(SWave, SResource, 1);
 namespace {
 
 constexpr uint32_t kShortestFormatChunk = 16;
+constexpr uint32_t kFormTypeSize = 4;
 // The record, the valid bits, the speaker mask, then the sub-format.
 constexpr uint32_t kSubFormatOffset = 24;
 // A sub-format names a format tag by the tag in its first two bytes, followed by these.
 constexpr std::array<uint8_t, 14> kSubFormatTail = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                                     0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 
+// Why a wave that lacks its format is not read: the form that holds the chunks, or the chunk itself.
+std::string ExplainMissingFormat(const SRiffReader& riff)
+{
+    const std::optional<SRiffReader::Chunk> form = riff.FindWaveForm("RIFF");
+    if (form && form->size < kFormTypeSize)
+        return FormatText("the RIFF chunk's size is %u, too small to hold a format or data", form->size);
+    if (form)
+        return "the wave has no format chunk";
+    if (riff.FindWaveForm("RF64"))
+        return "an RF64 wave is not read, only a RIFF one";
+    return "it is not a RIFF wave";
+}
+
 // The record's last field lies beyond a plain PCM chunk, and then takes whatever follows that.
-std::optional<platform::WaveFormat> ParseFormat(const SRiffReader& riff)
+std::optional<platform::WaveFormat> ParseFormat(const SRiffReader& riff, std::string* refusal = nullptr)
 {
     const std::optional<SRiffReader::Chunk> chunk = riff.FindChunk("fmt ");
-    if (!chunk || chunk->size < kShortestFormatChunk)
+    if (!chunk || chunk->size < kShortestFormatChunk) {
+        if (refusal)
+            *refusal = chunk ? FormatText("the format chunk has %u bytes, and a format needs %u", chunk->size,
+                                          kShortestFormatChunk)
+                             : ExplainMissingFormat(riff);
         return std::nullopt;
+    }
     std::array<uint8_t, kShortestFormatChunk + sizeof platform::WaveFormat::extraSize> record = {};
     riff.Read(chunk->offset, record);
 
@@ -178,29 +197,50 @@ void SWave::SetData(const platform::WaveFormat& format, std::span<const uint8_t>
 
 bool SWave::Read(const SRiffReader& riff, bool readData)
 {
-    return ReadFormat(riff) && FindData(riff) && (!readData || ReadData(riff)) && ConvertFormat(riff);
+    std::optional<std::string> refusal = ReadFormat(riff);
+    if (!refusal)
+        refusal = FindData(riff);
+    if (!refusal && readData)
+        refusal = ReadData(riff);
+    if (refusal)
+        ReportRefused(*refusal);
+    return !refusal && ConvertFormat(riff);
 }
 
-bool SWave::ReadFormat(const SRiffReader& riff)
+std::optional<std::string> SWave::ReadFormat(const SRiffReader& riff)
 {
-    m_format = ParseFormat(riff);
-    return m_format.has_value();
+    std::string refusal;
+    m_format = ParseFormat(riff, &refusal);
+    return m_format ? std::nullopt : std::optional(refusal);
 }
 
-bool SWave::FindData(const SRiffReader& riff)
+std::optional<std::string> SWave::FindData(const SRiffReader& riff)
 {
     const std::optional<SRiffReader::Chunk> chunk = riff.FindChunk("data");
     m_uDataSize = chunk ? chunk->size : 0;
-    return chunk.has_value();
+    return chunk ? std::nullopt : std::optional<std::string>("the wave has no data chunk");
 }
 
-bool SWave::ReadData(const SRiffReader& riff)
+std::optional<std::string> SWave::ReadData(const SRiffReader& riff)
 {
+    if (m_uDataSize == 0)
+        return "the data chunk is empty";
+    // The file may have changed since its data chunk was found.
     const std::optional<SRiffReader::Chunk> chunk = riff.FindChunk("data");
-    if (m_uDataSize == 0 || !chunk || chunk->size != m_uDataSize)
-        return false;
+    if (!chunk || chunk->size != m_uDataSize)
+        return "the data chunk changed while it was read";
     m_aData.resize(m_uDataSize);
-    return riff.Read(chunk->offset, m_aData) == m_uDataSize;
+    if (riff.Read(chunk->offset, m_aData) != m_uDataSize)
+        return "the data chunk changed while it was read";
+    return std::nullopt;
+}
+
+void SWave::ReportRefused(std::string_view reason) const
+{
+    if (m_pModule)
+        ReportRefusal(FormatText("The wave resource %d", m_iResourceId), reason);
+    else
+        ReportRefusedFile(m_sFileName.ToString(), reason);
 }
 
 bool SWave::ConvertFormat(const SRiffReader& riff)
@@ -209,10 +249,7 @@ bool SWave::ConvertFormat(const SRiffReader& riff)
     std::string refusal;
     const std::optional<platform::WaveFormat> played = platform::PlayableFormat(stored, &refusal);
     if (!played) {
-        if (m_pModule)
-            ReportRefusal(FormatText("The wave resource %d", m_iResourceId), refusal);
-        else
-            ReportRefusedFile(m_sFileName.ToString(), refusal);
+        ReportRefused(refusal);
         return true;
     }
     if (*played == *m_format)

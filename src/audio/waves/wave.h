@@ -63,13 +63,16 @@ protected:
 private:
     static constexpr int kFormatRecordSize = 18;
 
+    // Each step answers why it refuses the wave, if it does, and Read writes that to the log.
     bool Read(const SRiffReader& riff, bool readData);
-    bool ReadFormat(const SRiffReader& riff);
-    bool FindData(const SRiffReader& riff);
-    bool ReadData(const SRiffReader& riff);
+    std::optional<std::string> ReadFormat(const SRiffReader& riff);
+    std::optional<std::string> FindData(const SRiffReader& riff);
+    std::optional<std::string> ReadData(const SRiffReader& riff);
     // Samples that the device plays only in another format are made so; those that it does not play
     // at all are kept as they were read, and the log says why.
     bool ConvertFormat(const SRiffReader& riff);
+    // A line in the log that names the file, or the resource's number.
+    void ReportRefused(std::string_view reason) const;
 
     int32_t m_iFormatSize = kFormatRecordSize;
     std::optional<platform::WaveFormat> m_format;

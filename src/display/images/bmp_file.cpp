@@ -4,6 +4,8 @@
 #include "core/text/text.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace {
 
@@ -14,6 +16,43 @@ constexpr uint32_t kUncompressed = 0;
 constexpr uint32_t kRunLength8 = 1;
 constexpr uint32_t kRunLength4 = 2;
 constexpr uint32_t kBitFields = 3;
+// The colour masks follow the first 40 bytes of the information header, in this order, whether the
+// header holds them or not; the alpha mask is there only in a header that holds it.
+enum MaskIndex { kRedMask, kGreenMask, kBlueMask, kAlphaMask, kMaskCount };
+constexpr uint32_t kInfoHeaderWithAlphaMask = 56;
+constexpr uint32_t kByteMask = 0xFF;
+constexpr int kBytesPerPixel32 = 4;
+
+// For each byte of a pixel in memory (blue, green, red, alpha), the byte of the file's pixel that holds it.
+using ByteOrder = std::array<uint8_t, kBytesPerPixel32>;
+constexpr ByteOrder kStoredOrder = {0, 1, 2, 3};
+
+// The byte that a mask picks whole, or -1.
+int PickedByte(uint32_t mask)
+{
+    for (int byte = 0; byte < kBytesPerPixel32; ++byte) {
+        if (mask == kByteMask << (8 * byte))
+            return byte;
+    }
+    return -1;
+}
+
+// Without an alpha mask, alpha is the byte that no colour takes, as in a file without masks.
+std::optional<ByteOrder> OrderOfMasks(const std::array<uint32_t, kMaskCount>& masks)
+{
+    std::array<int, kMaskCount> picked{};
+    std::ranges::transform(masks, picked.begin(), PickedByte);
+    for (int byte = 0; byte < kBytesPerPixel32 && masks[kAlphaMask] == 0; ++byte) {
+        if (std::ranges::count(picked, byte) == 0)
+            picked[kAlphaMask] = byte;
+    }
+    for (int byte = 0; byte < kBytesPerPixel32; ++byte) {
+        if (std::ranges::count(picked, byte) != 1)
+            return std::nullopt;
+    }
+    return ByteOrder{uint8_t(picked[kBlueMask]), uint8_t(picked[kGreenMask]), uint8_t(picked[kRedMask]),
+                     uint8_t(picked[kAlphaMask])};
+}
 
 struct BmpHeader {
     uint16_t signature = 0;
@@ -24,6 +63,7 @@ struct BmpHeader {
     uint16_t bitCount = 0;
     uint32_t compression = 0;
     uint32_t coloursUsed = 0;
+    std::array<uint32_t, kMaskCount> masks{};
 
     size_t RowBytes() const { return size_t(width) * (bitCount / 8); }
     size_t Pitch() const { return PaddedPitch(width, bitCount / 8); }
@@ -46,6 +86,18 @@ struct BmpHeader {
         if (compression != kUncompressed && (compression != kBitFields || bitCount != 32))
             throw SImageRefusal(FormatText("a BMP compressed by method %u is not read", compression));
     }
+
+    // Throws SImageRefusal for masks that do not each pick a whole byte of their own.
+    ByteOrder GetByteOrder() const
+    {
+        if (compression != kBitFields)
+            return kStoredOrder;
+        if (const std::optional<ByteOrder> order = OrderOfMasks(masks))
+            return *order;
+        throw SImageRefusal(FormatText("a BMP with the colour masks %08X %08X %08X and alpha mask %08X is not read, "
+                                       "only masks that each pick a whole byte",
+                                       masks[kRedMask], masks[kGreenMask], masks[kBlueMask], masks[kAlphaMask]));
+    }
 };
 
 BmpHeader ReadHeader(SArchive& archive)
@@ -57,6 +109,14 @@ BmpHeader ReadHeader(SArchive& archive)
     archive.Transfer(header.infoSize, header.width, header.height, planes, header.bitCount, header.compression,
                      imageSize, resolutionX, resolutionY, header.coloursUsed, coloursImportant);
     return header;
+}
+
+void ReadMasks(SArchive& archive, size_t start, BmpHeader& header)
+{
+    archive.Seek(start + kFileHeaderSize + kInfoHeaderSize);
+    archive.Transfer(header.masks[kRedMask], header.masks[kGreenMask], header.masks[kBlueMask]);
+    if (header.infoSize >= kInfoHeaderWithAlphaMask)
+        archive.Transfer(header.masks[kAlphaMask]);
 }
 
 void ReadPalette(SArchive& archive, const BmpHeader& header, SImagePalette& palette)
@@ -73,7 +133,15 @@ void WidenRow(std::span<const uint8_t> row, uint8_t* out)
     }
 }
 
-void ReadRows(SArchive& archive, const BmpHeader& header, bool bottomUp, SImageRecord& image)
+void ReorderRow(std::span<const uint8_t> row, const ByteOrder& order, uint8_t* out)
+{
+    for (size_t i = 0; i < row.size(); i += kBytesPerPixel32, out += kBytesPerPixel32) {
+        for (int byte = 0; byte < kBytesPerPixel32; ++byte)
+            out[byte] = row[i + order[byte]];
+    }
+}
+
+void ReadRows(SArchive& archive, const BmpHeader& header, const ByteOrder& order, bool bottomUp, SImageRecord& image)
 {
     std::vector<uint8_t> row(header.RowBytes());
     for (int i = 0; i < image.height; ++i) {
@@ -82,18 +150,23 @@ void ReadRows(SArchive& archive, const BmpHeader& header, bool bottomUp, SImageR
             archive.Skip(header.Pitch() - row.size());
         archive.ReadBytes(row.data(), row.size());
         uint8_t* out = image.Row(bottomUp ? i : image.height - 1 - i);
-        if (image.bitCount == header.bitCount)
-            std::ranges::copy(row, out);
-        else
+        if (image.bitCount != header.bitCount)
             WidenRow(row, out);
+        else if (header.bitCount == 32 && order != kStoredOrder)
+            ReorderRow(row, order, out);
+        else
+            std::ranges::copy(row, out);
     }
 }
 
 std::unique_ptr<SImageRecord> DecodeBMP(SArchive& archive, unsigned request)
 {
     const size_t start = archive.GetPosition();
-    const BmpHeader header = ReadHeader(archive);
+    BmpHeader header = ReadHeader(archive);
     header.CheckReadable();
+    if (header.compression == kBitFields)
+        ReadMasks(archive, start, header);
+    const ByteOrder order = header.GetByteOrder();
 
     auto image = std::make_unique<SImageRecord>();
     image->source = ImageSource::Bmp;
@@ -109,7 +182,7 @@ std::unique_ptr<SImageRecord> DecodeBMP(SArchive& archive, unsigned request)
 
     const bool bottomUp = request & kImageBottomUp;
     image->rowFlag = bottomUp;
-    ReadRows(archive, header, bottomUp, *image);
+    ReadRows(archive, header, order, bottomUp, *image);
     return image;
 }
 

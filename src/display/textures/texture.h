@@ -26,8 +26,8 @@ public:
     bool ImportImage(std::string_view path, std::unique_ptr<STexFormat> format);
     bool ImportImage(const SImageRecord& image, std::unique_ptr<STexFormat> format);
 
-    // A damaged or foreign file is refused and leaves the contents as they were. Without `pixels`
-    // only the structure is read, and the levels remember where their layers lie.
+    // A damaged or foreign file is refused, with a line in the log, and leaves the contents as they were. Without
+    // `pixels` only the structure is read, and the levels remember where their layers lie.
     bool Load(std::string_view path, bool pixels);
     bool Read(platform::File& file, bool pixels);
     // Formats that lack a layer are left out.

@@ -2,18 +2,22 @@
 #include "display/textures/texture.h"
 
 #include "core/files/try_file.h"
+#include "core/text/text.h"
+#include "core/utilities/diagnostics.h"
 #include "display/textures/texture_stream.h"
 #include "platform/files/file.h"
 #include "platform/files/path.h"
 
 #include <bit>
 #include <limits>
+#include <optional>
 
 using namespace texture_stream;
 
 namespace {
 
-constexpr std::string_view kDamaged = "Filename is a damaged STexture2 stream";
+constexpr const char* kDamaged = "Filename is a damaged STexture2 stream";
+constexpr std::string_view kCutOrDamaged = "the texture stream is cut short or damaged";
 
 void Require(bool condition)
 {
@@ -118,26 +122,41 @@ private:
     size_t m_nClaimed = 0;
 };
 
+// What the reader says of a stream that it does not take: the error text, and the reason for the log.
+struct Refusal {
+    const char* error;
+    std::string reason;
+};
+
 // Level 0 fits a 16-bit side, and every level of the chain is that size halved, so a chain ends by the
 // level at which the longer side reaches one pixel.
-void RequirePossibleShape(const Header& header)
+std::optional<Refusal> CheckShape(const Header& header)
 {
     constexpr int32_t kLargestSide = std::numeric_limits<int16_t>::max();
-    Require(header.width >= 1 && header.width <= kLargestSide && header.height >= 1 && header.height <= kLargestSide);
+    if (header.width < 1 || header.width > kLargestSide || header.height < 1 || header.height > kLargestSide)
+        return Refusal{kDamaged,
+                       FormatText("a texture of %d x %d pixels is not read, only one of 1 to %d pixels a side",
+                                  header.width, header.height, kLargestSide)};
     const int levels = std::bit_width(uint32_t(std::max(header.width, header.height)));
-    Require(header.mipDepth >= 1 && header.mipDepth <= levels);
+    if (header.mipDepth < 1 || header.mipDepth > levels)
+        return Refusal{kDamaged, FormatText("a texture of %d x %d pixels with %d MIP levels is not read, only one "
+                                            "with 1 to %d",
+                                            header.width, header.height, header.mipDepth, levels)};
+    return std::nullopt;
 }
 
-// Null for a stream of our kind.
-const char* CheckIdentity(SArchive& archive)
+std::optional<Refusal> CheckIdentity(SArchive& archive)
 {
     if (archive.GetRemaining() < kSignature.size() || archive.Read<std::array<char, 4>>() != kSignature)
-        return "Filename is not an STexture2 stream";
-    if (archive.Read<int32_t>() != kVersion)
-        return "Filename is not supported STexture2 version";
-    if (archive.Read<int32_t>() != kRevision)
-        return "Filename is not supported STexture2 revision";
-    return nullptr;
+        return Refusal{"Filename is not an STexture2 stream", "it is not a texture stream"};
+    if (const auto version = archive.Read<int32_t>(); version != kVersion)
+        return Refusal{"Filename is not supported STexture2 version",
+                       FormatText("a texture stream of version %d is not read, only of version %d", version, kVersion)};
+    if (const auto revision = archive.Read<int32_t>(); revision != kRevision)
+        return Refusal{
+            "Filename is not supported STexture2 revision",
+            FormatText("a texture stream of revision %d is not read, only of revision %d", revision, kRevision)};
+    return std::nullopt;
 }
 
 } // namespace
@@ -155,6 +174,7 @@ bool STexture2::Read(platform::File& file, bool pixels)
         if (!ReadStructure(file))
             return false;
     } catch (const SArchiveException&) {
+        ReportRefusedFile(file.Path(), kCutOrDamaged);
         return Fail(kDamaged);
     }
 
@@ -175,10 +195,16 @@ bool STexture2::ReadStructure(platform::File& file)
     const int64_t start = file.Position();
     SArchive archive(file, SArchive::Mode::Load);
     StructureReader reader(archive, archive.GetRemaining());
-    if (const char* refusal = CheckIdentity(archive))
-        return Fail(refusal);
-    const auto header = archive.Read<Header>();
-    RequirePossibleShape(header);
+    std::optional<Refusal> refusal = CheckIdentity(archive);
+    Header header;
+    if (!refusal) {
+        header = archive.Read<Header>();
+        refusal = CheckShape(header);
+    }
+    if (refusal) {
+        ReportRefusedFile(file.Path(), refusal->reason);
+        return Fail(refusal->error);
+    }
 
     STexture2 read;
     read.SetName(reader.ReadText(header.nameLength));
@@ -228,6 +254,7 @@ bool STexture2::LoadStoredPixels(STexFormat& format, platform::File* file)
         if (!readLayer(mip.colourPosition, mip.ColourBytes(), mip.colour) ||
             (format.HasAlpha() && !readLayer(mip.alphaPosition, mip.PixelCount(), mip.alpha))) {
             format.FreeLayers();
+            ReportRefusedFile(file->Path(), kCutOrDamaged);
             return Fail(kDamaged);
         }
     }

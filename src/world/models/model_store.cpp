@@ -3,9 +3,11 @@
 #include "core/files/file_system.h"
 #include "core/resources/catalog.h"
 #include "core/resources/file_handler.h"
+#include "core/utilities/diagnostics.h"
 #include "models/instance/model_handle.h"
 #include "models/model/model.h"
 #include "models/resources/frame_model.h"
+#include "platform/files/folder.h"
 #include "world/records/actor_desc.h"
 #include "world/session/render_settings.h"
 #include "world/session/renderer_context.h"
@@ -77,8 +79,12 @@ QFMObject* SModelStore::FindOrLoad(std::string_view path)
         return known->model.get();
 
     auto model = std::make_unique<QFMObject>();
-    if (!model->Load(path, m_rSettings.hunt.lodDelta))
+    if (!model->Load(path, m_rSettings.hunt.lodDelta)) {
+        // A model that is not there is only missing.
+        if (platform::Exists(path))
+            ReportRefusedFile(path, model->GetLoadError());
         return nullptr;
+    }
     model->RemapAxes(kRendererAxes, kRendererAxisScale);
     model->WeldAndComputeNormals();
     model->ComputeBounds();

@@ -6,10 +6,12 @@
 #include "platform/files/path.h"
 #include "platform/sound/test_output.h"
 #include "sample/authoring/wave_writer.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -66,6 +68,42 @@ TEST_F(WaveTest, FindsItsChunksAndTrustsNoSize)
         EXPECT_EQ(wave.GetFormat() ? wave.GetFormat()->samplesPerSecond : 0, c.dataSize ? 11025u : 0) << c.what;
     }
     EXPECT_FALSE(SWave().LoadFile("missing.wav", false));
+}
+
+TEST_F(WaveTest, ARefusedWaveSaysWhyOnce)
+{
+    // A writer that cannot seek back leaves its sizes at their largest, which is no refusal.
+    const char* kTone = "ffmpeg -v error -f lavfi -i sine=d=0.05 -ac 1 -ar 11025 -c:a pcm_u8 ";
+    ASSERT_EQ(std::system((kTone + "-rf64 always rf64.wav"s).c_str()), 0);
+    ASSERT_EQ(std::system((kTone + "-f wav - >streamed.wav"s).c_str()), 0);
+    const std::string streamed = folder.Read("streamed.wav");
+    ASSERT_EQ(streamed.substr(4, 4), "\xFF\xFF\xFF\xFF");
+    EXPECT_EQ(SWave("streamed.wav", true).GetDataSize(), 551u);
+
+    const struct {
+        const char* name;
+        std::string file;
+        const char* reason;
+    } cases[] = {
+        {"rf64.wav", folder.Read("rf64.wav"), "an RF64 wave is not read, only a RIFF one"},
+        {"unsized.wav", std::string(streamed).replace(4, 4, 4, '\0'),
+         "the RIFF chunk's size is 0, too small to hold a format or data"},
+        {"short.wav", Wave(Chunk("fmt ", "\1\0"s) + Chunk("data", std::string(20, 'a'))),
+         "the format chunk has 2 bytes, and a format needs 16"},
+        {"nodata.wav", Wave(kFormat), "the wave has no data chunk"},
+        {"empty.wav", Wave(kFormat + Chunk("data", "")), "the data chunk is empty"},
+        {"movie.wav", Chunk("RIFF", "AVI " + kFormat + Chunk("data", "ab")), "it is not a RIFF wave"},
+    };
+    for (const auto& c : cases) {
+        folder.Write(c.name, c.file);
+        const std::vector<std::string> lines = LogLinesOf([&] {
+            EXPECT_FALSE(SWave(c.name, true).GetFormat()) << c.name;
+            EXPECT_FALSE(SWave().LoadFile(c.name, true)) << c.name;
+        });
+        EXPECT_THAT(lines, ElementsAre(std::string(c.name) + " is not used: " + c.reason));
+    }
+    // Only the samples can be empty, and they are read only when they are played.
+    EXPECT_TRUE(SWave("empty.wav", false).GetFormat());
 }
 
 TEST_F(WaveTest, WideSamplesReadAs16BitsWhetherOrNotTheyAreRead)

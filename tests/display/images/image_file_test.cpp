@@ -1,5 +1,6 @@
 #include "display/images/image_file.h"
 
+#include "core/archive/archive.h"
 #include "sample/authoring/image_writer.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/temp_folder.h"
@@ -220,6 +221,81 @@ TEST_F(ImageFile, AnotherProgramsFileOfAKindNotReadIsRefusedWithALine)
             Convert(c.options + std::string(c.name));
         const auto lines = LogLinesOf([&] { EXPECT_FALSE(LoadImageFile(folder.Path(c.name))); });
         EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr(folder.HostPath(c.name)), HasSubstr(c.reason))));
+    }
+}
+
+// A 32-bit BMP of one pixel, with colour masks (red, green, blue and, in a header that has room, alpha)
+// in a header of that size. The pixel holds red 0x11, green 0x22, blue 0x33 and alpha 0x44 where the
+// masks say, alpha in the byte that no mask takes.
+std::string MaskedBmp(uint32_t infoSize, std::array<uint32_t, 4> masks)
+{
+    constexpr uint32_t kFileHeaderSize = 14, kShortHeader = 40, kBitFields = 3, kPixelSize = 4;
+    const uint32_t masksAfter = infoSize == kShortHeader ? 12 : 0;
+    const uint32_t pixelOffset = kFileHeaderSize + infoSize + masksAfter;
+    const auto lowest = [](uint32_t mask) { return mask & (~mask + 1); };
+    const uint32_t alpha = masks[3] ? masks[3] : ~(masks[0] | masks[1] | masks[2]);
+    const uint32_t pixel =
+        0x11 * lowest(masks[0]) | 0x22 * lowest(masks[1]) | 0x33 * lowest(masks[2]) | 0x44 * lowest(alpha);
+
+    std::vector<uint8_t> bytes;
+    SArchive archive(bytes, SArchive::Mode::Store);
+    archive.Write(uint16_t('B' | 'M' << 8), pixelOffset + kPixelSize, uint32_t(0), pixelOffset);
+    archive.Write(infoSize, int32_t(1), int32_t(1), uint16_t(1), uint16_t(32), kBitFields, kPixelSize);
+    archive.Write(uint32_t(2835), uint32_t(2835), uint32_t(0), uint32_t(0), masks);
+    bytes.resize(pixelOffset);
+    const uint8_t* stored = reinterpret_cast<const uint8_t*>(&pixel);
+    bytes.insert(bytes.end(), stored, stored + kPixelSize);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TEST_F(ImageFile, ColourMasksThatPickWholeBytesAreReadAndOthersRefusedWithALine)
+{
+    // Red at half alpha, as another program stores it: with masks in a long header.
+    Convert("-alpha set -channel A -evaluate set 50% +channel -type TrueColorAlpha BMP:half.bmp");
+    const auto half = LoadImageFile("half.bmp");
+    ASSERT_TRUE(half);
+    ExpectColour(half->ColourAt(0, 0), 0x80F80000, 1);
+
+    constexpr uint32_t kColour = 0x44112233;
+    const struct {
+        const char* name;
+        uint32_t infoSize;
+        std::array<uint32_t, 4> masks;
+        const char* refusal;
+    } cases[] = {
+        {"red_low.bmp", 40, {0xFF, 0xFF00, 0xFF0000, 0}, nullptr},
+        {"alpha_low.bmp", 108, {0xFF000000, 0xFF0000, 0xFF00, 0xFF}, nullptr},
+        {"usual.bmp", 124, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}, nullptr},
+        {"no_alpha_mask.bmp", 56, {0xFF00, 0xFF0000, 0xFF000000, 0}, nullptr},
+        {"ten_bits.bmp",
+         56,
+         {0x3FF00000, 0xFFC00, 0x3FF, 0xC0000000},
+         "a BMP with the colour masks 3FF00000 000FFC00 000003FF and alpha mask C0000000 is not read, only masks "
+         "that each pick a whole byte"},
+        {"shared_byte.bmp",
+         40,
+         {0xFF0000, 0xFF0000, 0xFF, 0},
+         "a BMP with the colour masks 00FF0000 00FF0000 000000FF and alpha mask 00000000 is not read, only masks "
+         "that each pick a whole byte"},
+        {"alpha_in_blue.bmp",
+         124,
+         {0xFF0000, 0xFF00, 0xFF, 0xFF},
+         "a BMP with the colour masks 00FF0000 0000FF00 000000FF and alpha mask 000000FF is not read, only masks "
+         "that each pick a whole byte"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.Write(c.name, MaskedBmp(c.infoSize, c.masks));
+        std::unique_ptr<SImageRecord> image;
+        const auto lines = LogLinesOf([&] { image = LoadImageFile(c.name); });
+        if (c.refusal) {
+            EXPECT_FALSE(image);
+            EXPECT_THAT(lines, ElementsAre(std::string(c.name) + " is not used: " + c.refusal));
+            continue;
+        }
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->ColourAt(0, 0), kColour);
+        EXPECT_THAT(lines, testing::IsEmpty());
     }
 }
 

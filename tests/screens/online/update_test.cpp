@@ -184,27 +184,28 @@ TEST_F(Update, ABadPatchLeavesNothingButTheIndex)
         PublishPatch(name);
     game.folder.Write(Served("empty.run"), "");
 
+    // The last line's failure is the last word, whatever it is.
     const struct {
         std::string location;
         const char* error;
-        bool endsNotAvailable;
     } cases[] = {
-        {Http("tampered.run"), "not signed", false},
-        {Ftp("stranger.run"), "not signed", false},
-        {Http("empty.run"), "not signed", false},
-        {Http("cut.run"), "Quillfen Update: Incomplete download of www.update.test/files/cut.run", false},
-        {Ftp("cut.run"), "Quillfen Update: Incomplete download of ftp.update.test/files/cut.run", false},
-        {Http("nolength.run"), "Cannot get file length", true},
-        {Http("missing.run"), "404", true},
-        {Http("..\\patch.run"), "no valid file name", true},
-        {"nohost", "no valid file name", true},
+        {Http("tampered.run"), "not signed"},
+        {Ftp("stranger.run"), "not signed"},
+        {Http("empty.run"), "not signed"},
+        {Http("cut.run"), "Quillfen Update: Incomplete download of www.update.test/files/cut.run"},
+        {Ftp("cut.run"), "Quillfen Update: Incomplete download of ftp.update.test/files/cut.run"},
+        {Http("nolength.run"), "Cannot get file length"},
+        {Http("missing.run"), "404"},
+        {Ftp("missing.run"), "550"},
+        {Http("..\\patch.run"), "no valid file name"},
+        {"nohost", "no valid file name"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.location);
         PublishIndex({c.location});
         const std::string status = RunUpdate().back();
         EXPECT_THAT(Engine().GetLastError(), HasSubstr(c.error));
-        EXPECT_EQ(status, c.endsNotAvailable ? kNotAvailable : Engine().GetLastError());
+        EXPECT_EQ(status, Engine().GetLastError());
         EXPECT_THAT(NewFiles(), ElementsAre(kIndex));
     }
     EXPECT_EQ(Hub().GetConfig().system.sys_lastupdate, "");
@@ -236,6 +237,48 @@ TEST_F(Update, ABadCopyIsPassedOverForAGoodOneOnTheNextLine)
         EXPECT_TRUE(game.folder.Read(name) == game.folder.Read(Served(name)));
     }
     EXPECT_TRUE(ExitStartsPatch(std::chrono::seconds(20)));
+}
+
+TEST_F(Update, ARefusedCopyIsReadUntilTheNextLineSpeaksAndTheLastLineSaysWhyItFailed)
+{
+    constexpr const char* kNextLinesFirst = "Initializing Internet Connection";
+    PublishPatch("forged.run", "Mallory");
+    PublishPatch("cut.run");
+    const struct {
+        std::string bad;
+        std::string next;
+        const char* refusal;
+        const char* end; // null for a patch
+    } cases[] = {
+        {Http("forged.run"), Http("first.run"), "not signed", nullptr},
+        {Ftp("cut.run"), Ftp("second.run"), "Incomplete download", nullptr},
+        {Ftp("forged.run"), Http("missing.run"), "not signed", "404"},
+        {Http("cut.run"), Ftp("missing.run"), "Incomplete download", "550"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bad + " then " + c.next);
+        const std::string name = c.next.substr(c.next.rfind('/') + 1);
+        if (!c.end)
+            PublishPatch(name);
+        PublishIndex({c.bad, c.next});
+        const std::vector<std::string> shown = RunUpdate();
+        const auto refusal = std::ranges::find_if(shown, [&](const std::string& text) {
+            return text.starts_with("Quillfen Update:") && text.find(c.refusal) != std::string::npos;
+        });
+        ASSERT_NE(refusal, shown.end());
+        ASSERT_NE(refusal + 1, shown.end());
+        EXPECT_EQ(refusal[1], kNextLinesFirst);
+        if (c.end) {
+            EXPECT_THAT(shown.back(), HasSubstr(c.end));
+            EXPECT_EQ(shown.back(), Engine().GetLastError());
+            game.SavePng("update-last-line-failed");
+            continue;
+        }
+        game.Settle();
+        EXPECT_EQ(game.DialogText(), kAdvice);
+        game.Answer(kDialogOk);
+        EXPECT_TRUE(game.folder.Read(name) == game.folder.Read(Served(name)));
+    }
 }
 
 TEST_F(Update, WaitsWhileAnotherScreenShowsAndStopsAtAFullDisk)

@@ -1,5 +1,6 @@
 #include "platform/system/random.h"
 #include "sample/authoring/world_catalog.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/test_world.h"
 #include "world/renderer/renderer_parts.h"
 #include "world/textures/texture_object.h"
@@ -158,6 +159,31 @@ TEST_F(RendererResources, SurfacesAreCopiedIntoTexturesAndBack)
     EXPECT_EQ(to.ColorAt({16, 15}), 0xFF000000);
     EXPECT_FALSE(renderer->CopySurfaceToTexture(&from, -1));
     EXPECT_FALSE(renderer->CopyTextureToSurface(texture, nullptr));
+}
+
+TEST_F(RendererResources, ARefusedTextureOrModelOfTheHuntSaysWhyOnce)
+{
+    constexpr size_t kWidthAt = 16, kDepthAt = 24, kFirstFaceAt = 22;
+    const auto patch = [this](const char* name, size_t offset, std::string bytes) {
+        folder.Write(name, folder.Read(name).replace(offset, bytes.size(), bytes));
+    };
+    patch("Trees/Pine.stx", kWidthAt, {'\x40', '\x9C', '\0', '\0'});
+    patch("Sky/Moon.stx", kDepthAt, {'\0', '\0', '\0', '\0'});
+    patch("Trees/Oak.qfm", kFirstFaceAt, {'\x30', '\x75'});
+
+    const std::vector<std::string> lines = LogLinesOf([this] {
+        for (int run = 0; run < 2; ++run) {
+            ASSERT_TRUE(StartHunt());
+            DrawFrame();
+        }
+    });
+    for (const char* line : {
+             "Pine.stx is not used: a texture of 40000 x 64 pixels is not read, only one of 1 to 32767 pixels a side",
+             "Moon.stx is not used: a texture of 32 x 32 pixels with 0 MIP levels is not read, only one with 1 to 6",
+             "Oak.qfm is not used: The data are damaged: a face names a vertex that does not exist",
+         })
+        EXPECT_EQ(std::ranges::count_if(lines, [&](const std::string& told) { return told.ends_with(line); }), 1)
+            << line;
 }
 
 TEST_F(RendererResources, InstancesShareTheirModelUntilTheSessionEnds)
