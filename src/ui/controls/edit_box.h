@@ -28,7 +28,8 @@ class SEditBox : public SWindow {
     void OnLButtonUp(uint32_t flags, SPoint point) override;
     // Delete acts as Backspace, and Tab goes to the tab stop before this one.
     void OnKeyDown(platform::Key key, int repeatCount, uint32_t keyData) override;
-    // Copy, cut and paste take the whole text.
+    // Copy, cut and paste take the whole text. A paste keeps to the limit and to the characters that
+    // typing takes, and leaves the caret after the last character taken.
     void OnChar(int character, int repeatCount, uint32_t keyData) override;
     bool PassesKeysUp() const override { return IsEditable(); }
     // Neither disabled nor read-only.
@@ -38,7 +39,7 @@ class SEditBox : public SWindow {
     int GetCursorPos() const { return m_Caret.position; }
     // The smaller end first; equal when nothing is selected.
     std::pair<int, int> GetSelection() const { return std::minmax(m_iSelectionStart, m_iSelectionEnd); }
-    // Limits typing, but neither SetText nor pasting.
+    // Limits typing and pasting, but not SetText.
     void SetLimitText(int maxLength) { m_iMaxLength = maxLength; }
     bool SetReadOnly(bool readOnly);
     // For a password: each character shows as a star, and none goes to the clipboard.
@@ -77,6 +78,7 @@ private:
     void EraseSelection();
     void Insert(char character);
     void UseClipboard(int character);
+    std::string TakeAsTyped(std::string_view text) const;
 
     std::string GetShownText() const { return m_bMasked ? std::string(m_sText.size(), '*') : m_sText; }
     SFont* FindFont() const;

@@ -75,7 +75,7 @@ TEST_F(EditBox, TabGoesBackwardFromATabStop)
     EXPECT_TRUE(last.HasFocus());
 }
 
-TEST_F(EditBox, CopiesCutsAndPastesTheWholeText)
+TEST_F(EditBox, CopiesCutsAndPastesTheWholeTextAndAPasteKeepsToTheLimit)
 {
     Type("first");
     EXPECT_EQ(m_Screen.TakeNotifications(), Notifications(5, {1, kNotifyEditChanged}));
@@ -87,11 +87,24 @@ TEST_F(EditBox, CopiesCutsAndPastesTheWholeText)
     TapWithControl(SDL_SCANCODE_X);
     EXPECT_EQ(m_Edit.GetText(), "");
 
-    m_Edit.SetLimitText(3);
+    m_Edit.SetLimitText(4);
     Type("old");
     TapWithControl(SDL_SCANCODE_V);
-    EXPECT_EQ(m_Edit.GetText(), "first shot");
-    EXPECT_EQ(m_Edit.GetCursorPos(), 11);
+    EXPECT_EQ(m_Edit.GetText(), "firs") << "as typing it would";
+    EXPECT_EQ(m_Edit.GetCursorPos(), 4);
+
+    const struct {
+        const char* clipboard;
+        const char* pasted;
+    } cases[] = {{"a\tb\r\nc\xE9" "d\x7F", "abcd"}, {"\n\n", ""}, {"", "abcd"}};
+    for (const auto& c : cases) {
+        m_Edit.SetText("abcd");
+        m_Edit.SetCursorPos(1);
+        platform::SetClipboardText(c.clipboard);
+        TapWithControl(SDL_SCANCODE_V);
+        EXPECT_EQ(m_Edit.GetText(), c.pasted) << c.clipboard;
+        EXPECT_EQ(m_Edit.GetCursorPos(), std::ssize(m_Edit.GetText())) << c.clipboard;
+    }
 }
 
 TEST_F(EditBox, AMaskedTextIsNeitherShownNorCopied)
