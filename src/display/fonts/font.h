@@ -122,6 +122,7 @@ private:
     void DrawGlyphs(SPoint pen, std::string_view text, SDXSurface& target, bool spaceTakesSpacing);
     void DrawLines(std::string_view text, const SRect& rect, uint32_t format, SDXSurface& cache);
     void BreakLongWord(Words& words, int width) const;
+    void BreakAtLongestFit(Words& words, int width) const;
 
     Fields m_Fields;
     std::unique_ptr<SDXSurface> m_pGlyphSurface;
