@@ -10,6 +10,8 @@
 #include "ui/windows/window.h"
 
 #include <limits>
+#include <string>
+#include <vector>
 
 class SEditBox : public SWindow {
     DECLARE_CLASS_RECORD;
@@ -50,7 +52,8 @@ class SEditBox : public SWindow {
     void SetPrompt(std::string_view prompt) { m_sPrompt = prompt; }
     void SetPromptOffset(SPoint offset) { m_ptPromptOffset = offset; }
 
-    // Without a font of its own, the box measures on the target that it was last drawn on.
+    // Without a font of its own, the box measures on the target that it was last drawn on. The lines are
+    // broken once for each change of the text, the box or the font, and kept.
     int GetLineCount(int mode = kLinesByStyle) const;
     std::string GetLine(int line) const;
     // Makes the box multi-line.
@@ -66,6 +69,32 @@ private:
         int position = 1;
         bool visible = false;
         uint32_t lastToggle = 0;
+    };
+
+    // What the lines depend on besides the text.
+    struct LayoutKey {
+        bool masked = false;
+        SRect rect;
+        const SFont* font = nullptr;
+        int spacing = 0;
+        int spaceTrim = 0;
+        SSize cell;
+        const SDC* nativeTarget = nullptr; // measures the text when there is no font
+        SSize nativeSample;
+
+        bool operator==(const LayoutKey&) const = default;
+    };
+
+    // The shown text broken into lines, and where the caret stands among them.
+    struct Layout {
+        std::string text;
+        LayoutKey key;
+        int wrappedHeight = 0;
+        std::vector<std::string> lines;
+        // Where each line begins in the shown text; only with a font, which tells.
+        std::vector<size_t> starts;
+        int caretPosition = -1;
+        SPoint caretPoint;
     };
 
     int GetLength() const { return static_cast<int>(m_sText.size()); }
@@ -86,6 +115,11 @@ private:
     SRect GetTextRect() const;
     int MeasureWrappedHeight(std::string_view text) const;
     std::string GetNativeLine(int line) const;
+    LayoutKey GetLayoutKey() const;
+    Layout& GetLayout() const;
+    void BreakLines(Layout& layout) const;
+    SPoint FindCaretPoint(const Layout& layout) const;
+    std::string_view GetDrawnPart(std::string_view shown, uint32_t format) const;
     void DrawCaret(SDC& target);
     void DrawSelection(SDC& target);
 
@@ -97,4 +131,6 @@ private:
     SPoint m_ptPromptOffset;
     std::string m_sPrompt;
     SClipboard m_Clipboard;
+    mutable Layout m_Layout;
+    mutable bool m_bLaidOut = false;
 };
