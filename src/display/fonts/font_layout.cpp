@@ -35,7 +35,7 @@ SSize SFont::GetTextExtent(std::string_view text, int count) const
 SFont::Words SFont::SplitWords(std::string_view text) const
 {
     Words words;
-    for (size_t separator; (separator = text.find_first_of(" \n-")) != std::string_view::npos;) {
+    for (size_t separator; (separator = text.find_first_of(kWordSeparators)) != std::string_view::npos;) {
         words.push_back(text.substr(0, separator));
         words.push_back(text.substr(separator, 1));
         text.remove_prefix(separator + 1);

@@ -237,11 +237,12 @@ std::string_view SEditBox::GetDrawnPart(std::string_view shown, uint32_t format)
     if (firstHidden >= layout.starts.size() || layout.starts[firstHidden] >= shown.size())
         return shown;
 
-    constexpr std::string_view kSeparators = " \n-";
     size_t end = layout.starts[firstHidden];
-    const auto separates = [&](size_t index) { return kSeparators.find(shown[index]) != std::string_view::npos; };
+    const auto separates = [&](size_t index) {
+        return SFont::kWordSeparators.find(shown[index]) != std::string_view::npos;
+    };
     if (end > 0 && !separates(end) && !separates(end - 1))
-        end = std::min(shown.find_first_of(kSeparators, end), shown.size());
+        end = std::min(shown.find_first_of(SFont::kWordSeparators, end), shown.size());
     return shown.substr(0, end);
 }
 
