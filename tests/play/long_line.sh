@@ -3,6 +3,7 @@
 # real window, enters it, pastes it again, and ends the program with SIGTERM while it holds the line. The
 # program must end within a second. Run it in a game folder, under an X server. It prints the time taken.
 set -euo pipefail
+shopt -s nullglob
 export SDL_VIDEODRIVER=x11
 
 readonly kLongLine=100000
@@ -20,6 +21,7 @@ await() {
 }
 milliseconds() { echo $(($(date +%s%N) / 1000000)); }
 is_ready() { grep -qx ready owner.txt 2>/dev/null; }
+has_a_screenshot() { shots=(Home/ScreenShots/*.bmp) && ((${#shots[@]} > 0)); }
 
 "$2" "set sys_timescale \"17\" $(head -c $kLongLine /dev/zero | tr '\0' x)" >owner.txt &
 owner=$!
@@ -33,10 +35,13 @@ window=$(xdotool search --name '^Tolvaren 5$')
 xdotool windowfocus --sync "$window"
 await "the first screen" grep -qx 1.3 log.txt
 
-xdotool key F8
+xdotool key F8 ctrl+v Return
+xdotool type 'parser shot'
+xdotool key Return
+# Keys come in order: once the picture is taken, the pasted line has been entered.
+await "the console's screenshot" has_a_screenshot
+xdotool key ctrl+v
 sleep 0.5
-xdotool key ctrl+v Return ctrl+v
-sleep 1
 import -silent -window root window-long-line.png
 
 kill -TERM $game
