@@ -17,14 +17,15 @@ namespace {
 
 constexpr uint32_t kShortestTimerPeriod = 10;
 constexpr uint32_t kIdleWait = 1;
-// Its own, so that it cannot be taken for anything else the host's libraries time.
+// A signal of its own, so that no timer of the host's libraries is taken for the deadline.
 const int kDeadlineSignal = SIGRTMIN;
 
 std::atomic<bool> g_signalled = false;
-// Armed by the first signal; until then, and where the host has none to give, none.
+// Armed by the first signal. A host that gives no timer has no deadline.
 timer_t g_deadline;
 bool g_hasDeadline = false;
 itimerspec g_deadlineTime{};
+// The first signal, with which the deadline ends the program.
 volatile std::sig_atomic_t g_quitSignal = 0;
 
 void OnSignal(int signal)
