@@ -49,6 +49,20 @@ TEST(Executable, PlaysInARealWindow)
                          Quoted(BuiltFile("../pictures")));
 }
 
+// The line is pasted whole from a real clipboard. What the console kept of it must still run, and the
+// program must heed the signal at once however long the line it was handed.
+TEST(Executable, EndsWithinASecondOfSigtermWhileTheConsoleHoldsALongLine)
+{
+    const GameFolderCopy folder(GameLibrary::Sample);
+    EXPECT_EQ(RunShell(folder, "xvfb-run -a -s '-screen 0 800x600x24' " +
+                                   Quoted(SourceFile("tests/play/long_line.sh")) + " " +
+                                   Quoted(BuiltFile("tolvaren5")) + " " + Quoted(BuiltFile("clipboard-owner"))),
+              0);
+    EXPECT_NE(folder.Read("Home/default.cfg").find("set sys_timescale \"17\""), std::string::npos);
+    RunShell(folder, "mkdir -p " + Quoted(BuiltFile("../pictures")) + " && cp window-*.png " +
+                         Quoted(BuiltFile("../pictures")));
+}
+
 TEST(Executable, AFailedStartSaysWhyAndHasAStatus)
 {
     const GameFolderCopy folder(GameLibrary::Sample);

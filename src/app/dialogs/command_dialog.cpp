@@ -3,6 +3,11 @@
 #include "ui/host.h"
 #include "ui/windows/font_selection.h"
 
+SCommandDialog::SCommandDialog()
+{
+    GetEditBox().SetLimitText(kLongestLine);
+}
+
 void SCommandDialog::OnKeyDown(platform::Key key, int repeatCount, uint32_t keyData)
 {
     if (key == kKey)

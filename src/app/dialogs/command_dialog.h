@@ -8,6 +8,11 @@ class SCommandDialog : public SEditDialog {
 public:
     // Opens the console, and closes it again.
     static constexpr platform::Key kKey = platform::Key::F8;
+    // The longest line that can be typed or pasted: the interpreter is built for lines of 1024 bytes, the
+    // terminating zero included.
+    static constexpr int kLongestLine = 1023;
+
+    SCommandDialog();
 
     void OnKeyDown(platform::Key key, int repeatCount, uint32_t keyData) override;
     void OnEnterLine(std::string_view line) override;

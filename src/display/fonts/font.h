@@ -23,6 +23,8 @@ class SFont : public SResource {
 
     // They point into the text that was split.
     using Words = std::deque<std::string_view>;
+    // Each is a word of its own, and the text between two of them is one.
+    static constexpr std::string_view kWordSeparators = " \n-";
 
     struct Line {
         std::string text;
@@ -63,7 +65,7 @@ class SFont : public SResource {
     // Always terminates what it copies. Returns the bytes used, 0 when there is no such line.
     virtual int GetLine(std::string_view text, const SRect& rect, int line, uint32_t format,
                         std::span<char> buffer) const;
-    // Each blank, hyphen and line feed is a word of its own.
+    // Each separator is a word of its own.
     virtual Words SplitWords(std::string_view text) const;
     virtual void CalcRect(std::string_view text, SRect& rect, uint32_t format) const;
     // Takes as many words as fit. False when there are none left.
@@ -122,6 +124,7 @@ private:
     void DrawGlyphs(SPoint pen, std::string_view text, SDXSurface& target, bool spaceTakesSpacing);
     void DrawLines(std::string_view text, const SRect& rect, uint32_t format, SDXSurface& cache);
     void BreakLongWord(Words& words, int width) const;
+    void BreakAtLongestFit(Words& words, int width) const;
 
     Fields m_Fields;
     std::unique_ptr<SDXSurface> m_pGlyphSurface;

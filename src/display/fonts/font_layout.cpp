@@ -35,7 +35,7 @@ SSize SFont::GetTextExtent(std::string_view text, int count) const
 SFont::Words SFont::SplitWords(std::string_view text) const
 {
     Words words;
-    for (size_t separator; (separator = text.find_first_of(" \n-")) != std::string_view::npos;) {
+    for (size_t separator; (separator = text.find_first_of(kWordSeparators)) != std::string_view::npos;) {
         words.push_back(text.substr(0, separator));
         words.push_back(text.substr(separator, 1));
         text.remove_prefix(separator + 1);
@@ -44,8 +44,39 @@ SFont::Words SFont::SplitWords(std::string_view text) const
     return words;
 }
 
-// Splits the first word after its longest beginning that fits, if any does.
+// Cuts the first word into the pieces that lines will take of it, each the longest beginning of the rest
+// that fits, in one pass over the word. A piece whose first character alone is too wide is left whole with
+// what follows it.
 void SFont::BreakLongWord(Words& words, int width) const
+{
+    const std::string_view word = words.front();
+    Words pieces;
+    size_t start = 0;
+    int64_t used = 0;
+    for (size_t index = 0; index < word.size(); ++index) {
+        const int advance = Advance(word[index]);
+        // A narrowing character may let a longer beginning fit after all.
+        if (advance < 0)
+            return BreakAtLongestFit(words, width);
+        if (used + advance > width) {
+            if (index == start)
+                break;
+            pieces.push_back(word.substr(start, index - start));
+            start = index;
+            used = 0;
+            if (advance > width)
+                break;
+        }
+        used += advance;
+    }
+    if (pieces.empty())
+        return;
+    words.front() = word.substr(start);
+    words.insert(words.begin(), pieces.begin(), pieces.end());
+}
+
+// Splits the first word after its longest beginning that fits, if any does.
+void SFont::BreakAtLongestFit(Words& words, int width) const
 {
     const std::string_view word = words.front();
     size_t fitting = 0;

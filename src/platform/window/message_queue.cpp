@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
+#include <ctime>
 #include <signal.h>
+#include <unistd.h>
 #include <utility>
 
 namespace platform {
@@ -14,12 +17,36 @@ namespace {
 
 constexpr uint32_t kShortestTimerPeriod = 10;
 constexpr uint32_t kIdleWait = 1;
+// A signal of its own, so that no timer of the host's libraries is taken for the deadline.
+const int kDeadlineSignal = SIGRTMIN;
 
 std::atomic<bool> g_signalled = false;
+// Armed by the first signal. A host that gives no timer has no deadline.
+timer_t g_deadline;
+bool g_hasDeadline = false;
+itimerspec g_deadlineTime{};
+// The first signal, with which the deadline ends the program.
+volatile std::sig_atomic_t g_quitSignal = 0;
 
-void OnSignal(int)
+void OnSignal(int signal)
 {
     g_signalled = true;
+    if (g_quitSignal == 0) {
+        g_quitSignal = signal;
+        if (g_hasDeadline)
+            timer_settime(g_deadline, 0, &g_deadlineTime, nullptr);
+    }
+}
+
+// Only what a signal handler may call: the program ends as the signal itself would have ended it.
+void OnDeadline(int)
+{
+    constexpr char kNote[] = "Tolvaren 5: ended at once, as it did not close in time after a signal.\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kNote, sizeof kNote - 1);
+    const int signal = g_quitSignal;
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    _exit(128 + signal);
 }
 
 bool Holds(const std::deque<Message>& messages, const Message& message)
@@ -165,8 +192,23 @@ MessageQueue& Messages()
     return queue;
 }
 
-void QuitOnSignals()
+void QuitOnSignals(std::chrono::milliseconds deadline)
 {
+    struct sigaction ending = {};
+    ending.sa_handler = OnDeadline;
+    sigaction(kDeadlineSignal, &ending, nullptr);
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = kDeadlineSignal;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(deadline);
+    g_deadlineTime.it_value = {static_cast<time_t>(seconds.count()),
+                               static_cast<long>(std::chrono::nanoseconds(deadline - seconds).count())};
+    // A child that a fork made has none of its parent's timers.
+    if (g_hasDeadline)
+        timer_delete(g_deadline);
+    g_hasDeadline = timer_create(CLOCK_MONOTONIC, &event, &g_deadline) == 0;
+    g_quitSignal = 0;
+
     struct sigaction action = {};
     action.sa_handler = OnSignal;
     action.sa_flags = SA_RESTART;

@@ -10,6 +10,7 @@
 #include "platform/window/message.h"
 
 #include <bitset>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -81,8 +82,13 @@ private:
 // The program's one queue.
 MessageQueue& Messages();
 
-// From now on SIGINT and SIGTERM post Quit, whether or not the window may be closed. For `main`.
-void QuitOnSignals();
+// A program that has not ended this long after the first SIGINT or SIGTERM is ended by that signal then,
+// whatever it was doing. Its files are saved whole or not at all, so none is left half written.
+inline constexpr std::chrono::milliseconds kQuitDeadline{800};
+
+// From now on SIGINT and SIGTERM post Quit, whether or not the window may be closed, and the first of them
+// ends the program at the deadline. For `main`.
+void QuitOnSignals(std::chrono::milliseconds deadline = kQuitDeadline);
 // Whether such a signal has come that no queue has yet turned into Quit. A modal loop of the host's own
 // ends when it sees one, so that the program can end in order.
 bool QuitSignalPending();

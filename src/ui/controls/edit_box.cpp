@@ -152,10 +152,24 @@ void SEditBox::UseClipboard(int character)
     if (character == kCtrlX)
         SetText({});
     if (character == kCtrlV) {
-        m_Clipboard.GetText(m_sText);
-        m_Caret.position = GetLength() + 1;
+        if (std::string pasted; m_Clipboard.GetText(pasted))
+            m_sText = TakeAsTyped(pasted);
+        m_Caret.position = GetLength();
         ClampSelection();
     }
+}
+
+// What typing the text would leave in an empty box: its printable characters, up to the limit.
+std::string SEditBox::TakeAsTyped(std::string_view text) const
+{
+    std::string taken;
+    for (const char character : text) {
+        if (std::ssize(taken) >= m_iMaxLength)
+            break;
+        if (IsPrintable(static_cast<unsigned char>(character)))
+            taken += character;
+    }
+    return taken;
 }
 
 void SEditBox::OnLButtonDown(uint32_t, SPoint point)

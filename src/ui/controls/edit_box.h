@@ -10,6 +10,8 @@
 #include "ui/windows/window.h"
 
 #include <limits>
+#include <string>
+#include <vector>
 
 class SEditBox : public SWindow {
     DECLARE_CLASS_RECORD;
@@ -28,7 +30,8 @@ class SEditBox : public SWindow {
     void OnLButtonUp(uint32_t flags, SPoint point) override;
     // Delete acts as Backspace, and Tab goes to the tab stop before this one.
     void OnKeyDown(platform::Key key, int repeatCount, uint32_t keyData) override;
-    // Copy, cut and paste take the whole text.
+    // Copy, cut and paste take the whole text. A paste keeps to the limit and to the characters that
+    // typing takes, and leaves the caret after the last character taken.
     void OnChar(int character, int repeatCount, uint32_t keyData) override;
     bool PassesKeysUp() const override { return IsEditable(); }
     // Neither disabled nor read-only.
@@ -38,7 +41,7 @@ class SEditBox : public SWindow {
     int GetCursorPos() const { return m_Caret.position; }
     // The smaller end first; equal when nothing is selected.
     std::pair<int, int> GetSelection() const { return std::minmax(m_iSelectionStart, m_iSelectionEnd); }
-    // Limits typing, but neither SetText nor pasting.
+    // Limits typing and pasting, but not SetText.
     void SetLimitText(int maxLength) { m_iMaxLength = maxLength; }
     bool SetReadOnly(bool readOnly);
     // For a password: each character shows as a star, and none goes to the clipboard.
@@ -49,7 +52,8 @@ class SEditBox : public SWindow {
     void SetPrompt(std::string_view prompt) { m_sPrompt = prompt; }
     void SetPromptOffset(SPoint offset) { m_ptPromptOffset = offset; }
 
-    // Without a font of its own, the box measures on the target that it was last drawn on.
+    // Without a font of its own, the box measures on the target that it was last drawn on. The lines are
+    // broken once for each change of the text, the box or the font, and kept.
     int GetLineCount(int mode = kLinesByStyle) const;
     std::string GetLine(int line) const;
     // Makes the box multi-line.
@@ -67,6 +71,32 @@ private:
         uint32_t lastToggle = 0;
     };
 
+    // What the lines depend on besides the text.
+    struct LayoutKey {
+        bool masked = false;
+        SRect rect;
+        const SFont* font = nullptr;
+        int spacing = 0;
+        int spaceTrim = 0;
+        SSize cell;
+        const SDC* nativeTarget = nullptr; // measures the text when there is no font
+        SSize nativeSample;
+
+        bool operator==(const LayoutKey&) const = default;
+    };
+
+    // The shown text broken into lines, and where the caret stands among them.
+    struct Layout {
+        std::string text;
+        LayoutKey key;
+        int wrappedHeight = 0;
+        std::vector<std::string> lines;
+        // Where each line begins in the shown text; only with a font, which tells.
+        std::vector<size_t> starts;
+        int caretPosition = -1;
+        SPoint caretPoint;
+    };
+
     int GetLength() const { return static_cast<int>(m_sText.size()); }
     bool IsEditable() const { return !HasStyle(kStyleDisabled | kEditReadOnly); }
     void RestartBlink(bool visible);
@@ -77,6 +107,7 @@ private:
     void EraseSelection();
     void Insert(char character);
     void UseClipboard(int character);
+    std::string TakeAsTyped(std::string_view text) const;
 
     std::string GetShownText() const { return m_bMasked ? std::string(m_sText.size(), '*') : m_sText; }
     SFont* FindFont() const;
@@ -84,6 +115,11 @@ private:
     SRect GetTextRect() const;
     int MeasureWrappedHeight(std::string_view text) const;
     std::string GetNativeLine(int line) const;
+    LayoutKey GetLayoutKey() const;
+    Layout& GetLayout() const;
+    void BreakLines(Layout& layout) const;
+    SPoint FindCaretPoint(const Layout& layout) const;
+    std::string_view GetDrawnPart(std::string_view shown, uint32_t format) const;
     void DrawCaret(SDC& target);
     void DrawSelection(SDC& target);
 
@@ -95,4 +131,6 @@ private:
     SPoint m_ptPromptOffset;
     std::string m_sPrompt;
     SClipboard m_Clipboard;
+    mutable Layout m_Layout;
+    mutable bool m_bLaidOut = false;
 };

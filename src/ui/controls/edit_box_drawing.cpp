@@ -18,6 +18,9 @@ constexpr int kAverageCharacterWidth = 6;
 // For GetLineCount.
 constexpr int kLinesAsWrapped = 1;
 
+// Tells one native font from another.
+constexpr std::string_view kNativeSample = "Wg";
+
 // Black or white, whichever stands out more against the colour.
 platform::ColorRef ContrastingEdge(platform::ColorRef colour)
 {
@@ -63,23 +66,67 @@ int SEditBox::GetLineCount(int mode) const
 {
     if ((mode == kLinesByStyle && !IsMultiline()) || m_sText.empty())
         return 1;
-    const std::string text = GetShownText();
-    const int lineHeight = Measure(text.substr(0, 1)).height;
-    return lineHeight > 0 ? MeasureWrappedHeight(text) / lineHeight : 1;
+    const int lineHeight = Measure(GetShownText().substr(0, 1)).height;
+    return lineHeight > 0 ? GetLayout().wrappedHeight / lineHeight : 1;
 }
 
 std::string SEditBox::GetLine(int line) const
 {
-    std::string text = GetShownText();
-    if (!IsMultiline() || text.empty())
-        return text;
-    const SFont* font = FindFont();
-    if (!font)
-        return GetNativeLine(line);
+    if (!IsMultiline() || m_sText.empty())
+        return GetShownText();
+    const Layout& layout = GetLayout();
+    if (line >= 0 && line < std::ssize(layout.lines))
+        return layout.lines[line];
+    return FindFont() ? std::string() : GetNativeLine(line);
+}
 
-    std::string buffer(text.size() + 1, '\0');
-    font->GetLine(text, GetTextRect(), line, platform::kTextWordBreak, buffer);
-    return buffer.c_str();
+SEditBox::LayoutKey SEditBox::GetLayoutKey() const
+{
+    const SFont* font = FindFont();
+    LayoutKey key{.masked = m_bMasked, .rect = GetTextRect(), .font = font};
+    if (font) {
+        key.spacing = font->GetSpacing();
+        key.spaceTrim = font->GetSpaceTrim();
+        key.cell = font->GetCellSize();
+    } else if (m_pDrawTarget) {
+        key.nativeTarget = m_pDrawTarget;
+        key.nativeSample = Measure(kNativeSample);
+    }
+    return key;
+}
+
+SEditBox::Layout& SEditBox::GetLayout() const
+{
+    const LayoutKey key = GetLayoutKey();
+    if (!m_bLaidOut || m_Layout.key != key || m_Layout.text != m_sText) {
+        m_Layout = {.text = m_sText, .key = key};
+        BreakLines(m_Layout);
+        m_bLaidOut = true;
+    }
+    return m_Layout;
+}
+
+// The lines as the font's drawing breaks them, in one pass over the text.
+void SEditBox::BreakLines(Layout& layout) const
+{
+    const std::string shown = GetShownText();
+    layout.wrappedHeight = MeasureWrappedHeight(shown);
+    const SFont* font = layout.key.font;
+    if (!font) {
+        const int lineHeight = Measure(shown.substr(0, 1)).height;
+        const int count = lineHeight > 0 ? layout.wrappedHeight / lineHeight : 1;
+        for (int line = 0; line < count; ++line)
+            layout.lines.push_back(GetNativeLine(line));
+        return;
+    }
+    SFont::Words words = font->SplitWords(shown);
+    SFont::Line line;
+    size_t start = 0;
+    for (int number = 0; font->NextLine(number, words, layout.key.rect, platform::kTextWordBreak, line); ++number) {
+        layout.lines.push_back(line.text);
+        layout.starts.push_back(start);
+        start = words.empty() ? shown.size() : static_cast<size_t>(words.front().data() - shown.data());
+    }
 }
 
 // Native text does not tell where it breaks: a word starts a line when adding it makes the text taller.
@@ -105,12 +152,21 @@ std::string SEditBox::GetNativeLine(int line) const
 SPoint SEditBox::GetCaretPoint()
 {
     SetMultiline(true);
-    SPoint point{m_rcWindow.left + Measure(m_sPrompt).width, m_rcWindow.top};
+    Layout& layout = GetLayout();
+    if (layout.caretPosition != m_Caret.position) {
+        layout.caretPoint = FindCaretPoint(layout);
+        layout.caretPosition = m_Caret.position;
+    }
+    return layout.caretPoint;
+}
 
+SPoint SEditBox::FindCaretPoint(const Layout& layout) const
+{
+    SPoint point{m_rcWindow.left + Measure(m_sPrompt).width, m_rcWindow.top};
     const int lineCount = GetLineCount(kLinesAsWrapped);
     int before = 0;
     for (int index = 0; index < lineCount; ++index) {
-        const std::string line = GetLine(index);
+        const std::string line = index < std::ssize(layout.lines) ? layout.lines[index] : GetLine(index);
         const int through = before + static_cast<int>(line.size());
         if ((through > 0 && m_Caret.position <= through) || index == lineCount - 1) {
             point.x += Measure(line.substr(0, std::max(m_Caret.position - before, 0))).width;
@@ -159,12 +215,35 @@ int SEditBox::Draw(SDC* target)
     target->TextOut(promptAt.x, promptAt.y, m_sPrompt);
 
     const uint32_t format = IsMultiline() ? (m_uStyle & ~kEditMultiline) | platform::kTextWordBreak : m_uStyle;
-    target->DrawText(GetShownText(), GetTextRect(), format);
+    const std::string shown = GetShownText();
+    target->DrawText(GetDrawnPart(shown, format), GetTextRect(), format);
 
     if (IsEditable())
         DrawCaret(*target);
     DrawSelection(*target);
     return 0;
+}
+
+// What the font draws of the text inside the box: up to the first line that begins below it, or, when that
+// line begins inside a word, to the end of the word, whose breaking the lines above it must not see change.
+std::string_view SEditBox::GetDrawnPart(std::string_view shown, uint32_t format) const
+{
+    const SFont* font = FindFont();
+    const int cellHeight = font ? font->GetCellSize().height : 0;
+    if (cellHeight <= 0 || (format & (platform::kTextVCenter | platform::kTextCalcRect)))
+        return shown;
+    const Layout& layout = GetLayout();
+    const auto firstHidden = static_cast<size_t>((GetTextRect().Height() + cellHeight - 1) / cellHeight);
+    if (firstHidden >= layout.starts.size() || layout.starts[firstHidden] >= shown.size())
+        return shown;
+
+    size_t end = layout.starts[firstHidden];
+    const auto separates = [&](size_t index) {
+        return SFont::kWordSeparators.find(shown[index]) != std::string_view::npos;
+    };
+    if (end > 0 && !separates(end) && !separates(end - 1))
+        end = std::min(shown.find_first_of(SFont::kWordSeparators, end), shown.size());
+    return shown.substr(0, end);
 }
 
 void SEditBox::DrawCaret(SDC& target)
@@ -174,13 +253,15 @@ void SEditBox::DrawCaret(SDC& target)
     if (!m_Caret.visible || !HasFocus(true))
         return;
     // Edged, within the box, so that a caret of the field's own colour still shows: the default one is
-    // black, and many fields are dark.
+    // black, and many fields are dark. A caret on a line that the box does not show is not drawn at all.
     const auto colour = static_cast<platform::ColorRef>(GetTag());
     const SRect caret = SRect::At(GetCaretPoint(), {kCaretWidth, Measure({}).height});
+    if (caret.Intersection(m_rcWindow).IsEmpty())
+        return;
     const SBrush edge{ContrastingEdge(colour), std::nullopt};
     const SBrush brush{colour, std::nullopt};
     target.FillRect(caret.Inflated(1, 1).Intersection(m_rcWindow), &edge);
-    target.FillRect(caret, &brush);
+    target.FillRect(caret.Intersection(m_rcWindow), &brush);
 }
 
 void SEditBox::DrawSelection(SDC& target)

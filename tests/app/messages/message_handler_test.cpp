@@ -4,6 +4,7 @@
 #include "app/messages/message_handler.h"
 #include "core/settings/config_data.h"
 #include "input/input_object.h"
+#include "platform/window/clipboard.h"
 #include "platform/window/event_pump.h"
 #include "platform/window/window.h"
 #include "tests/support/running_game.h"
@@ -33,6 +34,21 @@ TEST_F(MessageHandler, F8OpensTheConsoleUnderWhichTheGameGoesOn)
 
     game.Press(SDL_SCANCODE_F8);
     EXPECT_EQ(game.Dialog(), nullptr);
+}
+
+// What the interpreter is built for, however the line comes.
+TEST_F(MessageHandler, TheConsoleLineKeepsToItsLengthTypedOrPasted)
+{
+    game.Press(SDL_SCANCODE_F8);
+    SEditBox& line = Hub().GetMsgHandler().GetConsole()->GetEditBox();
+    game.Type("echo " + std::string(SCommandDialog::kLongestLine, 'x'));
+    EXPECT_EQ(std::ssize(line.GetText()), SCommandDialog::kLongestLine);
+    game.SavePng("console-full-line");
+
+    ASSERT_TRUE(platform::SetClipboardText(std::string(100'000, 'y')));
+    host_events::Chord(SDL_SCANCODE_LCTRL, SDL_SCANCODE_V);
+    game.Step(2);
+    EXPECT_EQ(line.GetText(), std::string(SCommandDialog::kLongestLine, 'y'));
 }
 
 TEST_F(MessageHandler, TheConsoleStaysShutWhileASessionStartsAndWithoutAFont)

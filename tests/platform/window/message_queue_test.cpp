@@ -5,7 +5,12 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -145,11 +150,49 @@ TEST_F(MessageQueueTest, TheCloseButtonCanBeDisabledButSignalsCannot)
     host_events::PressCloseButton();
     EXPECT_THAT(TakeAll(), IsEmpty());
 
-    QuitOnSignals();
+    // Long enough that the deadline does not end the tests.
+    QuitOnSignals(std::chrono::hours(1));
     for (const int signal : {SIGINT, SIGTERM}) {
         std::raise(signal);
         std::signal(signal, SIG_DFL);
         EXPECT_THAT(TakeAll(), ElementsAre(Message{Quit}));
+    }
+}
+
+// A child that never looks at its messages, as a frame that runs on would not.
+TEST(QuitSignals, EndABusyProgramWithinTheDeadlineAsTheSignalWould)
+{
+    constexpr auto kGrace = std::chrono::milliseconds(100);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            QuitOnSignals();
+            const char mark = 'r';
+            [[maybe_unused]] const ssize_t written = write(ready[1], &mark, 1);
+            for (std::atomic<uint64_t> spin = 0;; spin.fetch_add(1, std::memory_order_relaxed)) {}
+        }
+        char mark = 0;
+        ASSERT_EQ(read(ready[0], &mark, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
+
+        kill(child, signal);
+        const auto sent = std::chrono::steady_clock::now();
+        int status = 0;
+        while (waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() - sent < 5 * kQuitDeadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const auto taken = std::chrono::steady_clock::now() - sent;
+        if (kill(child, 0) == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            ADD_FAILURE() << "still running after " << signal;
+            continue;
+        }
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_LE(taken, kQuitDeadline + kGrace) << signal;
+        EXPECT_GE(taken, kQuitDeadline - kGrace) << "it had its time to end in order";
     }
 }
 

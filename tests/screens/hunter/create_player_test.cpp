@@ -1,6 +1,9 @@
 #include "actors/session/game_items.h"
+#include "hunter/records/hunter_file.h"
+#include "platform/window/clipboard.h"
 #include "screens/hunter/create_player_screen.h"
 #include "tests/screens/menus/menu_test.h"
+#include "ui/controls/edit_box.h"
 
 namespace {
 
@@ -66,6 +69,29 @@ TEST_F(CreatePlayer, AFirstStartInsistsOnAHunterWhoIsStillThereAfterARestart)
     EXPECT_EQ(Hunter().m_Body.GetName(), "Huntress");
     EXPECT_EQ(Hunter().m_Skin.GetName(), "HuntressSnow");
     EXPECT_FALSE(SAppScreen::s_bMaleHunter);
+}
+
+// Pasted as a tester did: the box takes what typing would, and the caret stands after the last of it.
+TEST_F(CreatePlayer, APastedNameKeepsToTheBoxAsTypingDoes)
+{
+    ASSERT_TRUE(game.Start());
+    const std::string pasted = "Hildegard\t\xE9von\nBingen" + std::string(136, 'x');
+    ASSERT_TRUE(platform::SetClipboardText(pasted));
+    game.Click(Screen::kNameBox);
+    host_events::Chord(SDL_SCANCODE_LCTRL, SDL_SCANCODE_V);
+    game.Settle();
+    const std::string name = "HildegardvonBin";
+    EXPECT_EQ(TextOf(Screen::kNameBox), name);
+    EXPECT_EQ(game.Control<SEditBox>(Screen::kNameBox)->GetCursorPos(), 15);
+    game.Press(SDL_SCANCODE_LEFT);
+    game.Press(SDL_SCANCODE_BACKSPACE);
+    game.Type("e");
+    EXPECT_EQ(TextOf(Screen::kNameBox), "HildegardvonBen") << "the first Left steps back over one character";
+
+    game.Click(Screen::kDoneButton);
+    const SHunterFileContents saved = ReadHunterFile(GetScrambleKey(Hub().GetInstallation()));
+    ASSERT_EQ(saved.hunters->GetCount(), 1);
+    EXPECT_EQ(saved.hunters->GetAt(0)->m_strName, "HildegardvonBen");
 }
 
 TEST_F(CreatePlayer, ANameThatIsEmptyOrAnothersIsRefusedAndTheEditGoesOn)

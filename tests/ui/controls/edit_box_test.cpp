@@ -75,7 +75,7 @@ TEST_F(EditBox, TabGoesBackwardFromATabStop)
     EXPECT_TRUE(last.HasFocus());
 }
 
-TEST_F(EditBox, CopiesCutsAndPastesTheWholeText)
+TEST_F(EditBox, CopiesCutsAndPastesTheWholeTextAndAPasteKeepsToTheLimit)
 {
     Type("first");
     EXPECT_EQ(m_Screen.TakeNotifications(), Notifications(5, {1, kNotifyEditChanged}));
@@ -87,11 +87,24 @@ TEST_F(EditBox, CopiesCutsAndPastesTheWholeText)
     TapWithControl(SDL_SCANCODE_X);
     EXPECT_EQ(m_Edit.GetText(), "");
 
-    m_Edit.SetLimitText(3);
+    m_Edit.SetLimitText(4);
     Type("old");
     TapWithControl(SDL_SCANCODE_V);
-    EXPECT_EQ(m_Edit.GetText(), "first shot");
-    EXPECT_EQ(m_Edit.GetCursorPos(), 11);
+    EXPECT_EQ(m_Edit.GetText(), "firs") << "as typing it would";
+    EXPECT_EQ(m_Edit.GetCursorPos(), 4);
+
+    const struct {
+        const char* clipboard;
+        const char* pasted;
+    } cases[] = {{"a\tb\r\nc\351d\177", "abcd"}, {"\n\n", ""}, {"", "abcd"}};
+    for (const auto& c : cases) {
+        m_Edit.SetText("abcd");
+        m_Edit.SetCursorPos(1);
+        platform::SetClipboardText(c.clipboard);
+        TapWithControl(SDL_SCANCODE_V);
+        EXPECT_EQ(m_Edit.GetText(), c.pasted) << c.clipboard;
+        EXPECT_EQ(m_Edit.GetCursorPos(), std::ssize(m_Edit.GetText())) << c.clipboard;
+    }
 }
 
 TEST_F(EditBox, AMaskedTextIsNeitherShownNorCopied)
@@ -145,6 +158,32 @@ TEST_F(EditBox, TheCaretBlinksWhereTheNextCharacterGoes)
     m_Edit.SetText("one twelve");
     m_Edit.SetCursorPos(10);
     EXPECT_EQ(m_Edit.GetCaretPoint(), (SPoint{42, 8})) << "the prompt has pushed the last word down";
+}
+
+// The box hands its font only the lines that it shows, and the picture must be the one of the whole text.
+TEST_F(EditBox, ShowsItsFirstLinesAsTheWholeTextWouldAndNoCaretBelowThem)
+{
+    const std::string texts[] = {
+        "aaaa bbbb cccc dddd eeee ffff gggg hhhh",
+        std::string(45, 'x'),
+        "ab " + std::string(28, 'x') + " cd",
+        "one\n\ntwo\nthree\nfour-five six",
+        std::string(2000, 'x') + " " + std::string(3000, 'y'),
+    };
+    m_Edit.SetTag(0x0000FF);
+    for (const std::string& text : texts) {
+        m_Edit.SetText(text);
+        m_Edit.SetCursorPos(static_cast<int>(text.size()));
+        DrawFrame();
+        const std::string shown = Shown(m_Edit.GetRect());
+        EXPECT_EQ(CountPixels('R'), 0) << text;
+        EXPECT_GE(m_Edit.GetCaretPoint().y, m_Edit.GetRect().bottom) << text;
+
+        const SBrush black{platform::kBlack, std::nullopt};
+        m_Target.FillRect(m_pFrame->GetBounds(), &black);
+        m_pFont->DrawText(text, SRect{1, 0, 61, 24}, platform::kTextWordBreak, m_pFrame.get());
+        EXPECT_EQ(Shown(m_Edit.GetRect()), shown) << text;
+    }
 }
 
 TEST_F(EditBox, TheCaretIsEdgedSoThatItShowsOnAnyField)
