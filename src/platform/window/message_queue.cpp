@@ -25,6 +25,7 @@ std::atomic<bool> g_signalled = false;
 timer_t g_deadline;
 bool g_hasDeadline = false;
 itimerspec g_deadlineTime{};
+itimerspec g_orderlyEndTime{};
 // The first signal, with which the deadline ends the program.
 volatile std::sig_atomic_t g_quitSignal = 0;
 
@@ -47,6 +48,22 @@ void OnDeadline(int)
     std::signal(signal, SIG_DFL);
     std::raise(signal);
     _exit(128 + signal);
+}
+
+itimerspec TimerSpec(std::chrono::milliseconds after)
+{
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(after);
+    return {.it_interval = {},
+            .it_value = {static_cast<time_t>(seconds.count()),
+                         static_cast<long>(std::chrono::nanoseconds(after - seconds).count())}};
+}
+
+// The queue has seen the signal, so the program is ending in order: it may take longer than a program that
+// never looks, as it saves the player's settings on the way.
+void GiveTheOrderlyEndItsTime()
+{
+    if (g_hasDeadline && g_quitSignal != 0)
+        timer_settime(g_deadline, 0, &g_orderlyEndTime, nullptr);
 }
 
 bool Holds(const std::deque<Message>& messages, const Message& message)
@@ -155,8 +172,10 @@ void MessageQueue::Refill()
 {
     if (m_messages.empty())
         EventPump::Get().Pump();
-    if (g_signalled.exchange(false))
+    if (g_signalled.exchange(false)) {
         PostQuit();
+        GiveTheOrderlyEndItsTime();
+    }
     while (!m_notices.empty()) {
         const Message notice = m_notices.front();
         m_notices.pop_front();
@@ -192,7 +211,7 @@ MessageQueue& Messages()
     return queue;
 }
 
-void QuitOnSignals(std::chrono::milliseconds deadline)
+void QuitOnSignals(std::chrono::milliseconds deadline, std::chrono::milliseconds orderlyEnd)
 {
     struct sigaction ending = {};
     ending.sa_handler = OnDeadline;
@@ -200,9 +219,8 @@ void QuitOnSignals(std::chrono::milliseconds deadline)
     sigevent event{};
     event.sigev_notify = SIGEV_SIGNAL;
     event.sigev_signo = kDeadlineSignal;
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(deadline);
-    g_deadlineTime.it_value = {static_cast<time_t>(seconds.count()),
-                               static_cast<long>(std::chrono::nanoseconds(deadline - seconds).count())};
+    g_deadlineTime = TimerSpec(deadline);
+    g_orderlyEndTime = TimerSpec(orderlyEnd);
     // A child that a fork made has none of its parent's timers.
     if (g_hasDeadline)
         timer_delete(g_deadline);

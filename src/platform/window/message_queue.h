@@ -82,13 +82,17 @@ private:
 // The program's one queue.
 MessageQueue& Messages();
 
-// A program that has not ended this long after the first SIGINT or SIGTERM is ended by that signal then,
-// whatever it was doing. Its files are saved whole or not at all, so none is left half written.
+// A program whose queue has not taken the first SIGINT or SIGTERM this long after it, because it is busy, is
+// ended by that signal then, whatever it was doing. Its files are saved whole or not at all, so none is left
+// half written. Once the queue has taken the signal the program ends in order, saving the player's settings on
+// the way, which a loaded machine may make slower: it is ended by the signal only after the longer time.
 inline constexpr std::chrono::milliseconds kQuitDeadline{800};
+inline constexpr std::chrono::milliseconds kOrderlyEndDeadline{5000};
 
 // From now on SIGINT and SIGTERM post Quit, whether or not the window may be closed, and the first of them
 // ends the program at the deadline. For `main`.
-void QuitOnSignals(std::chrono::milliseconds deadline = kQuitDeadline);
+void QuitOnSignals(std::chrono::milliseconds deadline = kQuitDeadline,
+                   std::chrono::milliseconds orderlyEnd = kOrderlyEndDeadline);
 // Whether such a signal has come that no queue has yet turned into Quit. A modal loop of the host's own
 // ends when it sees one, so that the program can end in order.
 bool QuitSignalPending();

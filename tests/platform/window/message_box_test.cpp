@@ -81,7 +81,8 @@ TEST_F(NativeMessageBox, KeysPickTheAnswerAndNeverReachTheProgram)
 
 TEST_F(NativeMessageBox, ASignalClosesTheOpenBoxAndThenEndsTheProgram)
 {
-    QuitOnSignals();
+    // Long enough that the deadlines do not end the tests.
+    QuitOnSignals(std::chrono::hours(1), std::chrono::hours(1));
     const steady_clock::time_point start = steady_clock::now();
     std::thread signaller([] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
