@@ -162,6 +162,7 @@ TEST_F(OnlineHunt, EveryTOpensTheChatLineHoweverSoonAfterTheLastAndKeepsItsKeys)
     const std::string loaded = Shown("loaded");
 
     for (const uint32_t gap : {0u, 50u, 100u, 200u}) {
+        const SVector place = Player().m_vPosition;
         game.Press(SDL_SCANCODE_T);
         TypeWithKeys(game, "first " + std::to_string(gap));
         host_events::KeyDown(SDL_SCANCODE_RETURN);
@@ -177,6 +178,7 @@ TEST_F(OnlineHunt, EveryTOpensTheChatLineHoweverSoonAfterTheLastAndKeepsItsKeys)
         EXPECT_EQ(Shown("notice1"), "Ann: first " + std::to_string(gap)) << gap << " ms";
         EXPECT_EQ(Shown("loaded"), loaded) << "fired, " << gap << " ms";
         EXPECT_EQ(Shown("inScope"), "0") << gap << " ms";
+        EXPECT_EQ(Player().m_vPosition.Distance(place), 0) << "walked, " << gap << " ms";
     }
     game.SavePng("online_chat_gaps");
 }
