@@ -38,6 +38,11 @@ SPoint GetCursorClientPos()
     return platform::CursorPosition();
 }
 
+bool SInputObj::IsPointerOver() const
+{
+    return platform::IsCursorOverWindow();
+}
+
 SInputObj::SInputObj(CommandCallback onCommand, AxisCallback onAxes)
     : m_fnOnCommand(std::move(onCommand)), m_fnOnAxes(std::move(onAxes))
 {

@@ -76,6 +76,7 @@ class SInputObj : public SObject, public SCursorInput {
     SPoint GetLastCursorPosition() const { return m_ptCursor; }
     SPoint GetPointerPosition() const override { return GetCursorClientPos(); }
     bool HoldsPointer() const override { return m_bActive || m_bMouseAcquired; }
+    bool IsPointerOver() const override;
 
     // Commands ----------------------------------------------------------------------------------
 

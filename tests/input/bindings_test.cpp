@@ -75,6 +75,24 @@ TEST_F(BindingsTest, NothingFiresWhileTheUserTypesAndAKeyLetGoElsewhereIsRelease
     EXPECT_THAT(Poll(), ElementsAre("-run"));
 }
 
+// The Return that sends a typed line is still down when the keys come back, and must not fire.
+TEST_F(BindingsTest, AKeyHeldForTheTextPressesNothingUntilItIsLetGo)
+{
+    input.AddCommand("fire", "", Type::Plain, kKeyA);
+    input.AddCommand("chat", "", Type::Plain, kKeyB);
+    input.GetKeyboard().SetEnabled(false);
+    KeyDown(SDL_SCANCODE_A);
+    EXPECT_THAT(Poll(), IsEmpty());
+    input.GetKeyboard().SetEnabled(true);
+    EXPECT_THAT(Poll(), IsEmpty());
+    Tap(SDL_SCANCODE_B);
+    EXPECT_THAT(Poll(), ElementsAre("chat"));
+    KeyUp(SDL_SCANCODE_A);
+    EXPECT_THAT(Poll(), IsEmpty());
+    KeyDown(SDL_SCANCODE_A);
+    EXPECT_THAT(Poll(), ElementsAre("fire"));
+}
+
 TEST_F(BindingsTest, ALatchedEntryStaysDownUntilItsPressIsTaken)
 {
     input.AddCommand("fire", "", Type::Latched, kKeyA);

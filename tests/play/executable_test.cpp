@@ -71,7 +71,7 @@ TEST(Executable, AFailedStartSaysWhyAndHasAStatus)
     EXPECT_THAT(folder.Read("log.txt"), HasSubstr("Error loading file: TQ5.cat"));
 }
 
-TEST(Executable, SaysNothingWithoutASoundCardUnlessATraceIsAskedFor)
+TEST(Executable, SaysNothingWithoutASoundCardOrADisplayUnlessATraceIsAskedFor)
 {
     const GameFolderCopy folder(GameLibrary::Sample);
     // Without the tests' own silent driver, so that the host's output is tried.
@@ -80,6 +80,14 @@ TEST(Executable, SaysNothingWithoutASoundCardUnlessATraceIsAskedFor)
     EXPECT_EQ(folder.Read("quiet.txt"), "");
     EXPECT_EQ(RunShell(folder, "TOLVAREN_TRACE=1 " + start + " 2>traced.txt"), 0);
     EXPECT_THAT(folder.Read("traced.txt"), HasSubstr("1.3\n"));
+
+    // As cron, a service or a container starts a server: with no display to find, nor a session's folder.
+    const std::string headless = "env -u ALSOFT_DRIVERS -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "
+                                 "-u XDG_RUNTIME_DIR timeout --preserve-status 3 " +
+                                 Quoted(BuiltFile("tolvaren5")) + " -dedicated";
+    EXPECT_EQ(RunShell(folder, headless + " >server.txt 2>headless.txt"), 0);
+    EXPECT_EQ(folder.Read("headless.txt"), "");
+    EXPECT_THAT(folder.Read("server.txt"), HasSubstr("is listening on port"));
 }
 
 // The host's loader names every library that it loads, also those opened later.

@@ -184,12 +184,16 @@ TEST_F(Hunt, AMissScaresTheDeerAndAnEmptyRifleIsReloaded)
     game.Wait(1000);
     EXPECT_EQ(Shown("loaded") + " and " + Shown("spare"), "6 and 12 more");
     EXPECT_GT(DistanceTo(deer), before + 20);
+    // Chat is for online hunts: alone, T opens nothing, and the next key is the hunt's.
+    game.Press(SDL_SCANCODE_T);
+    game.Press(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(Shown("loaded"), "5");
 
     game.Press(SDL_SCANCODE_P);
     EXPECT_TRUE(game.folder.Has("Home/ScreenShots/ScreenShot01.bmp"));
     game.Console("exit");
     EXPECT_EQ(game.ScreenNumber(), SScreenId::MainMenu);
-    EXPECT_EQ(Hub().GetCurrentHunter()->m_HuntStats.m_iHuntShotsFired, 6);
+    EXPECT_EQ(Hub().GetCurrentHunter()->m_HuntStats.m_iHuntShotsFired, 7);
 }
 
 TEST_F(Hunt, ASeasonGoesOnWhereItWasLeftAndKeepsToItsBagLimit)

@@ -137,6 +137,52 @@ TEST_F(OnlineHunt, AGuestFindsTheHostNeedsThePasswordAndSeesTheHostMove)
     EndHunt();
 }
 
+// Each letter as a player types it: its key goes down, its character comes, its key goes up.
+void TypeWithKeys(RunningGame& game, std::string_view text)
+{
+    for (const char c : text) {
+        const SDL_Scancode key = c == ' '               ? SDL_SCANCODE_SPACE
+                                 : c == '0'             ? SDL_SCANCODE_0
+                                 : c >= '1' && c <= '9' ? static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (c - '1'))
+                                                        : static_cast<SDL_Scancode>(SDL_SCANCODE_A + (c - 'a'));
+        host_events::KeyDown(key);
+        host_events::Type(std::string(1, c));
+        game.Step();
+        host_events::KeyUp(key);
+        game.Step();
+    }
+}
+
+TEST_F(OnlineHunt, EveryTOpensTheChatLineHoweverSoonAfterTheLastAndKeepsItsKeys)
+{
+    StartProgram();
+    game.Console("set net_port 0");
+    Library().SetProperty("Host", "Ann's Camp");
+    ASSERT_NO_FATAL_FAILURE(SetOut(SGameType::OnlineHost));
+    const std::string loaded = Shown("loaded");
+
+    for (const uint32_t gap : {0u, 50u, 100u, 200u}) {
+        const SVector place = Player().m_vPosition;
+        game.Press(SDL_SCANCODE_T);
+        TypeWithKeys(game, "first " + std::to_string(gap));
+        host_events::KeyDown(SDL_SCANCODE_RETURN);
+        game.Step();
+        host_events::KeyUp(SDL_SCANCODE_RETURN);
+        game.Wait(gap);
+        game.Press(SDL_SCANCODE_T);
+        TypeWithKeys(game, "r gap " + std::to_string(gap));
+        game.Press(SDL_SCANCODE_RETURN);
+        game.Wait(500);
+
+        EXPECT_EQ(Shown("notice0"), "Ann: r gap " + std::to_string(gap)) << gap << " ms";
+        EXPECT_EQ(Shown("notice1"), "Ann: first " + std::to_string(gap)) << gap << " ms";
+        EXPECT_EQ(Shown("loaded"), loaded) << "fired, " << gap << " ms";
+        EXPECT_EQ(Shown("inScope"), "0") << gap << " ms";
+        EXPECT_EQ(Player().m_vPosition.Distance(place), 0) << "walked, " << gap << " ms";
+    }
+    game.SavePng("online_chat_gaps");
+}
+
 TEST_F(OnlineHunt, ADedicatedServerCountsAGuestsKillAndEndsAtItsLimit)
 {
     const GameFolderCopy server(GameLibrary::Sample);

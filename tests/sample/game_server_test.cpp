@@ -2,6 +2,7 @@
 // messages over real ENet on loopback: callers that never say hello, guests that go silent, and a
 // program that joins it.
 #include "app/library/game_dll.h"
+#include "platform/network/datagram.h"
 #include "sample/game/online/messages.h"
 #include "tests/support/dedicated_server.h"
 #include "tests/support/running_game.h"
@@ -292,6 +293,23 @@ TEST_F(GameServer, AGuestNoticesSoonThatItsHostWasKilled)
     const uint32_t noticed = MillisecondsSince(killed);
     EXPECT_LT(noticed, 10'000u);
     std::printf("a host killed with SIGKILL was noticed after %u ms\n", noticed);
+}
+
+TEST(GameGuest, IsToldThatNoGameAnsweredAtAClosedPort)
+{
+    const int closed = platform::DatagramSocket().Port();
+    RunningGame game;
+    KeepToLoopback(game.folder, closed);
+    ASSERT_TRUE(game.Start());
+    game.MakeHunter("Ann");
+    SGameDLL& library = Hub().GetGameLibrary();
+    library.SetProperty("Join", FormatText("127.0.0.1:%d", closed));
+    library.SetProperty("ServerType", "TCP");
+    Hub().SetGameType(SGameType::OnlineGuest);
+    const Clock::time_point start = Clock::now();
+    game.Open(SScreenId::Hunt);
+    EXPECT_EQ(game.DialogText(), "(Session_Init_Join)\nNo game answered at that address.");
+    std::printf("a closed port was given up after %u ms\n", MillisecondsSince(start));
 }
 
 // Its own steps, inside the test's process.

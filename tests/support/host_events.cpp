@@ -127,6 +127,11 @@ void Wheel(int notches)
     Push({.wheel = {.type = SDL_MOUSEWHEEL, .y = notches}});
 }
 
+void LeaveWindow()
+{
+    PushWindowEvent(SDL_WINDOWEVENT_LEAVE);
+}
+
 void SetFocus(bool focused)
 {
     PushWindowEvent(focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);

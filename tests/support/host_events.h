@@ -32,6 +32,9 @@ void DoubleClick(platform::Point point);
 // Positive is away from the user.
 void Wheel(int notches);
 
+// As the host tells it: the pointer's last motion is on the window's edge, and then it has left.
+void LeaveWindow();
+
 void SetFocus(bool focused);
 void PressCloseButton();
 

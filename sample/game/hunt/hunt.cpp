@@ -18,7 +18,7 @@ constexpr float kDeerAside = 4; // degrees: the first deer are in view, but not 
 constexpr float kShotLength = 400;
 constexpr float kHipSpread = 0.5f, kRecoil = 0.6f; // degrees
 constexpr float kChestFactor = 2;
-constexpr float kHitMarkTime = 0.35f, kDeafTime = 0.25f;
+constexpr float kHitMarkTime = 0.35f;
 // Seconds for which the last standings stay.
 constexpr float kLingerTime = 30, kDedicatedLingerTime = 2;
 
@@ -113,7 +113,6 @@ void Hunt::Update(Controls& controls, float seconds)
         return;
     for (const Press& press : controls.TakePresses())
         Handle(press);
-    m_fDeafTime = std::max(m_fDeafTime - seconds, 0.0f);
 
     if (m_ePhase == Phase::Hunting || m_pCompany->IsOnline())
         Step(m_ePhase == Phase::Hunting ? controls : Controls(), seconds);
@@ -179,7 +178,7 @@ void Hunt::EnterPhase(Phase phase)
 
 void Hunt::Handle(const Press& press)
 {
-    if (m_rProgram.IsDedicated() || m_fDeafTime > 0)
+    if (m_rProgram.IsDedicated())
         return;
     const Action action = press.action;
     if (m_ePhase == Phase::Hunting) {
@@ -231,10 +230,8 @@ void Hunt::Say(std::string_view line)
 {
     if (!Trim(line).empty())
         m_pCompany->Say(line);
-    if (m_ePhase == Phase::Chatting) {
+    if (m_ePhase == Phase::Chatting)
         EnterPhase(Phase::Hunting);
-        m_fDeafTime = kDeafTime;
-    }
 }
 
 void Hunt::Call()

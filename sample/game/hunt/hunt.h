@@ -77,7 +77,6 @@ private:
     int m_iView;                       // steps by which the view is wider than usual
     bool m_bMapShown = false;
     float m_fHitMarkTime = 0;
-    float m_fDeafTime = 0; // the key that sent a chat line is still down, and must not fire
     float m_fTimeOver = 0;
     std::string m_strEnding;
 };

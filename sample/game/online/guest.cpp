@@ -10,6 +10,7 @@ using Kind = Endpoint::Event::Kind;
 constexpr Endpoint::Peer kHost = 0;
 constexpr uint32_t kPatience = 8000, kPollTime = 50; // milliseconds
 constexpr float kReportInterval = 0.1f;
+constexpr const char* kNoGame = "No game answered at that address.";
 
 } // namespace
 
@@ -21,7 +22,7 @@ Guest::Guest(Program& program, const Setup& setup, const Address& host)
     bool welcome = false;
     for (const uint32_t start = NetworkTime(); !welcome;) {
         if (NetworkTime() - start > kPatience)
-            throw SessionError("The host does not answer.");
+            throw SessionError(m_bConnected ? "The host does not answer." : kNoGame);
         for (Endpoint::Event& event : m_Endpoint.Poll(kPollTime)) {
             if (welcome)
                 m_aEarlyEvents.push_back(std::move(event));
@@ -33,10 +34,12 @@ Guest::Guest(Program& program, const Setup& setup, const Address& host)
 
 bool Guest::TakeAnswer(const Endpoint::Event& event, const Hello& hello, const Address& host)
 {
-    if (event.kind == Kind::Connected)
+    if (event.kind == Kind::Connected) {
+        m_bConnected = true;
         Send(hello);
+    }
     if (event.kind == Kind::Left)
-        throw SessionError("The host has hung up.");
+        throw SessionError(m_bConnected ? "The host has hung up." : kNoGame);
     // A host with no line free says so beside the connection.
     const bool fromHost = event.from.host == host.host && event.from.port == host.port;
     if (event.kind == Kind::Datagram && fromHost) {

@@ -34,6 +34,7 @@ private:
     Endpoint m_Endpoint;
     Party m_Party;
     Welcome m_Welcome;
+    bool m_bConnected = false;                   // a game answered at the address, though it may not let us in
     std::vector<Endpoint::Event> m_aEarlyEvents; // what came right behind the welcome
     std::vector<HunterState> m_aOthers;
     std::optional<double> m_oTimeLeft;

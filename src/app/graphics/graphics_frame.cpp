@@ -128,15 +128,15 @@ std::optional<SFrameParts> SGraphics::DescribeFrame()
         if (m_pCursor->GetFrameCount() > 1)
             return std::nullopt;
         const SPoint at = hub.GetInput().GetPointerPosition();
-        const bool held = hub.GetInput().HoldsPointer();
+        const bool hidden = hub.GetInput().HoldsPointer() || !hub.GetInput().IsPointerOver();
         SDrawnState cursor;
         cursor.Add(at.x);
         cursor.Add(at.y);
-        cursor.Add(held);
+        cursor.Add(hidden);
         cursor.Add(m_pCursor->GetCurrentFrame());
         cursor.Add(m_pCursor->GetCurrentFrameIndex());
         parts.cursor = cursor.Sum();
-        if (const SFrame* image = m_pCursor->GetCurrentFrame(); image && m_bCursorEnabled && !held)
+        if (const SFrame* image = m_pCursor->GetCurrentFrame(); image && m_bCursorEnabled && !hidden)
             parts.cursorArea = SRect::At(at - image->GetHotSpot(), image->GetArea().GetSize());
     }
     parts.windows = windows.Sum();

@@ -22,6 +22,11 @@ bool IsHeldBy(const SCursorInput* input)
     return input && input->HoldsPointer();
 }
 
+bool IsAway(const SCursorInput* input)
+{
+    return input && !input->IsPointerOver();
+}
+
 } // namespace
 
 SCursor::SCursor(const SCursorInput* input, SDXDraw* display) : m_pInput(input), m_pDisplay(display)
@@ -118,8 +123,8 @@ void SCursor::Update(SDXSurface* target, SPoint offset)
     const SFrame* frame = GetCurrentFrame();
     const bool moved = GetPosition() != m_ptSaved || frame != m_pSavedFrame;
     if (GetSurface() && target) {
-        const bool shows =
-            !IsHeldBy(m_pInput) && target->GetBounds().Inflated(kMargin, kMargin).Contains(GetPosition());
+        const bool shows = !IsHeldBy(m_pInput) && !IsAway(m_pInput) &&
+                           target->GetBounds().Inflated(kMargin, kMargin).Contains(GetPosition());
         if (m_bSaveBackground && (moved || !shows))
             RestoreBackground(target, frame, offset);
         if (shows) {
@@ -172,7 +177,7 @@ void SCursor::SaveBackground(SDXSurface* target, const SFrame* frame, SPoint off
 
 void SCursor::DrawCursor(SDXSurface* target, const SFrame* frame, SPoint offset)
 {
-    if (IsHeldBy(m_pInput) || !target || !frame)
+    if (IsHeldBy(m_pInput) || IsAway(m_pInput) || !target || !frame)
         return;
     const SRect destination = AroundHotSpot(*frame).Moved(GetPosition() + offset);
     target->Blt(GetSurface(), &destination, &frame->GetArea(), kBltKeyed);

@@ -38,9 +38,14 @@ void SDXKeyboard::Release()
 bool SDXKeyboard::Update()
 {
     m_previous = m_current;
-    if (!m_bEnabled || !m_pDevice)
+    if (!m_bEnabled || !m_pDevice || !Poll())
         return false;
+    HoldBackTypingKeys();
+    return true;
+}
 
+bool SDXKeyboard::Poll()
+{
     const InputResult result = m_pDevice->ReadEvents(m_aEvents);
     if (NeedsAcquiring(result))
         return ReacquireAndReadState(result);
@@ -84,8 +89,23 @@ bool SDXKeyboard::Unacquire()
     return true;
 }
 
+void SDXKeyboard::HoldBackTypingKeys()
+{
+    for (size_t code = 0; code < m_current.size(); ++code) {
+        const bool down = m_current[code] & platform::kInputDown;
+        if (m_bResuming)
+            m_typingKeys[code] = down;
+        else if (!down)
+            m_typingKeys[code] = false;
+        if (m_typingKeys[code])
+            m_current[code] = 0;
+    }
+    m_bResuming = false;
+}
+
 void SDXKeyboard::SetEnabled(bool enabled)
 {
+    m_bResuming |= enabled && !m_bEnabled;
     m_bEnabled = enabled;
     if (!enabled)
         Unacquire();

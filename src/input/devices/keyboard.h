@@ -4,6 +4,8 @@
 
 #include "platform/input/input_devices.h"
 
+#include <bitset>
+
 class SDXInput;
 
 class SDXKeyboard {
@@ -17,7 +19,8 @@ public:
     bool Acquire();
     bool Unacquire();
     bool IsAcquired() const { return m_bAcquired; }
-    // Off while the user types text: the keys then stay as they were.
+    // Off while the user types text: the keys then stay as they were. A key that is down when reading comes
+    // back on went down for the text, such as the Return that sent a line, and reads as up until let go.
     void SetEnabled(bool enabled);
     bool IsEnabled() const { return m_bEnabled; }
     // Forgets the waiting events, and lets go of every key.
@@ -31,6 +34,8 @@ private:
     static bool IsDown(const platform::KeyboardState& keys, int scanCode);
     bool ReadState();
     bool ReacquireAndReadState(platform::InputResult failure);
+    bool Poll();
+    void HoldBackTypingKeys();
 
     platform::KeyboardState m_previous = {};
     platform::KeyboardState m_current = {};
@@ -38,5 +43,7 @@ private:
     std::unique_ptr<platform::Keyboard> m_pDevice;
     bool m_bAcquired = false;
     bool m_bEnabled = true;
+    bool m_bResuming = false; // the next poll finds the keys that were held for the text
+    std::bitset<std::tuple_size_v<platform::KeyboardState>> m_typingKeys;
     std::vector<platform::KeyEvent> m_aEvents;
 };

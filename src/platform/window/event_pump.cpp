@@ -138,6 +138,7 @@ void EventPump::OnMotion(Point windowPoint)
     if (m_bMouseExclusive)
         return;
     m_cursor = ToPicture(windowPoint);
+    m_bCursorOver = true;
     Messages().Notify({MessageId::SetCursor});
     Messages().Post({MessageId::MouseMove, MouseFlags(), PackPoint(m_cursor)});
 }
@@ -173,6 +174,8 @@ void EventPump::OnWindow(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: Messages().Post({MessageId::Paint}); break;
     case SDL_WINDOWEVENT_MOVED: Messages().Notify({MessageId::Move, 0, PackPoint({event.data1, event.data2})}); break;
+    case SDL_WINDOWEVENT_ENTER: m_bCursorOver = true; break;
+    case SDL_WINDOWEVENT_LEAVE: m_bCursorOver = false; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: OnFocus(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: OnFocus(false); break;
     case SDL_WINDOWEVENT_CLOSE:

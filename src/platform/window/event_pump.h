@@ -43,6 +43,7 @@ public:
     // The kMouseFlag bits of the buttons that are down.
     int Buttons() const { return m_iButtons; }
     Point Cursor() const { return m_cursor; }
+    bool IsCursorOver() const { return m_bCursorOver; }
 
     // While the mouse is exclusive its pointer is hidden and held, and it makes no messages.
     void SetMouseExclusive(bool exclusive);
@@ -70,6 +71,7 @@ private:
     int m_iButtons = 0;
     int m_iAnnouncedButtons = 0; // those whose press became a message, and whose release is owed
     bool m_bFocused = true;
+    bool m_bCursorOver = true; // as for focus, a host without a display never says
     bool m_bMouseExclusive = false;
 };
 

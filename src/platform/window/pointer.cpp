@@ -12,6 +12,11 @@ Point CursorPosition()
     return EventPump::Get().Cursor();
 }
 
+bool IsCursorOverWindow()
+{
+    return EventPump::Get().IsCursorOver();
+}
+
 void MoveCursor(Point by)
 {
     EventPump::Get().MoveCursor(by);

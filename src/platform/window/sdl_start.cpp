@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <cstdarg>
+#include <cstdio>
+#include <dlfcn.h>
 #include <string>
 
 namespace platform {
@@ -29,10 +32,36 @@ void SetHints()
         SDL_SetHint(hint.name, hint.value);
 }
 
+using WaylandLogHandler = void (*)(const char* format, va_list arguments);
+
+bool g_bLookingForADisplay = false;
+
+// As the library's own handler, except that the search for a display tells its failures to the trace only.
+void WriteWaylandLog(const char* format, va_list arguments)
+{
+    if (!g_bLookingForADisplay || IsTracing())
+        std::vfprintf(stderr, format, arguments);
+}
+
+// Where no display is, as for a server run by cron or in a container, the Wayland library says why at
+// every start. SDL opens this same library, which stays loaded and so keeps the handler.
+void HandleWaylandLog()
+{
+    void* wayland = dlopen("libwayland-client.so.0", RTLD_NOW);
+    if (!wayland)
+        return;
+    if (auto setHandler = reinterpret_cast<void (*)(WaylandLogHandler)>(dlsym(wayland, "wl_log_set_handler_client")))
+        setHandler(WriteWaylandLog);
+}
+
 bool InitVideo()
 {
     SetHints();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+    HandleWaylandLog();
+    g_bLookingForADisplay = true;
+    const bool found = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    g_bLookingForADisplay = false;
+    if (found)
         return true;
     Trace(std::string("No display: ") + SDL_GetError());
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

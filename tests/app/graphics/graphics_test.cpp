@@ -101,6 +101,36 @@ TEST_F(Graphics, FullScreenWarnsOnceOfLowColourAndAWindowComesBack)
     EXPECT_EQ(Display().GetWindowRect().GetSize(), SGraphics::kDefaultSize);
 }
 
+// Back from full screen, the window is smaller than the display, and the pointer is no longer over it.
+TEST_F(Graphics, TheCursorGoesWithThePointerWhenTheWindowShrinksFromUnderIt)
+{
+    constexpr SPoint kOnTheEdge{300, 479};
+    const auto cornerOf = [this](SPoint hotSpot) {
+        std::vector<uint32_t> colours;
+        for (int x = hotSpot.x; x < hotSpot.x + 4; ++x)
+            colours.push_back(ColourAt({x, hotSpot.y}));
+        return colours;
+    };
+    host_events::MoveTo({600, 40});
+    game.Step(2);
+    const std::vector<uint32_t> bare = cornerOf(kOnTheEdge);
+    host_events::MoveTo({300, 200});
+    game.Step(2);
+    ASSERT_NE(cornerOf({300, 200}), std::vector<uint32_t>(4, ColourAt({300, 199}))) << "no cursor is drawn";
+
+    ASSERT_NO_FATAL_FAILURE(GoFullScreen());
+    Display().SetFullscreen(true, false);
+    ASSERT_TRUE(Display().InitDisplay());
+    host_events::MoveTo(kOnTheEdge);
+    host_events::LeaveWindow();
+    game.Step(2);
+    EXPECT_EQ(cornerOf(kOnTheEdge), bare);
+
+    host_events::MoveTo({300, 200});
+    game.Step(2);
+    EXPECT_NE(cornerOf({300, 200}), std::vector<uint32_t>(4, ColourAt({300, 199}))) << "the cursor is not back";
+}
+
 TEST_F(Graphics, AFailedStartFallsBackOnEachDriverAndThenGivesUp)
 {
     CConfigData& config = Hub().GetConfig();

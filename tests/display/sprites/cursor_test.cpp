@@ -23,6 +23,7 @@ protected:
 
     SPoint GetPointerPosition() const override { return m_ptPointer; }
     bool HoldsPointer() const override { return m_bHeld; }
+    bool IsPointerOver() const override { return m_bOver; }
 
     std::string UpdateAt(SPoint pointer, SDXSurface& target)
     {
@@ -34,6 +35,7 @@ protected:
     platform::TestClock m_Clock{0, 0};
     SPoint m_ptPointer;
     bool m_bHeld = false;
+    bool m_bOver = true;
     SCursor m_Cursor{this, &m_Display};
 };
 
