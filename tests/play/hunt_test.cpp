@@ -1,5 +1,6 @@
 #include "core/bindings/input_settings.h"
 #include "core/settings/config_data.h"
+#include "hunter/choices/map_list.h"
 #include "hunter/trophies/trophy_page.h"
 #include "hunter/trophies/trophy_texts.h"
 #include "models/instance/model_handle.h"
@@ -163,6 +164,40 @@ TEST_F(Hunt, TrunksAndDeepWaterAreInTheWayButGrassIsNot)
     Hold(SDL_SCANCODE_W, 1500);
     World().HeightRangeAt(&Player(), heights);
     EXPECT_THAT(heights.WaterDepth(), testing::DoubleNear(0.6, 0.1));
+}
+
+// A deer wades the shallows, and turns along the shore where the water would reach its body.
+TEST_F(Hunt, AHerdScaredAtTheWatersEdgeKeepsOutOfDeepWater)
+{
+    constexpr double kKneeDeep = 0.45; // metres
+    constexpr SVector kLake{1024, 0, 1024};
+    StartProgram().SetMapFile("Heron_Lake.zon");
+    Hub().GetMapList().SetCurrentMap(Hub().GetMapList().GetCurrentMapIndex());
+    ASSERT_NO_FATAL_FAILURE(SetOut(SGameType::Daily));
+    const SActor* leader = FindNearest("Deer");
+    ASSERT_TRUE(leader);
+    SVector shore = leader->m_vPosition;
+    for (SHeightPair heights; heights.WaterDepth() <= 0; shore += (kLake - shore).Normalized())
+        World().HeightRangeAt(shore, heights);
+    // Beyond the band from the lake, near enough to put it to flight toward the water.
+    PutPlayerAt(leader->m_vPosition + (leader->m_vPosition - kLake).Normalized() * 8);
+
+    double deepest = 0;
+    float nearest = kLake.Distance(leader->m_vPosition);
+    for (uint32_t pass = 0; pass < 30'000 / RunningGame::kPassMilliseconds; ++pass) {
+        game.Step();
+        for (int index = 0; index < World().GetActorCount(); ++index) {
+            const SActor* deer = World().GetActor(index);
+            SHeightPair heights;
+            if (deer && deer->m_sName == "Deer") {
+                World().HeightRangeAt(deer->m_vPosition, heights);
+                deepest = std::max(deepest, heights.WaterDepth());
+                nearest = std::min(nearest, kLake.Distance(SVector{deer->m_vPosition.x, 0, deer->m_vPosition.z}));
+            }
+        }
+    }
+    EXPECT_LT(nearest, kLake.Distance(shore) + 4) << "the deer did not come to the water";
+    EXPECT_LT(deepest, kKneeDeep);
 }
 
 TEST_F(Hunt, AMissScaresTheDeerAndAnEmptyRifleIsReloaded)
