@@ -8,6 +8,7 @@
 #include "tests/play/hunting_test.h"
 #include "tests/support/source_tree.h"
 #include "world/renderer/parser.h"
+#include "world/zone/map_tq3.h"
 
 #include <cstring>
 #include <fstream>
@@ -198,6 +199,40 @@ TEST_F(Hunt, AHerdScaredAtTheWatersEdgeKeepsOutOfDeepWater)
     }
     EXPECT_LT(nearest, kLake.Distance(shore) + 4) << "the deer did not come to the water";
     EXPECT_LT(deepest, kKneeDeep);
+}
+
+// Under the water a plant or a rock shows through the surface as a grey smudge, with nothing above it.
+TEST_F(Hunt, NoPlantOrRockOfAnAreaIsUnderWater)
+{
+    const auto isWet = [](const SVector& point) {
+        SHeightPair heights;
+        World().HeightRangeAt(point, heights);
+        return heights.WaterDepth() > 0;
+    };
+    SHunterInfo& hunter = StartProgram();
+    for (const char* area : {"Maple_Hollow", "Heron_Lake", "Spruce_Ridge"}) {
+        SCOPED_TRACE(area);
+        hunter.SetMapFile(std::string(area) + ".zon");
+        Hub().GetMapList().SetCurrentMap(Hub().GetMapList().GetCurrentMapIndex());
+        ASSERT_NO_FATAL_FAILURE(OpenHunt(SGameType::Daily));
+        const SParser& renderer = *Hub().GetRenderer();
+        int plants = 0, wetPlants = 0;
+        for (int cell = 0; cell < renderer.GetGridWidth() * renderer.GetGridHeight(); ++cell) {
+            for (uint8_t tree = 0; tree < renderer.GetTreeCount(static_cast<uint16_t>(cell)); ++tree, ++plants) {
+                SVector foot;
+                renderer.GetTreePosition(static_cast<uint16_t>(cell), tree, foot.x, foot.z);
+                wetPlants += isWet(foot / kRendererUnitsPerZoneUnit);
+            }
+        }
+        EXPECT_GT(plants, 0);
+        EXPECT_EQ(wetPlants, 0);
+
+        SMapTQ3 zone;
+        ASSERT_TRUE(zone.Load(game.folder.Path(FormatText("Maps\\%s.zon", area)))) << zone.GetError();
+        for (const SMapTQ3Model_Output& rock : zone.GetContents().secondModelOutputs)
+            EXPECT_FALSE(isWet(rock.position)) << "a rock at " << rock.position.Format();
+        game.Console("exit");
+    }
 }
 
 TEST_F(Hunt, AMissScaresTheDeerAndAnEmptyRifleIsReloaded)
