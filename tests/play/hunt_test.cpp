@@ -4,6 +4,7 @@
 #include "hunter/trophies/trophy_page.h"
 #include "hunter/trophies/trophy_texts.h"
 #include "models/instance/model_handle.h"
+#include "platform/surface/surface.h"
 #include "screens/season/stats_report.h"
 #include "tests/play/hunting_test.h"
 #include "tests/support/source_tree.h"
@@ -199,6 +200,53 @@ TEST_F(Hunt, AHerdScaredAtTheWatersEdgeKeepsOutOfDeepWater)
     }
     EXPECT_LT(nearest, kLake.Distance(shore) + 4) << "the deer did not come to the water";
     EXPECT_LT(deepest, kKneeDeep);
+}
+
+// The start map is the area's map picture, of which the small map in the hunt shows a part: its water is
+// where the hunt has water, and a lake that is wide around its shore is wide there too.
+TEST_F(Hunt, TheStartMapShowsTheWaterWhereTheHuntHasIt)
+{
+    constexpr SPoint kMapCorner{60, 114};
+    constexpr int kMapPixels = 256, kAlong = 2; // pixels of the map that may differ at each shore
+    const auto isWaterColour = [](uint32_t color) {
+        const int red = color >> 16 & 0xFF, blue = color & 0xFF;
+        return blue > red + 40;
+    };
+    SHunterInfo& hunter = StartProgram();
+    for (const auto& [area, widest] : {std::pair{"Heron_Lake", 256 / 8}, {"Maple_Hollow", 256 / 16}}) {
+        SCOPED_TRACE(area);
+        hunter.SetMapFile(std::string(area) + ".zon");
+        Hub().GetMapList().SetCurrentMap(Hub().GetMapList().GetCurrentMapIndex());
+        ASSERT_NO_FATAL_FAILURE(OpenHunt(SGameType::Daily));
+        const float side = IntToFloat(Hub().GetRenderer()->GetGridWidth()) * Hub().GetRenderer()->GetZoneCellSize();
+        // Across the middle, where the lake lies.
+        int shown = 0, wet = 0;
+        for (int x = 0; x < kMapPixels; ++x) {
+            shown += isWaterColour(game.Picture().ColorAt(kMapCorner + SPoint{x, kMapPixels / 2}));
+            SHeightPair heights;
+            World().HeightRangeAt(SVector{(IntToFloat(x) + 0.5f) / kMapPixels * side, 0, side / 2}, heights);
+            wet += heights.WaterDepth() > 0;
+        }
+        EXPECT_NEAR(shown, wet, 2 * kAlong);
+        EXPECT_GE(shown, widest);
+        game.Console("exit");
+    }
+}
+
+// Beside the white mark of the player a small one points the way it faces; the legend shows both.
+TEST_F(Hunt, TheStartMapsLegendExplainsTheMarkOfTheWayOneFaces)
+{
+    constexpr SPoint kPlayerInLegend{180, 383};
+    constexpr int kPointerOut = 7; // pixels, to the right
+    StartProgram();
+    ASSERT_NO_FATAL_FAILURE(OpenHunt(SGameType::Daily));
+    const auto isLight = [&](SPoint at) {
+        const uint32_t color = game.Picture().ColorAt(at);
+        return (color >> 16 & 0xFF) > 200 && (color >> 8 & 0xFF) > 200 && (color & 0xFF) > 200;
+    };
+    EXPECT_TRUE(isLight(kPlayerInLegend));
+    EXPECT_TRUE(isLight(kPlayerInLegend + SPoint{kPointerOut, 0}));
+    EXPECT_FALSE(isLight(kPlayerInLegend + SPoint{kPointerOut / 2 + 1, -3}));
 }
 
 // Under the water a plant or a rock shows through the surface as a grey smudge, with nothing above it.
