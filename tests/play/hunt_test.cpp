@@ -1,12 +1,15 @@
 #include "core/bindings/input_settings.h"
 #include "core/settings/config_data.h"
+#include "hunter/choices/map_list.h"
 #include "hunter/trophies/trophy_page.h"
 #include "hunter/trophies/trophy_texts.h"
 #include "models/instance/model_handle.h"
+#include "platform/surface/surface.h"
 #include "screens/season/stats_report.h"
 #include "tests/play/hunting_test.h"
 #include "tests/support/source_tree.h"
 #include "world/renderer/parser.h"
+#include "world/zone/map_tq3.h"
 
 #include <cstring>
 #include <fstream>
@@ -163,6 +166,121 @@ TEST_F(Hunt, TrunksAndDeepWaterAreInTheWayButGrassIsNot)
     Hold(SDL_SCANCODE_W, 1500);
     World().HeightRangeAt(&Player(), heights);
     EXPECT_THAT(heights.WaterDepth(), testing::DoubleNear(0.6, 0.1));
+}
+
+// A deer wades the shallows, and turns along the shore where the water would reach its body.
+TEST_F(Hunt, AHerdScaredAtTheWatersEdgeKeepsOutOfDeepWater)
+{
+    constexpr double kKneeDeep = 0.45; // metres
+    constexpr SVector kLake{1024, 0, 1024};
+    StartProgram().SetMapFile("Heron_Lake.zon");
+    Hub().GetMapList().SetCurrentMap(Hub().GetMapList().GetCurrentMapIndex());
+    ASSERT_NO_FATAL_FAILURE(SetOut(SGameType::Daily));
+    const SActor* leader = FindNearest("Deer");
+    ASSERT_TRUE(leader);
+    SVector shore = leader->m_vPosition;
+    for (SHeightPair heights; heights.WaterDepth() <= 0; shore += (kLake - shore).Normalized())
+        World().HeightRangeAt(shore, heights);
+    // Beyond the band from the lake, near enough to put it to flight toward the water.
+    PutPlayerAt(leader->m_vPosition + (leader->m_vPosition - kLake).Normalized() * 8);
+
+    double deepest = 0;
+    float nearest = kLake.Distance(leader->m_vPosition);
+    for (uint32_t pass = 0; pass < 30'000 / RunningGame::kPassMilliseconds; ++pass) {
+        game.Step();
+        for (int index = 0; index < World().GetActorCount(); ++index) {
+            const SActor* deer = World().GetActor(index);
+            SHeightPair heights;
+            if (deer && deer->m_sName == "Deer") {
+                World().HeightRangeAt(deer->m_vPosition, heights);
+                deepest = std::max(deepest, heights.WaterDepth());
+                nearest = std::min(nearest, kLake.Distance(SVector{deer->m_vPosition.x, 0, deer->m_vPosition.z}));
+            }
+        }
+    }
+    EXPECT_LT(nearest, kLake.Distance(shore) + 4) << "the deer did not come to the water";
+    EXPECT_LT(deepest, kKneeDeep);
+}
+
+// The start map is the area's map picture, of which the small map in the hunt shows a part: its water is
+// where the hunt has water, and a lake that is wide around its shore is wide there too.
+TEST_F(Hunt, TheStartMapShowsTheWaterWhereTheHuntHasIt)
+{
+    constexpr SPoint kMapCorner{60, 114};
+    constexpr int kMapPixels = 256, kAlong = 2; // pixels of the map that may differ at each shore
+    const auto isWaterColour = [](uint32_t color) {
+        const int red = color >> 16 & 0xFF, blue = color & 0xFF;
+        return blue > red + 40;
+    };
+    SHunterInfo& hunter = StartProgram();
+    for (const auto& [area, widest] : {std::pair{"Heron_Lake", 256 / 8}, {"Maple_Hollow", 256 / 16}}) {
+        SCOPED_TRACE(area);
+        hunter.SetMapFile(std::string(area) + ".zon");
+        Hub().GetMapList().SetCurrentMap(Hub().GetMapList().GetCurrentMapIndex());
+        ASSERT_NO_FATAL_FAILURE(OpenHunt(SGameType::Daily));
+        const float side = IntToFloat(Hub().GetRenderer()->GetGridWidth()) * Hub().GetRenderer()->GetZoneCellSize();
+        // Across the middle, where the lake lies.
+        int shown = 0, wet = 0;
+        for (int x = 0; x < kMapPixels; ++x) {
+            shown += isWaterColour(game.Picture().ColorAt(kMapCorner + SPoint{x, kMapPixels / 2}));
+            SHeightPair heights;
+            World().HeightRangeAt(SVector{(IntToFloat(x) + 0.5f) / kMapPixels * side, 0, side / 2}, heights);
+            wet += heights.WaterDepth() > 0;
+        }
+        EXPECT_NEAR(shown, wet, 2 * kAlong);
+        EXPECT_GE(shown, widest);
+        game.Console("exit");
+    }
+}
+
+// Beside the white mark of the player a small one points the way it faces; the legend shows both.
+TEST_F(Hunt, TheStartMapsLegendExplainsTheMarkOfTheWayOneFaces)
+{
+    constexpr SPoint kPlayerInLegend{180, 383};
+    constexpr int kPointerOut = 7; // pixels, to the right
+    StartProgram();
+    ASSERT_NO_FATAL_FAILURE(OpenHunt(SGameType::Daily));
+    const auto isLight = [&](SPoint at) {
+        const uint32_t color = game.Picture().ColorAt(at);
+        return (color >> 16 & 0xFF) > 200 && (color >> 8 & 0xFF) > 200 && (color & 0xFF) > 200;
+    };
+    EXPECT_TRUE(isLight(kPlayerInLegend));
+    EXPECT_TRUE(isLight(kPlayerInLegend + SPoint{kPointerOut, 0}));
+    EXPECT_FALSE(isLight(kPlayerInLegend + SPoint{kPointerOut / 2 + 1, -3}));
+}
+
+// Under the water a plant or a rock shows through the surface as a grey smudge, with nothing above it.
+TEST_F(Hunt, NoPlantOrRockOfAnAreaIsUnderWater)
+{
+    const auto isWet = [](const SVector& point) {
+        SHeightPair heights;
+        World().HeightRangeAt(point, heights);
+        return heights.WaterDepth() > 0;
+    };
+    SHunterInfo& hunter = StartProgram();
+    for (const char* area : {"Maple_Hollow", "Heron_Lake", "Spruce_Ridge"}) {
+        SCOPED_TRACE(area);
+        hunter.SetMapFile(std::string(area) + ".zon");
+        Hub().GetMapList().SetCurrentMap(Hub().GetMapList().GetCurrentMapIndex());
+        ASSERT_NO_FATAL_FAILURE(OpenHunt(SGameType::Daily));
+        const SParser& renderer = *Hub().GetRenderer();
+        int plants = 0, wetPlants = 0;
+        for (int cell = 0; cell < renderer.GetGridWidth() * renderer.GetGridHeight(); ++cell) {
+            for (uint8_t tree = 0; tree < renderer.GetTreeCount(static_cast<uint16_t>(cell)); ++tree, ++plants) {
+                SVector foot;
+                renderer.GetTreePosition(static_cast<uint16_t>(cell), tree, foot.x, foot.z);
+                wetPlants += isWet(foot / kRendererUnitsPerZoneUnit);
+            }
+        }
+        EXPECT_GT(plants, 0);
+        EXPECT_EQ(wetPlants, 0);
+
+        SMapTQ3 zone;
+        ASSERT_TRUE(zone.Load(game.folder.Path(FormatText("Maps\\%s.zon", area)))) << zone.GetError();
+        for (const SMapTQ3Model_Output& rock : zone.GetContents().secondModelOutputs)
+            EXPECT_FALSE(isWet(rock.position)) << "a rock at " << rock.position.Format();
+        game.Console("exit");
+    }
 }
 
 TEST_F(Hunt, AMissScaresTheDeerAndAnEmptyRifleIsReloaded)

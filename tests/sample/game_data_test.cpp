@@ -317,6 +317,53 @@ TEST(GameData, AShotDeerSinksAndLiesStill)
     }
 }
 
+// Its legs come to lie loosely bent: each folds at the knee or the hock, so that it looks bent from
+// any side, even where the trunk hides the upper leg.
+TEST(GameData, ADeadDeerLiesWithItsLegsBent)
+{
+    // Heights at rest, in metres, of the rings of a leg: on the upper leg, at the joint, on the lower leg,
+    // and the hoof's sole. A hind leg slants, and its rings with it.
+    struct Leg {
+        bool fore;
+        float upper, joint, lower, near;
+    };
+    constexpr Leg kLegs[] = {{true, 0.55f, 0.4f, 0.3f, 0.02f}, {false, 0.57f, 0.44f, 0.33f, 0.04f}};
+    constexpr float kMiddle = 0.02f, kHindOf = -0.2f, kSole = 0.005f;
+    constexpr float kLeastBend = 65; // degrees
+    for (const char* name : {"Animals/WTBuck01.qfm", "Animals/WTDoe01.qfm"}) {
+        SCOPED_TRACE(name);
+        QFMObject model;
+        ASSERT_TRUE(model.Load(PathOf(Folder() / name), 3)) << model.GetLoadError();
+        Prepare(model);
+        const QFMGroup& body = *std::ranges::find(model.GetGroups(), "body", &QFMGroup::name);
+        const std::vector<SVector>& rest = model.GetFrames()[0].positions;
+        const QFMAnim& die = *std::ranges::find(model.GetAnimations(), "die", &QFMAnim::name);
+        const std::vector<SVector>& lying = model.GetFrames()[die.frames.back()].positions;
+
+        for (const Leg& leg : kLegs) {
+            for (const bool right : {true, false}) {
+                // Where the ring at that height lies in the end.
+                const auto ring = [&](float height, float near) {
+                    SVector sum;
+                    int count = 0;
+                    for (const int16_t vertex : body.usedVertices) {
+                        const SVector at = rest[vertex];
+                        if ((at.x > 0) == right && (at.z > kHindOf) == leg.fore && std::abs(at.x) > kMiddle &&
+                            std::abs(at.y - height) < near)
+                            sum += lying[vertex], ++count;
+                    }
+                    EXPECT_GT(count, 0) << height;
+                    return sum / IntToFloat(std::max(count, 1));
+                };
+                const SVector upper = (ring(leg.joint, leg.near) - ring(leg.upper, leg.near)).Normalized();
+                const SVector lower = (ring(0, kSole) - ring(leg.lower, leg.near)).Normalized();
+                EXPECT_LT(upper.Dot(lower), std::cos(kLeastBend * kRadiansPerDegree))
+                    << (leg.fore ? "a fore" : "a hind") << " leg lies nearly straight";
+            }
+        }
+    }
+}
+
 // The program slides the menus' buttons in from below the screen, and places the list menus' rows.
 TEST(GameData, ScreensAreWholeAndTheirMenusWaitBelowThem)
 {

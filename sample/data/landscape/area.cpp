@@ -11,7 +11,7 @@ namespace {
 constexpr Area kAreas[] = {
     {"Heron_Lake", "Heron Lake", "MN",
      "Wooded hills around a wide, quiet lake. Deer come down to the meadows by the shore at dawn and dusk.", 256, 11,
-     20, 0.1f, 0.5f, 0.024f},
+     20, 0.1f, 0.5f, 0.085f},
     {"Maple_Hollow", "Maple Hollow", "OH",
      "Gentle pasture between stands of oak and maple. The long, open views make it a good place to learn.", 96, 23, 9,
      -0.15f, 0.12f, 0.045f},
@@ -65,11 +65,18 @@ Cover Area::CoverAt(float x, float z) const
     return wooded && aboveWater > kBankHeight * 0.75f ? Cover::Forest : Cover::Meadow;
 }
 
+// Behind the farthest shore on the way out from the lake's middle, which its bays make uneven.
 Area::Place Area::Start(int index) const
 {
+    constexpr float kFarthestShore = 1.5f; // of the lake's radius
     const float heading = 2 * std::numbers::pi_v<float> * static_cast<float>(index) / kStartCount;
-    const float distance = lakeRadius * Side() * 1.2f + kStartBehindShore;
-    return {Side() / 2 - std::sin(heading) * distance, Side() / 2 - std::cos(heading) * distance, heading};
+    const auto at = [&](float distance) {
+        return Place{Side() / 2 - std::sin(heading) * distance, Side() / 2 - std::cos(heading) * distance, heading};
+    };
+    float shore = kFarthestShore * lakeRadius * Side();
+    while (shore > 0 && LakeDistance(at(shore).x, at(shore).z) >= 1)
+        shore -= 1;
+    return at(shore + kStartBehindShore);
 }
 
 } // namespace sample

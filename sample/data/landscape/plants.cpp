@@ -82,12 +82,31 @@ MakePicture Mottled(Color dark, Color light, float stretch)
     };
 }
 
-void Scatter(ZoneBuilder& zone, SMapPoint middle, int count, float spacing, const Planting& planting, Dice& dice)
+// The ground of a patch lies between the heights of its cells' corners, so these tell whether any of
+// it is under water.
+bool IsDry(const Area& area, SMapPoint middle)
 {
-    if (count > 0)
+    for (const float x : {-kPatch / 2, 0.0f, kPatch / 2}) {
+        for (const float z : {-kPatch / 2, 0.0f, kPatch / 2}) {
+            if (area.HeightAt(middle.x + x, middle.z + z) <= kWaterLevel)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Anywhere on the patch. One that reaches into the water is left bare, since the plants would stand in
+// it and show under its surface; its seed is drawn all the same, so that the others keep theirs.
+void Scatter(ZoneBuilder& zone, const Area& area, SMapPoint middle, int count, float spacing, const Planting& planting,
+             Dice& dice)
+{
+    if (count <= 0)
+        return;
+    const auto seed = dice.Below(1 << 24);
+    if (IsDry(area, middle))
         zone.Contents().trees.emplace_back(
             SMapTreeArea{.treeCount = static_cast<uint16_t>(count),
-                         .seed = dice.Below(1 << 24),
+                         .seed = seed,
                          .variants = planting,
                          .spread = kPatch / 2 + 1,
                          .spacing = spacing,
@@ -107,23 +126,27 @@ void PlantPatch(ZoneBuilder& zone, const Area& area, SMapPoint middle, Dice& dic
     switch (area.CoverAt(middle.x, middle.z)) {
     case Cover::Forest: {
         const bool dark = 0.5f + 0.6f * Noise(middle.x / 70, middle.z / 70, area.seed + 300) < area.coniferShare;
-        Scatter(zone, middle, 2 + dice.Below(dark ? 3 : 2), 2.2f, dark ? conifers : broadleaves, dice);
-        Scatter(zone, middle, dice.Below(5), 0.5f, undergrowth, dice);
+        Scatter(zone, area, middle, 2 + dice.Below(dark ? 3 : 2), 2.2f, dark ? conifers : broadleaves, dice);
+        Scatter(zone, area, middle, dice.Below(5), 0.5f, undergrowth, dice);
         break;
     }
-    case Cover::Meadow: Scatter(zone, middle, 9, 0.2f, dice.Chance(0.06f) ? undergrowth : grass, dice); break;
+    case Cover::Meadow: Scatter(zone, area, middle, 9, 0.2f, dice.Chance(0.06f) ? undergrowth : grass, dice); break;
     case Cover::Shore: break;
     }
 }
 
-void PlaceBoulder(ZoneBuilder& zone, SMapPoint place, Dice& dice)
+// On dry ground: under the water it would show through the surface. Its turn and size are drawn all the
+// same, so that the plants that follow stay where they were.
+void PlaceBoulder(ZoneBuilder& zone, const Area& area, SMapPoint place, Dice& dice)
 {
-    zone.Contents().secondModelOutputs.push_back(
-        {.name = kBoulderFile,
-         .position = {place.x, zone.GetGroundHeight(place.x, place.z), place.z},
-         .rotationY = dice.Between(0, 6),
-         .scale = dice.Between(0.5f, 1.5f),
-         .flags = SMapTQ3Model_Output::kPlaced});
+    const float turn = dice.Between(0, 6), scale = dice.Between(0.5f, 1.5f);
+    if (area.HeightAt(place.x, place.z) > kWaterLevel)
+        zone.Contents().secondModelOutputs.push_back(
+            {.name = kBoulderFile,
+             .position = {place.x, zone.GetGroundHeight(place.x, place.z), place.z},
+             .rotationY = turn,
+             .scale = scale,
+             .flags = SMapTQ3Model_Output::kPlaced});
 }
 
 } // namespace
@@ -162,7 +185,7 @@ void PlacePlantsAndRocks(ZoneBuilder& zone, const Area& area)
         for (float x = kPatch / 2; x < area.Side(); x += kPatch) {
             PlantPatch(zone, area, {x, z}, dice);
             if (dice.Chance(0.04f))
-                PlaceBoulder(zone, {dice.Around(x, kPatch / 3), dice.Around(z, kPatch / 3)}, dice);
+                PlaceBoulder(zone, area, {dice.Around(x, kPatch / 3), dice.Around(z, kPatch / 3)}, dice);
         }
     }
 }

@@ -13,8 +13,8 @@ using namespace authoring;
 
 // The model is a round piece of the land. It lies in the x-y plane, since the menu turns it about z.
 constexpr float kRadius = 3.4f, kUnderside = -0.3f;
-constexpr float kSpan = 380; // metres across
-constexpr float kScale = 2 * kRadius / kSpan;
+// Metres across: at least this, and wide enough that a large lake leaves its shores in view.
+constexpr float kLeastSpan = 380, kSpanPerLakeRadius = 5;
 constexpr int kRings = 11, kSpokes = 28;
 constexpr size_t kTreeCount = 190; // a group has room for no more corners
 constexpr int kTextureSize = 256;
@@ -28,9 +28,20 @@ constexpr Swatch kSoil{{0.04f, 0.04f}, 0x6B5236, 0x6B5236};
 constexpr Swatch kCrowns[] = {
     {{0.96f, 0.04f}, 0x3C6B42, 0x547A62}, {{0.04f, 0.96f}, 0xC9A23A, 0xA89C8C}, {{0.96f, 0.96f}, 0xB8602E, 0x8C8074}};
 
+float SpanOf(const Area& area)
+{
+    return std::max(kLeastSpan, kSpanPerLakeRadius * area.lakeRadius * area.Side());
+}
+
+// Model units a metre.
+float ScaleOf(const Area& area)
+{
+    return 2 * kRadius / SpanOf(area);
+}
+
 Picture PaintSkin(const Area& area, Season season)
 {
-    Painter painter = PaintMap(area, season, kTextureSize, kSpan);
+    Painter painter = PaintMap(area, season, kTextureSize, SpanOf(area));
     for (const Swatch& swatch : {kSoil, kCrowns[0], kCrowns[1], kCrowns[2]})
         painter.Ellipse({swatch.place.u * kTextureSize, swatch.place.v * kTextureSize}, 20, 20,
                         season == Season::Winter ? swatch.winter : swatch.autumn);
@@ -40,14 +51,14 @@ Picture PaintSkin(const Area& area, Season season)
 // In metres.
 Spot PlaceOf(const Area& area, const SVector& at)
 {
-    return {area.Side() / 2 - at.x / kScale, area.Side() / 2 + at.y / kScale};
+    return {area.Side() / 2 - at.x / ScaleOf(area), area.Side() / 2 + at.y / ScaleOf(area)};
 }
 
 SVector OnLand(const Area& area, float out, float turn)
 {
     const SVector at{out * std::cos(turn), out * std::sin(turn), 0};
     const Spot place = PlaceOf(area, at);
-    return {at.x, at.y, kScale * std::max(0.0f, area.HeightAt(place.x, place.y) - kWaterLevel)};
+    return {at.x, at.y, ScaleOf(area) * std::max(0.0f, area.HeightAt(place.x, place.y) - kWaterLevel)};
 }
 
 Mesh Land(const Area& area)

@@ -242,7 +242,7 @@ void Die(Pose& pose, float phase)
         const bool fore = leg == kForeRight || leg == kForeLeft;
         const float ahead = leg == kForeRight || leg == kHindRight ? 6 * relax : 0;
         const float tuckedUpper = fore ? 45 : -45, tuckedLower = fore ? -115 : 80;
-        const float lyingUpper = fore ? 30 : -18, lyingLower = fore ? -45 : 38;
+        const float lyingUpper = fore ? 35 : -14, lyingLower = fore ? -85 : 46;
         pose[leg].angles.x = sink * std::lerp(tuckedUpper, lyingUpper, relax) + ahead;
         pose[leg + 1].angles.x = sink * std::lerp(tuckedLower, lyingLower, relax);
     }

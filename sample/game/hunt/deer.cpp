@@ -162,9 +162,13 @@ void Deer::Move(float seconds)
     if (gait.speed == 0)
         return;
 
+    // It turns along the shore. In deeper water, where an older season's herd may have left it, any way
+    // into shallower water will do.
+    const Land& land = m_rHabitat.land;
     const SVector ahead = Toward(m_State.heading);
-    if (m_rHabitat.land.CanStandAt(m_State.position + ahead * kLookAhead))
-        m_State.position = m_rHabitat.land.OnGround(m_State.position + ahead * (gait.speed * seconds));
+    if (land.CanStandAt(m_State.position + ahead * kLookAhead,
+                        std::max(kDeerWades, land.WaterDepthAt(m_State.position))))
+        m_State.position = land.OnGround(m_State.position + ahead * (gait.speed * seconds));
     else
         m_fCourse = m_State.heading + 60;
 }

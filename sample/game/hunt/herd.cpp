@@ -82,7 +82,8 @@ SVector Herd::FindPastureInView(const Place& start) const
     const float distance = kViewingDistance * m_Habitat.wariness;
     const auto isOpen = [&](const SVector& point) {
         const SVector spot = land.OnGround(point);
-        return land.CanStandAt(spot) && land.FindFooting(spot) == spot && land.IsInSight(eye, spot + chest);
+        return land.CanStandAt(spot, kDeerWades) && land.FindFooting(spot, kDeerWades) == spot &&
+               land.IsInSight(eye, spot + chest);
     };
     for (float aside = 0; aside <= 180; aside += 6) {
         for (const float heading : {start.heading + aside, start.heading - aside}) {
@@ -101,7 +102,7 @@ void Herd::SettleBand(std::span<Deer* const> band, const SVector& centre)
     const float turn = chance.Heading();
     for (size_t index = 0; index < band.size(); ++index) {
         const SVector aside = index == 0 ? SVector{} : Toward(turn + 150 * IntToFloat(int(index))) * kBandRadius;
-        band[index]->SettleAt(m_Habitat.land.FindFooting(centre + aside), chance.Heading());
+        band[index]->SettleAt(m_Habitat.land.FindFooting(centre + aside, kDeerWades), chance.Heading());
     }
 }
 
@@ -133,7 +134,7 @@ void Herd::RecallStragglers(std::span<const HunterState> hunters)
         return;
     const HunterState& hunter = hunters[m_Habitat.chance.Below(static_cast<int>(hunters.size()))];
     const SVector centre = hunter.position + Toward(hunter.heading + m_Habitat.chance.Between(-100, 100)) * kOutOfSight;
-    if (m_Habitat.land.CanStandAt(centre) && !IsAnyWithin(hunters, centre, kOutOfSight - 1))
+    if (m_Habitat.land.CanStandAt(centre, kDeerWades) && !IsAnyWithin(hunters, centre, kOutOfSight - 1))
         SettleBand(band, centre);
 }
 

@@ -15,7 +15,6 @@ constexpr float kUnit = kRendererUnitsPerZoneUnit;
 constexpr int kActorCapacity = 256;
 
 constexpr float kMargin = 24; // the edge of the world stays in the haze
-constexpr float kWadingDepth = 0.7f;
 constexpr float kTrunkRadius = 0.8f;
 constexpr float kKneeHeight = 0.45f;
 constexpr float kBodyRadius = 0.4f;
@@ -118,17 +117,20 @@ SVector Land::OnGround(SVector point) const
     return point;
 }
 
-bool Land::CanStandAt(const SVector& point) const
+bool Land::CanStandAt(const SVector& point, float wades) const
 {
-    if (!World().IsOnMap(point.x - kMargin, point.z - kMargin) ||
-        !World().IsOnMap(point.x + kMargin, point.z + kMargin))
-        return false;
-    SHeightPair heights;
-    World().HeightRangeAt(point, heights);
-    return heights.WaterDepth() < kWadingDepth;
+    return World().IsOnMap(point.x - kMargin, point.z - kMargin) &&
+           World().IsOnMap(point.x + kMargin, point.z + kMargin) && WaterDepthAt(point) < wades;
 }
 
-SVector Land::FindFooting(const SVector& point) const
+float Land::WaterDepthAt(const SVector& point) const
+{
+    SHeightPair heights;
+    World().HeightRangeAt(point, heights);
+    return static_cast<float>(heights.WaterDepth());
+}
+
+SVector Land::FindFooting(const SVector& point, float wades) const
 {
     // A spiral that never comes by the same way twice.
     constexpr float kGoldenAngle = 137.5f, kSpacing = 2;
@@ -137,7 +139,7 @@ SVector Land::FindFooting(const SVector& point) const
     const SVector centre{std::min(std::max(point.x, 0.0f), side), 0, std::min(std::max(point.z, 0.0f), side)};
     for (int i = 0; i < kMostTries; ++i) {
         const SVector spot = centre + Toward(kGoldenAngle * IntToFloat(i)) * (kSpacing * std::sqrt(IntToFloat(i)));
-        if (CanStandAt(spot) && World().SecondHeightAt(spot) <= World().GroundHeightAt(spot))
+        if (CanStandAt(spot, wades) && World().SecondHeightAt(spot) <= World().GroundHeightAt(spot))
             return OnGround(AvoidTrunks(spot));
     }
     return OnGround(centre);
@@ -150,7 +152,7 @@ SVector Land::Walk(const SVector& from, const SVector& step) const
     for (const SVector& part : {step, SVector{step.x, 0, 0}, SVector{0, 0, step.z}}) {
         const SVector to = AvoidTrunks(from + part);
         const SVector reach = knee + part + part.Normalized() * kBodyRadius;
-        if (part.IsNonZero() && CanStandAt(to) && World().Trace(nullptr, reach, knee, 0, 0, kSolidThings))
+        if (part.IsNonZero() && CanStandAt(to, kHunterWades) && World().Trace(nullptr, reach, knee, 0, 0, kSolidThings))
             return to;
     }
     return from;

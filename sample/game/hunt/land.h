@@ -26,6 +26,10 @@ private:
     int m_iNextStep = 1;
 };
 
+// The deepest water that each wades, in metres: a hunter to the thigh, a deer only so far that its body
+// stays above the surface.
+inline constexpr float kHunterWades = 0.7f, kDeerWades = 0.4f;
+
 struct Place {
     SVector position;
     float heading = 0;
@@ -55,11 +59,13 @@ public:
     std::vector<Place> GetStarts() const;
 
     SVector OnGround(SVector point) const;
-    // Inside the area, and not in deep water.
-    bool CanStandAt(const SVector& point) const;
+    // Inside the area, and in no water deeper than one wades.
+    bool CanStandAt(const SVector& point, float wades) const;
     // The nearest such place that is clear of trees.
-    SVector FindFooting(const SVector& point) const;
-    // Where a step ends that slides around trunks and stops at rocks and deep water.
+    SVector FindFooting(const SVector& point, float wades) const;
+    // Metres of water over the ground; 0 or less on dry land.
+    float WaterDepthAt(const SVector& point) const;
+    // Where a hunter's step ends that slides around trunks and stops at rocks and deep water.
     SVector Walk(const SVector& from, const SVector& step) const;
 
     bool IsInSight(const SVector& eye, const SVector& point) const;

@@ -48,7 +48,7 @@ Walker::~Walker()
 void Walker::PutAt(const Place& place)
 {
     m_rActor.m_vOrientation = m_rActor.m_vVelocity = {};
-    MoveActor(m_rActor, m_rLand.FindFooting(place.position), place.heading);
+    MoveActor(m_rActor, m_rLand.FindFooting(place.position, kHunterWades), place.heading);
 }
 
 void Walker::Turn(const SVector& degrees)
