@@ -8,6 +8,7 @@
 #include "core/archive/exceptions.h"
 #include "input/input_object.h"
 #include "platform/system/clock.h"
+#include "platform/window/message_queue.h"
 #include "program/application.h"
 #include "ui/controls/text_focus.h"
 
@@ -38,6 +39,7 @@ void CTolvaren5App::Run()
 {
     SStageTimingTable& times = m_pHub->GetStageTimes();
     times.Start();
+    platform::StartQuitDeadline();
     while (m_bRunning) {
         RunStage(SLoopStage::Total, [&] { RunPass(); });
         times.EndPass();

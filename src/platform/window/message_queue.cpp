@@ -26,6 +26,8 @@ timer_t g_deadline;
 bool g_hasDeadline = false;
 itimerspec g_deadlineTime{};
 itimerspec g_orderlyEndTime{};
+// Until the program looks at its messages, a signal has the orderly end's time: the start ends by itself.
+std::atomic<bool> g_looksAtMessages = false;
 // The first signal, with which the deadline ends the program.
 volatile std::sig_atomic_t g_quitSignal = 0;
 
@@ -35,7 +37,7 @@ void OnSignal(int signal)
     if (g_quitSignal == 0) {
         g_quitSignal = signal;
         if (g_hasDeadline)
-            timer_settime(g_deadline, 0, &g_deadlineTime, nullptr);
+            timer_settime(g_deadline, 0, g_looksAtMessages ? &g_deadlineTime : &g_orderlyEndTime, nullptr);
     }
 }
 
@@ -226,12 +228,18 @@ void QuitOnSignals(std::chrono::milliseconds deadline, std::chrono::milliseconds
         timer_delete(g_deadline);
     g_hasDeadline = timer_create(CLOCK_MONOTONIC, &event, &g_deadline) == 0;
     g_quitSignal = 0;
+    g_looksAtMessages = false;
 
     struct sigaction action = {};
     action.sa_handler = OnSignal;
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+}
+
+void StartQuitDeadline()
+{
+    g_looksAtMessages = true;
 }
 
 bool QuitSignalPending()

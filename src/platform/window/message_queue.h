@@ -90,9 +90,12 @@ inline constexpr std::chrono::milliseconds kQuitDeadline{800};
 inline constexpr std::chrono::milliseconds kOrderlyEndDeadline{5000};
 
 // From now on SIGINT and SIGTERM post Quit, whether or not the window may be closed, and the first of them
-// ends the program at the deadline. For `main`.
+// ends the program at a deadline: the orderly end's until StartQuitDeadline. For `main`.
 void QuitOnSignals(std::chrono::milliseconds deadline = kQuitDeadline,
                    std::chrono::milliseconds orderlyEnd = kOrderlyEndDeadline);
+// For the main loop, as it starts. The start before it looks at no messages, but it ends by itself and the loop
+// then takes the signal at once, so until now a signal has the orderly end's time.
+void StartQuitDeadline();
 // Whether such a signal has come that no queue has yet turned into Quit. A modal loop of the host's own
 // ends when it sees one, so that the program can end in order.
 bool QuitSignalPending();

@@ -160,8 +160,9 @@ TEST_F(MessageQueueTest, TheCloseButtonCanBeDisabledButSignalsCannot)
     }
 }
 
-// A child that never looks at its messages, as a frame that runs on would not, is ended by the signal at the
-// deadline. One that takes the signal as Quit ends in order, even when that takes longer.
+// A child whose loop never looks at its messages, as a frame that runs on would not, is ended by the signal at
+// the deadline; one still in its start has the orderly end's time. One that takes the signal as Quit ends in
+// order, even when that takes longer.
 TEST(QuitSignals, EndABusyProgramAtTheDeadlineAndLetAnOrderlyEndTakeItsTime)
 {
     constexpr auto kSlowEnd = std::chrono::milliseconds(2000);
@@ -176,13 +177,15 @@ TEST(QuitSignals, EndABusyProgramAtTheDeadlineAndLetAnOrderlyEndTakeItsTime)
     };
     const struct {
         std::function<void()> run;
+        bool looping;
         int signal;
         bool endsInOrder;
         std::chrono::milliseconds atLeast;
     } cases[] = {
-        {busy, SIGINT, false, kQuitDeadline},
-        {busy, SIGTERM, false, kQuitDeadline},
-        {orderly, SIGTERM, true, kSlowEnd},
+        {busy, true, SIGINT, false, kQuitDeadline},
+        {busy, true, SIGTERM, false, kQuitDeadline},
+        {busy, false, SIGTERM, false, kOrderlyEndDeadline},
+        {orderly, true, SIGTERM, true, kSlowEnd},
     };
     for (const auto& c : cases) {
         int ready[2];
@@ -190,6 +193,8 @@ TEST(QuitSignals, EndABusyProgramAtTheDeadlineAndLetAnOrderlyEndTakeItsTime)
         const pid_t child = fork();
         if (child == 0) {
             QuitOnSignals();
+            if (c.looping)
+                StartQuitDeadline();
             const char mark = 'r';
             [[maybe_unused]] const ssize_t written = write(ready[1], &mark, 1);
             c.run();
@@ -202,7 +207,8 @@ TEST(QuitSignals, EndABusyProgramAtTheDeadlineAndLetAnOrderlyEndTakeItsTime)
         kill(child, c.signal);
         const auto sent = std::chrono::steady_clock::now();
         int status = 0;
-        while (waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() - sent < kOrderlyEndDeadline)
+        while (waitpid(child, &status, WNOHANG) == 0 &&
+               std::chrono::steady_clock::now() - sent < 2 * kOrderlyEndDeadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         const auto taken = std::chrono::steady_clock::now() - sent;
         if (kill(child, 0) == 0) {
