@@ -93,6 +93,22 @@ TEST_F(BindingsTest, AKeyHeldForTheTextPressesNothingUntilItIsLetGo)
     EXPECT_THAT(Poll(), ElementsAre("fire"));
 }
 
+// A key that was down before the text began, such as a walk key held while the line opened, was not pressed
+// for the text: it goes on as it was, with no edge, until it is let go.
+TEST_F(BindingsTest, AKeyHeldFromBeforeTheTextGoesOnAsItWas)
+{
+    input.AddCommand("+forward", "", Type::Hold, kKeyA);
+    KeyDown(SDL_SCANCODE_A);
+    EXPECT_THAT(Poll(), ElementsAre("+forward"));
+    input.GetKeyboard().SetEnabled(false);
+    EXPECT_THAT(Poll(), IsEmpty());
+    input.GetKeyboard().SetEnabled(true);
+    EXPECT_THAT(Poll(), IsEmpty());
+    EXPECT_TRUE(input.IsCommandDown("+forward"));
+    KeyUp(SDL_SCANCODE_A);
+    EXPECT_THAT(Poll(), ElementsAre("-forward"));
+}
+
 TEST_F(BindingsTest, ALatchedEntryStaysDownUntilItsPressIsTaken)
 {
     input.AddCommand("fire", "", Type::Latched, kKeyA);

@@ -38,9 +38,11 @@ void SDXKeyboard::Release()
 bool SDXKeyboard::Update()
 {
     m_previous = m_current;
+    // The poll may clear some of the previous state.
+    const platform::KeyboardState kept = m_current;
     if (!m_bEnabled || !m_pDevice || !Poll())
         return false;
-    HoldBackTypingKeys();
+    HoldBackTypingKeys(kept);
     return true;
 }
 
@@ -89,12 +91,13 @@ bool SDXKeyboard::Unacquire()
     return true;
 }
 
-void SDXKeyboard::HoldBackTypingKeys()
+// A key down now that was up when reading stopped went down for the text.
+void SDXKeyboard::HoldBackTypingKeys(const platform::KeyboardState& beforeTheText)
 {
     for (size_t code = 0; code < m_current.size(); ++code) {
         const bool down = m_current[code] & platform::kInputDown;
         if (m_bResuming)
-            m_typingKeys[code] = down;
+            m_typingKeys[code] = down && !(beforeTheText[code] & platform::kInputDown);
         else if (!down)
             m_typingKeys[code] = false;
         if (m_typingKeys[code])

@@ -20,7 +20,8 @@ public:
     bool Unacquire();
     bool IsAcquired() const { return m_bAcquired; }
     // Off while the user types text: the keys then stay as they were. A key that is down when reading comes
-    // back on went down for the text, such as the Return that sent a line, and reads as up until let go.
+    // back on, and was up when it went off, went down for the text, such as the Return that sent a line: it
+    // reads as up until let go. A key held all along goes on as it was.
     void SetEnabled(bool enabled);
     bool IsEnabled() const { return m_bEnabled; }
     // Forgets the waiting events, and lets go of every key.
@@ -35,7 +36,7 @@ private:
     bool ReadState();
     bool ReacquireAndReadState(platform::InputResult failure);
     bool Poll();
-    void HoldBackTypingKeys();
+    void HoldBackTypingKeys(const platform::KeyboardState& beforeTheText);
 
     platform::KeyboardState m_previous = {};
     platform::KeyboardState m_current = {};

@@ -218,7 +218,8 @@ void EventPump::MoveCursor(Point by)
         return;
     const Size size = window->PictureSize();
     m_cursor = {std::clamp(m_cursor.x + by.x, 0, size.width - 1), std::clamp(m_cursor.y + by.y, 0, size.height - 1)};
-    // Not every host lets a program move the pointer, so the message does not wait for it.
+    m_bCursorOver = true;
+    // Not every host lets a program move the pointer, so neither the message nor the cursor waits for it.
     Messages().Post({MessageId::MouseMove, MouseFlags(), PackPoint(m_cursor)});
     WarpCursor();
 }

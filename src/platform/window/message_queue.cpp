@@ -244,7 +244,7 @@ void StartQuitDeadline()
 
 bool QuitSignalPending()
 {
-    return g_signalled;
+    return g_signalled || g_quitSignal != 0;
 }
 
 } // namespace platform

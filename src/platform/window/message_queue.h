@@ -96,8 +96,8 @@ void QuitOnSignals(std::chrono::milliseconds deadline = kQuitDeadline,
 // For the main loop, as it starts. The start before it looks at no messages, but it ends by itself and the loop
 // then takes the signal at once, so until now a signal has the orderly end's time.
 void StartQuitDeadline();
-// Whether such a signal has come that no queue has yet turned into Quit. A modal loop of the host's own
-// ends when it sees one, so that the program can end in order.
+// Whether such a signal has come. A modal loop of the host's own ends when it sees one, so that the program
+// can end in order: also one that begins on the way to that end, which nobody is there to answer.
 bool QuitSignalPending();
 
 } // namespace platform

@@ -18,7 +18,12 @@ using std::chrono::steady_clock;
 
 class NativeMessageBox : public testing::Test {
 protected:
-    void SetUp() override { host_events::Reset(); }
+    void SetUp() override
+    {
+        host_events::Reset();
+        // Long enough that the deadlines do not end the tests; and no signal of another test has come.
+        QuitOnSignals(std::chrono::hours(1), std::chrono::hours(1));
+    }
     void TearDown() override
     {
         for (const int signal : {SIGINT, SIGTERM})
@@ -81,8 +86,6 @@ TEST_F(NativeMessageBox, KeysPickTheAnswerAndNeverReachTheProgram)
 
 TEST_F(NativeMessageBox, ASignalClosesTheOpenBoxAndThenEndsTheProgram)
 {
-    // Long enough that the deadlines do not end the tests.
-    QuitOnSignals(std::chrono::hours(1), std::chrono::hours(1));
     const steady_clock::time_point start = steady_clock::now();
     std::thread signaller([] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -97,6 +100,17 @@ TEST_F(NativeMessageBox, ASignalClosesTheOpenBoxAndThenEndsTheProgram)
     std::raise(SIGINT);
     EXPECT_EQ(ShowNativeMessageBox("Save?", "Tolvaren 5", MessageButtons::OkCancel), MessageAnswer::Cancel);
     EXPECT_THAT(TakeAll(), testing::Contains(Quit));
+
+    // Nor does one shown on the way to the end that the signal began, as when the settings cannot be saved:
+    // nobody is there to answer it.
+    const steady_clock::time_point ending = steady_clock::now();
+    std::thread answerer([] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        host_events::KeyDown(SDL_SCANCODE_RETURN);
+    });
+    EXPECT_EQ(ShowNativeMessageBox("Could not save", "Tolvaren 5", MessageButtons::Ok), MessageAnswer::Ok);
+    EXPECT_LT(steady_clock::now() - ending, std::chrono::seconds(1));
+    answerer.join();
 }
 
 } // namespace

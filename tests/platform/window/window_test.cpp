@@ -72,6 +72,24 @@ TEST_F(WindowTest, FullScreenKeepsThePicturesShapeAndMapsTheMouseBack)
     EXPECT_EQ(window.PictureRect(), (Rect{0, 0, 640, 480}));
 }
 
+// A joystick moves the pointer into the picture, where the cursor shows, also on a host that does not let a
+// program move the host's pointer, and so says nothing of its coming back.
+TEST_F(WindowTest, TheProgramsOwnMoveBringsThePointerBackOverTheWindow)
+{
+    window.Show();
+    window.SetPictureSize({640, 480});
+    host_events::MoveTo({300, 479});
+    host_events::LeaveWindow();
+    host_events::DispatchAll();
+    ASSERT_FALSE(IsCursorOverWindow());
+
+    MoveCursor({-10, -20});
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    host_events::DispatchAll();
+    EXPECT_TRUE(IsCursorOverWindow());
+    EXPECT_EQ(CursorPosition(), (Point{290, 459}));
+}
+
 TEST_F(WindowTest, APictureTooLargeForTheDesktopIsShownSmaller)
 {
     window.SetPictureSize({2048, 1024});
