@@ -187,8 +187,8 @@ struct SGameCallbacks {
     // without a script or a folder, or for a size outside the display's.
     bool (*addScreenshotLayout)(int width, int height, bool keepViewActors, const char* script,
                                 const char* folder) = nullptr;
-    // Hunt. The id is the script's index among the client's layout scripts: false for an id past them, or
-    // for a request that is none of SLayoutRequest.
+    // Hunt. The id is the script's index among the client's layout scripts: false for a request that is none
+    // of SLayoutRequest, for an id past them that is to be shown, and for a removal of one that is not shown.
     bool (*showLayout)(SLayoutRequest request, int id) = nullptr;
     // While captured, the mouse aims and shows no cursor.
     bool (*setInputCapture)(bool capture) = nullptr;

@@ -42,6 +42,7 @@ const SString& LayoutScript(int id)
 bool SGameScreen::ShowLayout(SLayoutRequest request, int id)
 {
     const std::lock_guard lock(s_RenderLock);
+    bool done = true;
     switch (request) {
     case SLayoutRequest::ShowGame: m_Layouts.Show(SLayoutLayer::Game, id, LayoutScript(id), GetContentWindow()); break;
     case SLayoutRequest::ShowEndOverlay:
@@ -50,13 +51,13 @@ bool SGameScreen::ShowLayout(SLayoutRequest request, int id)
         m_Layouts.Show(SLayoutLayer::Overlay, id, LayoutScript(id), GetContentWindow());
         break;
     case SLayoutRequest::ShowOverlay: m_Layouts.Show(SLayoutLayer::Overlay, id, LayoutScript(id), nullptr); break;
-    case SLayoutRequest::RemoveGame: m_Layouts.Finish(SLayoutLayer::Game, id); break;
-    case SLayoutRequest::RemoveOverlay: m_Layouts.Finish(SLayoutLayer::Overlay, id); break;
+    case SLayoutRequest::RemoveGame: done = m_Layouts.Finish(SLayoutLayer::Game, id); break;
+    case SLayoutRequest::RemoveOverlay: done = m_Layouts.Finish(SLayoutLayer::Overlay, id); break;
     case SLayoutRequest::UpdateGame:
     case SLayoutRequest::UpdateOverlay: break;
     }
     Refresh();
-    return true;
+    return done;
 }
 
 bool SGameScreen::ShowTextureLayout(bool show, int textureId, std::string_view script)

@@ -299,6 +299,21 @@ TEST_F(Callbacks, ACallThatCanDoNothingAnswersFalse)
     EXPECT_EQ(Hub().GetEngineSettings().mapPath, game.folder.Path("Maps/Lake.zon"));
 }
 
+// A layout's script may have gone from the client's scripts since it was shown: it is still removed.
+TEST_F(Callbacks, ALayoutIsRemovedWhileItIsShownWhateverBecameOfItsScript)
+{
+    game.Open(SScreenId::Hunt);
+    SDataCollection& scripts = *Hub().GetGameItems().m_pClientInfo->m_pLayoutScripts;
+    scripts.SetAt(20, "Late", "");
+    ASSERT_TRUE(table.showLayout(SLayoutRequest::ShowOverlay, 20));
+    scripts.Reset();
+    ASSERT_LT(scripts.GetCount(), 20);
+    EXPECT_FALSE(table.showLayout(SLayoutRequest::ShowOverlay, 20));
+    EXPECT_TRUE(table.showLayout(SLayoutRequest::RemoveOverlay, 20));
+    EXPECT_FALSE(table.showLayout(SLayoutRequest::RemoveOverlay, 20));
+    EXPECT_FALSE(table.showLayout(SLayoutRequest::RemoveGame, 3));
+}
+
 TEST_F(Callbacks, TheViewModelIsDrawnOnlyInTheFirstPerson)
 {
     struct Model : SActor {
