@@ -194,6 +194,7 @@ struct SGameCallbacks {
     bool (*setInputCapture)(bool capture) = nullptr;
     // Has the current screen renew its hover state.
     bool (*sendMousePosition)() = nullptr;
+    // Runs one console line. False for a null one.
     bool (*executeCommand)(const char* line) = nullptr;
     bool (*renderFrame)() = nullptr;
     bool (*sendMousePosition2)() = nullptr;
@@ -201,8 +202,9 @@ struct SGameCallbacks {
     SDXSoundBuffer* (*getListedSoundBuffer)(int number, bool in3D) = nullptr;
     SDXSoundBuffer* (*getSoundBuffer)(const char* fileName, bool in3D) = nullptr;
     // Points the engine settings at a file of the maps' folder. False for a name that could lead elsewhere, or
-    // that is longer than the host's file names (255 bytes).
+    // that is empty or longer than the host's file names (255 bytes).
     bool (*setMapName)(const char* fileName) = nullptr;
+    // False for a null text, and before the screens start, when there is no console to show it.
     bool (*consolePrint)(const char* text) = nullptr;
     // Draws and presents the renderer's session alone.
     bool (*renderWorld)() = nullptr;

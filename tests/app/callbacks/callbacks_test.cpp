@@ -256,7 +256,7 @@ TEST_F(Callbacks, NoneNeedsAHunterOrTheHuntScreen)
     EXPECT_FALSE(table.sendStartPosition());
     EXPECT_FALSE(table.getJoinAddress(kJoinAddressSelector, buffer, sizeof buffer));
     EXPECT_TRUE(table.setMouseMode(kMouseClicksToGame));
-    EXPECT_TRUE(table.executeCommand(nullptr));
+    EXPECT_TRUE(table.executeCommand("set gfx_landpop 30"));
 }
 
 TEST_F(Callbacks, ACallThatCanDoNothingAnswersFalse)
@@ -290,6 +290,11 @@ TEST_F(Callbacks, ACallThatCanDoNothingAnswersFalse)
         {"getClientConnect(nullptr)", [&] { return table.getClientConnect(nullptr); }, false},
         {"setMapName(Lake.zon)", [&] { return table.setMapName("Lake.zon"); }, true},
         {"setMapName of 1 MB", [&] { return table.setMapName(longName.c_str()); }, false},
+        {"setMapName(\"\")", [&] { return table.setMapName(""); }, false},
+        {"setMapName(nullptr)", [&] { return table.setMapName(nullptr); }, false},
+        {"executeCommand(nullptr)", [&] { return table.executeCommand(nullptr); }, false},
+        {"consolePrint(\"\")", [&] { return table.consolePrint(""); }, true},
+        {"consolePrint(nullptr)", [&] { return table.consolePrint(nullptr); }, false},
         {"setMouseMode(clicks)", [&] { return table.setMouseMode(kMouseClicksToGame); }, true},
         {"setMouseMode(-1)", [&] { return table.setMouseMode(-1); }, false},
         {"setMouseMode(4)", [&] { return table.setMouseMode(4); }, false},
