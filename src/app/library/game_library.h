@@ -213,7 +213,8 @@ struct SGameCallbacks {
     // Hunt. Mode 1 slows the mouse, and every mode but 0 draws the model of that index among the sound names
     // in place of the view-model world. `rectangle` is four floats or null; the result says which.
     bool (*setViewModel)(uint8_t mode, int index, const float* rectangle) = nullptr;
-    // Hunt. The script is drawn into that texture of the renderer in every frame.
+    // Hunt. The script is drawn into that texture of the renderer in every frame. False for a texture id below 0,
+    // and for hiding where nothing was shown.
     bool (*showTextureLayout)(int textureId, bool show, const char* script) = nullptr;
     // What is registered, a font for one, keeps its surfaces across display restarts.
     bool (*registerWindow)(SResource* resource) = nullptr;

@@ -65,12 +65,13 @@ bool SGameScreen::ShowTextureLayout(bool show, int textureId, std::string_view s
     if (textureId < 0)
         return false;
     const std::lock_guard lock(s_RenderLock);
+    bool done = true;
     if (show)
         m_Layouts.ShowOnTexture(textureId, script);
     else
-        m_Layouts.HideOnTexture(textureId);
+        done = m_Layouts.HideOnTexture(textureId);
     Refresh();
-    return true;
+    return done;
 }
 
 void SGameScreen::AddScreenshotLayout(int width, int height, bool keepViewActors, std::string_view script,

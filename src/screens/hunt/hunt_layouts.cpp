@@ -87,10 +87,12 @@ void SHuntLayouts::ShowOnTexture(int textureId, std::string_view script)
     window.SetScript(script);
 }
 
-void SHuntLayouts::HideOnTexture(int textureId)
+bool SHuntLayouts::HideOnTexture(int textureId)
 {
-    if (const STextureLayout* layout = FindShown(m_lTextures, textureId))
+    const STextureLayout* layout = FindShown(m_lTextures, textureId);
+    if (layout)
         layout->GetWindow().SetVisible(false);
+    return layout != nullptr;
 }
 
 std::optional<SScrnShotLayout> SHuntLayouts::TakeScreenshot()

@@ -43,7 +43,8 @@ public:
     // False when none of that id is shown.
     bool Finish(SLayoutLayer layer, int id);
     void ShowOnTexture(int textureId, std::string_view script);
-    void HideOnTexture(int textureId);
+    // False when there is none on that texture.
+    bool HideOnTexture(int textureId);
     void QueueScreenshot(SScrnShotLayout screenshot) { m_Screenshots.push_back(std::move(screenshot)); }
     // The one that has waited longest.
     std::optional<SScrnShotLayout> TakeScreenshot();

@@ -305,7 +305,8 @@ TEST_F(Callbacks, ACallThatCanDoNothingAnswersFalse)
 }
 
 // A layout's script may have gone from the client's scripts since it was shown: it is still removed.
-TEST_F(Callbacks, ALayoutIsRemovedWhileItIsShownWhateverBecameOfItsScript)
+// Removing or hiding one that is not shown does nothing.
+TEST_F(Callbacks, ALayoutIsRemovedOrHiddenOnlyWhileItIsShownWhateverBecameOfItsScript)
 {
     game.Open(SScreenId::Hunt);
     SDataCollection& scripts = *Hub().GetGameItems().m_pClientInfo->m_pLayoutScripts;
@@ -317,6 +318,10 @@ TEST_F(Callbacks, ALayoutIsRemovedWhileItIsShownWhateverBecameOfItsScript)
     EXPECT_TRUE(table.showLayout(SLayoutRequest::RemoveOverlay, 20));
     EXPECT_FALSE(table.showLayout(SLayoutRequest::RemoveOverlay, 20));
     EXPECT_FALSE(table.showLayout(SLayoutRequest::RemoveGame, 3));
+
+    EXPECT_FALSE(table.showTextureLayout(4, false, nullptr));
+    EXPECT_TRUE(table.showTextureLayout(4, true, ""));
+    EXPECT_TRUE(table.showTextureLayout(4, false, nullptr));
 }
 
 TEST_F(Callbacks, TheViewModelIsDrawnOnlyInTheFirstPerson)
