@@ -1,5 +1,7 @@
 // The library's entry points, each of which hands over to the Game.
 #include "core/archive/archive.h"
+#include "display/device/draw_surface.h"
+#include "display/drawing/drawing_context.h"
 #include "sample/game/game.h"
 
 namespace {
@@ -92,8 +94,12 @@ void SetStartPosition(float x, float, float z)
 
 void PostRender(SDC* target)
 {
-    if (const game::Hunt* hunt = g_pGame->GetHunt(); hunt && target)
-        hunt->DrawHitMark(*target);
+    game::Hunt* hunt = g_pGame->GetHunt();
+    if (!hunt || !target)
+        return;
+    if (const SDXSurface* surface = target->GetSurface())
+        hunt->NoteDisplaySize({surface->GetWidth(), surface->GetHeight()});
+    hunt->DrawHitMark(*target);
 }
 
 // Properties and objects --------------------------------------------------------------------------

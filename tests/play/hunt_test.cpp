@@ -1,3 +1,4 @@
+#include "app/graphics/graphics.h"
 #include "core/bindings/input_settings.h"
 #include "core/settings/config_data.h"
 #include "hunter/choices/map_list.h"
@@ -476,6 +477,19 @@ TEST_F(Hunt, ADamagedAreaIsRefusedAndTheWindowCanBeClosedInMidHunt)
     EXPECT_EQ(game.Stop(), 0);
     ASSERT_TRUE(game.Start());
     EXPECT_EQ(Hub().GetConfig().bindings->inp_msensitivity, 20) << "the scope's slow mouse was saved";
+}
+
+// A window that the desktop cuts smaller than the chosen resolution still takes the player's pictures.
+TEST_F(Hunt, APictureIsTakenInAWindowSmallerThanTheResolution)
+{
+    StartProgram();
+    Hub().ExecuteLine("set sys_fullscreen 0");
+    Hub().ExecuteLine("set gfx_res \"1600 1200\"");
+    ASSERT_NO_FATAL_FAILURE(SetOut(SGameType::Daily));
+    ASSERT_LT(Hub().GetGraphics().GetSize().width, 1600);
+    game.Press(SDL_SCANCODE_P);
+    game.Step(2);
+    EXPECT_TRUE(game.folder.Has("Home/ScreenShots/ScreenShot01.bmp"));
 }
 
 } // namespace

@@ -221,7 +221,9 @@ void Hunt::HandleInTheField(const Press& press)
     case Chat: return m_pCompany->IsOnline() ? EnterPhase(Phase::Chatting) : void();
     case Snapshot:
         PlaySound(m_rProgram, "Item:is-cameraclick01");
-        return m_rHeadsUp.TakePicture(m_rProgram.items.m_pConfig->graphics.gfx_res, "Picture");
+        // A window that the desktop cuts is smaller than the resolution, and the picture is of the window.
+        return m_rHeadsUp.TakePicture(
+            m_DisplaySize.width > 0 ? m_DisplaySize : m_rProgram.items.m_pConfig->graphics.gfx_res, "Picture");
     default: return;
     }
 }

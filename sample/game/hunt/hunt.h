@@ -21,6 +21,8 @@ public:
     void ChooseStart(float east, float north);
     void Say(std::string_view line);
     void DrawHitMark(SDC& target) const;
+    // What PostRender draws on, which may be smaller than the resolution that the player chose.
+    void NoteDisplaySize(SSize size) { m_DisplaySize = size; }
 
     bool IsOver() const { return m_ePhase == Phase::Over; }
     // When it is time for the program to leave the hunt, whatever the player does.
@@ -67,6 +69,7 @@ private:
     Tally m_Tally;
     HunterState m_Me;
     Scene m_Scene;
+    SSize m_DisplaySize{};
     std::unique_ptr<Company> m_pCompany; // last, as it may have actors of its own
 
     Phase m_ePhase = Phase::ChoosingStart;

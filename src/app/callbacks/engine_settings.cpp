@@ -80,8 +80,8 @@ void CopyGraphicsSettings(SEngineSettings& settings, const CGraphicsData& graphi
 // The name can come from an online game's host.
 bool SetMapPath(std::string_view fileName)
 {
-    if (fileName.size() > kLongestFileName || fileName.find_first_of("\\/:") != std::string_view::npos ||
-        fileName.find("..") != std::string_view::npos)
+    if (fileName.empty() || fileName.size() > kLongestFileName ||
+        fileName.find_first_of("\\/:") != std::string_view::npos || fileName.find("..") != std::string_view::npos)
         return false;
     Hub().GetEngineSettings().mapPath = Hub().GetBasePath() + "\\Maps\\" + fileName;
     return true;

@@ -23,10 +23,16 @@ bool IsKnownRequest(SLayoutRequest request)
     return request >= SLayoutRequest::ShowGame && request <= SLayoutRequest::RemoveOverlay;
 }
 
-// A layout is named by the index of its script among the client's layout scripts.
-bool IsLayoutId(int id)
+bool IsRemoval(SLayoutRequest request)
 {
-    return id >= 0 && id < Hub().GetGameItems().m_pClientInfo->m_pLayoutScripts->GetCount();
+    return request == SLayoutRequest::RemoveGame || request == SLayoutRequest::RemoveOverlay;
+}
+
+// A layout is named by the index of its script among the client's layout scripts. One that is shown can
+// be removed whatever has become of its script since.
+bool IsLayoutId(SLayoutRequest request, int id)
+{
+    return IsRemoval(request) || (id >= 0 && id < Hub().GetGameItems().m_pClientInfo->m_pLayoutScripts->GetCount());
 }
 
 // A picture is taken from the back surface, so a larger one would only be black beyond it.
@@ -68,7 +74,7 @@ bool CbAddScreenshotLayout(int width, int height, bool keepViewActors, const cha
 bool CbShowLayout(SLayoutRequest request, int id)
 {
     SHuntScreenRole* hunt = CurrentHunt();
-    return hunt && IsKnownRequest(request) && IsLayoutId(id) && hunt->ShowLayout(request, id);
+    return hunt && IsKnownRequest(request) && IsLayoutId(request, id) && hunt->ShowLayout(request, id);
 }
 
 bool CbShowTextureLayout(int textureId, bool show, const char* script)

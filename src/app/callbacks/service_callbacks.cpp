@@ -69,14 +69,16 @@ bool CbExecuteCommand(const char* line)
 {
     if (line)
         Hub().ExecuteLine(line);
-    return true;
+    return line != nullptr;
 }
 
+// Before the screens start there is no console to show the text.
 bool CbConsolePrint(const char* text)
 {
-    if (SCommandDialog* console = Hub().GetMsgHandler().GetConsole())
-        console->QueueOutput(TextOrEmpty(text));
-    return true;
+    SCommandDialog* console = Hub().GetMsgHandler().GetConsole();
+    if (text && console)
+        console->QueueOutput(text);
+    return text && console;
 }
 
 const char* CbGetMachineId()

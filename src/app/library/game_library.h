@@ -187,13 +187,14 @@ struct SGameCallbacks {
     // without a script or a folder, or for a size outside the display's.
     bool (*addScreenshotLayout)(int width, int height, bool keepViewActors, const char* script,
                                 const char* folder) = nullptr;
-    // Hunt. The id is the script's index among the client's layout scripts: false for an id past them, or
-    // for a request that is none of SLayoutRequest.
+    // Hunt. The id is the script's index among the client's layout scripts: false for a request that is none
+    // of SLayoutRequest, for an id past them that is to be shown, and for a removal of one that is not shown.
     bool (*showLayout)(SLayoutRequest request, int id) = nullptr;
     // While captured, the mouse aims and shows no cursor.
     bool (*setInputCapture)(bool capture) = nullptr;
     // Has the current screen renew its hover state.
     bool (*sendMousePosition)() = nullptr;
+    // Runs one console line. False for a null one.
     bool (*executeCommand)(const char* line) = nullptr;
     bool (*renderFrame)() = nullptr;
     bool (*sendMousePosition2)() = nullptr;
@@ -201,8 +202,9 @@ struct SGameCallbacks {
     SDXSoundBuffer* (*getListedSoundBuffer)(int number, bool in3D) = nullptr;
     SDXSoundBuffer* (*getSoundBuffer)(const char* fileName, bool in3D) = nullptr;
     // Points the engine settings at a file of the maps' folder. False for a name that could lead elsewhere, or
-    // that is longer than the host's file names (255 bytes).
+    // that is empty or longer than the host's file names (255 bytes).
     bool (*setMapName)(const char* fileName) = nullptr;
+    // False for a null text, and before the screens start, when there is no console to show it.
     bool (*consolePrint)(const char* text) = nullptr;
     // Draws and presents the renderer's session alone.
     bool (*renderWorld)() = nullptr;
@@ -211,7 +213,8 @@ struct SGameCallbacks {
     // Hunt. Mode 1 slows the mouse, and every mode but 0 draws the model of that index among the sound names
     // in place of the view-model world. `rectangle` is four floats or null; the result says which.
     bool (*setViewModel)(uint8_t mode, int index, const float* rectangle) = nullptr;
-    // Hunt. The script is drawn into that texture of the renderer in every frame.
+    // Hunt. The script is drawn into that texture of the renderer in every frame. False for a texture id below 0,
+    // and for hiding where nothing was shown.
     bool (*showTextureLayout)(int textureId, bool show, const char* script) = nullptr;
     // What is registered, a font for one, keeps its surfaces across display restarts.
     bool (*registerWindow)(SResource* resource) = nullptr;

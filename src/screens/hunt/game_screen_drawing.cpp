@@ -42,6 +42,7 @@ const SString& LayoutScript(int id)
 bool SGameScreen::ShowLayout(SLayoutRequest request, int id)
 {
     const std::lock_guard lock(s_RenderLock);
+    bool done = true;
     switch (request) {
     case SLayoutRequest::ShowGame: m_Layouts.Show(SLayoutLayer::Game, id, LayoutScript(id), GetContentWindow()); break;
     case SLayoutRequest::ShowEndOverlay:
@@ -50,13 +51,13 @@ bool SGameScreen::ShowLayout(SLayoutRequest request, int id)
         m_Layouts.Show(SLayoutLayer::Overlay, id, LayoutScript(id), GetContentWindow());
         break;
     case SLayoutRequest::ShowOverlay: m_Layouts.Show(SLayoutLayer::Overlay, id, LayoutScript(id), nullptr); break;
-    case SLayoutRequest::RemoveGame: m_Layouts.Finish(SLayoutLayer::Game, id); break;
-    case SLayoutRequest::RemoveOverlay: m_Layouts.Finish(SLayoutLayer::Overlay, id); break;
+    case SLayoutRequest::RemoveGame: done = m_Layouts.Finish(SLayoutLayer::Game, id); break;
+    case SLayoutRequest::RemoveOverlay: done = m_Layouts.Finish(SLayoutLayer::Overlay, id); break;
     case SLayoutRequest::UpdateGame:
     case SLayoutRequest::UpdateOverlay: break;
     }
     Refresh();
-    return true;
+    return done;
 }
 
 bool SGameScreen::ShowTextureLayout(bool show, int textureId, std::string_view script)
@@ -64,12 +65,13 @@ bool SGameScreen::ShowTextureLayout(bool show, int textureId, std::string_view s
     if (textureId < 0)
         return false;
     const std::lock_guard lock(s_RenderLock);
+    bool done = true;
     if (show)
         m_Layouts.ShowOnTexture(textureId, script);
     else
-        m_Layouts.HideOnTexture(textureId);
+        done = m_Layouts.HideOnTexture(textureId);
     Refresh();
-    return true;
+    return done;
 }
 
 void SGameScreen::AddScreenshotLayout(int width, int height, bool keepViewActors, std::string_view script,

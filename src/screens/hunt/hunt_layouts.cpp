@@ -72,10 +72,12 @@ void SHuntLayouts::Show(SLayoutLayer layer, int id, std::string_view script, SWi
     window.SetIdBase(static_cast<int>(int64_t{id} * kControlIdsPerLayout));
 }
 
-void SHuntLayouts::Finish(SLayoutLayer layer, int id)
+bool SHuntLayouts::Finish(SLayoutLayer layer, int id)
 {
-    if (SActiveLayout* layout = FindShown(ListOf(layer), id))
+    SActiveLayout* layout = FindShown(ListOf(layer), id);
+    if (layout)
         layout->Finish();
+    return layout != nullptr;
 }
 
 void SHuntLayouts::ShowOnTexture(int textureId, std::string_view script)
@@ -85,10 +87,12 @@ void SHuntLayouts::ShowOnTexture(int textureId, std::string_view script)
     window.SetScript(script);
 }
 
-void SHuntLayouts::HideOnTexture(int textureId)
+bool SHuntLayouts::HideOnTexture(int textureId)
 {
-    if (const STextureLayout* layout = FindShown(m_lTextures, textureId))
+    const STextureLayout* layout = FindShown(m_lTextures, textureId);
+    if (layout)
         layout->GetWindow().SetVisible(false);
+    return layout != nullptr;
 }
 
 std::optional<SScrnShotLayout> SHuntLayouts::TakeScreenshot()

@@ -40,9 +40,11 @@ public:
 
     // One that is shown already gets the new script. Only with a parent does it get the mouse and the keys.
     void Show(SLayoutLayer layer, int id, std::string_view script, SWindow* parent);
-    void Finish(SLayoutLayer layer, int id);
+    // False when none of that id is shown.
+    bool Finish(SLayoutLayer layer, int id);
     void ShowOnTexture(int textureId, std::string_view script);
-    void HideOnTexture(int textureId);
+    // False when there is none on that texture.
+    bool HideOnTexture(int textureId);
     void QueueScreenshot(SScrnShotLayout screenshot) { m_Screenshots.push_back(std::move(screenshot)); }
     // The one that has waited longest.
     std::optional<SScrnShotLayout> TakeScreenshot();

@@ -256,7 +256,7 @@ TEST_F(Callbacks, NoneNeedsAHunterOrTheHuntScreen)
     EXPECT_FALSE(table.sendStartPosition());
     EXPECT_FALSE(table.getJoinAddress(kJoinAddressSelector, buffer, sizeof buffer));
     EXPECT_TRUE(table.setMouseMode(kMouseClicksToGame));
-    EXPECT_TRUE(table.executeCommand(nullptr));
+    EXPECT_TRUE(table.executeCommand("set gfx_landpop 30"));
 }
 
 TEST_F(Callbacks, ACallThatCanDoNothingAnswersFalse)
@@ -290,6 +290,11 @@ TEST_F(Callbacks, ACallThatCanDoNothingAnswersFalse)
         {"getClientConnect(nullptr)", [&] { return table.getClientConnect(nullptr); }, false},
         {"setMapName(Lake.zon)", [&] { return table.setMapName("Lake.zon"); }, true},
         {"setMapName of 1 MB", [&] { return table.setMapName(longName.c_str()); }, false},
+        {"setMapName(\"\")", [&] { return table.setMapName(""); }, false},
+        {"setMapName(nullptr)", [&] { return table.setMapName(nullptr); }, false},
+        {"executeCommand(nullptr)", [&] { return table.executeCommand(nullptr); }, false},
+        {"consolePrint(\"\")", [&] { return table.consolePrint(""); }, true},
+        {"consolePrint(nullptr)", [&] { return table.consolePrint(nullptr); }, false},
         {"setMouseMode(clicks)", [&] { return table.setMouseMode(kMouseClicksToGame); }, true},
         {"setMouseMode(-1)", [&] { return table.setMouseMode(-1); }, false},
         {"setMouseMode(4)", [&] { return table.setMouseMode(4); }, false},
@@ -297,6 +302,26 @@ TEST_F(Callbacks, ACallThatCanDoNothingAnswersFalse)
     for (const auto& c : cases)
         EXPECT_EQ(c.answer(), c.expected) << c.call;
     EXPECT_EQ(Hub().GetEngineSettings().mapPath, game.folder.Path("Maps/Lake.zon"));
+}
+
+// A layout's script may have gone from the client's scripts since it was shown: it is still removed.
+// Removing or hiding one that is not shown does nothing.
+TEST_F(Callbacks, ALayoutIsRemovedOrHiddenOnlyWhileItIsShownWhateverBecameOfItsScript)
+{
+    game.Open(SScreenId::Hunt);
+    SDataCollection& scripts = *Hub().GetGameItems().m_pClientInfo->m_pLayoutScripts;
+    scripts.SetAt(20, "Late", "");
+    ASSERT_TRUE(table.showLayout(SLayoutRequest::ShowOverlay, 20));
+    scripts.Reset();
+    ASSERT_LT(scripts.GetCount(), 20);
+    EXPECT_FALSE(table.showLayout(SLayoutRequest::ShowOverlay, 20));
+    EXPECT_TRUE(table.showLayout(SLayoutRequest::RemoveOverlay, 20));
+    EXPECT_FALSE(table.showLayout(SLayoutRequest::RemoveOverlay, 20));
+    EXPECT_FALSE(table.showLayout(SLayoutRequest::RemoveGame, 3));
+
+    EXPECT_FALSE(table.showTextureLayout(4, false, nullptr));
+    EXPECT_TRUE(table.showTextureLayout(4, true, ""));
+    EXPECT_TRUE(table.showTextureLayout(4, false, nullptr));
 }
 
 TEST_F(Callbacks, TheViewModelIsDrawnOnlyInTheFirstPerson)
