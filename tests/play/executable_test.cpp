@@ -1,4 +1,6 @@
+#include "platform/network/datagram.h"
 #include "sample/authoring/movie_writer.h"
+#include "tests/support/dedicated_server.h"
 #include "tests/support/game_folder_copy.h"
 #include "tests/support/source_tree.h"
 
@@ -81,7 +83,9 @@ TEST(Executable, SaysNothingWithoutASoundCardOrADisplayUnlessATraceIsAskedFor)
     EXPECT_EQ(RunShell(folder, "TOLVAREN_TRACE=1 " + start + " 2>traced.txt"), 0);
     EXPECT_THAT(folder.Read("traced.txt"), HasSubstr("1.3\n"));
 
-    // As cron, a service or a container starts a server: with no display to find, nor a session's folder.
+    // As cron, a service or a container starts a server: with no display to find, nor a session's folder. On a
+    // port of its own, so that no other test's server takes it.
+    KeepToLoopback(folder, platform::DatagramSocket().Port());
     const std::string headless = "env -u ALSOFT_DRIVERS -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "
                                  "-u XDG_RUNTIME_DIR timeout --preserve-status 3 " +
                                  Quoted(BuiltFile("tolvaren5")) + " -dedicated";
