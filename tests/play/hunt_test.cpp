@@ -172,7 +172,7 @@ TEST_F(Hunt, TrunksAndDeepWaterAreInTheWayButGrassIsNot)
 // A deer wades the shallows, and turns along the shore where the water would reach its body.
 TEST_F(Hunt, AHerdScaredAtTheWatersEdgeKeepsOutOfDeepWater)
 {
-    constexpr double kKneeDeep = 0.45; // metres
+    constexpr double kDeerWades = 0.4; // metres: the deepest water that the herd walks in
     constexpr SVector kLake{1024, 0, 1024};
     StartProgram().SetMapFile("Heron_Lake.zon");
     Hub().GetMapList().SetCurrentMap(Hub().GetMapList().GetCurrentMapIndex());
@@ -200,7 +200,7 @@ TEST_F(Hunt, AHerdScaredAtTheWatersEdgeKeepsOutOfDeepWater)
         }
     }
     EXPECT_LT(nearest, kLake.Distance(shore) + 4) << "the deer did not come to the water";
-    EXPECT_LT(deepest, kKneeDeep);
+    EXPECT_LE(deepest, kDeerWades);
 }
 
 // The start map is the area's map picture, of which the small map in the hunt shows a part: its water is
