@@ -42,7 +42,7 @@ TEST(Executable, PlaysInARealWindow)
     authoring::WriteMovie("Home\\splash2.avi", {600, 1, PaintFrame});
     folder.Remove("Home/splash1.avi");
 
-    EXPECT_EQ(RunShell(folder, "xvfb-run -a -s '-screen 0 800x600x24' " +
+    EXPECT_EQ(RunShell(folder, Quoted(SourceFile("tests/support/x_server.sh")) + " " +
                                    Quoted(SourceFile("tests/play/real_window.sh")) + " " +
                                    Quoted(BuiltFile("tolvaren5"))),
               0);
@@ -56,7 +56,7 @@ TEST(Executable, PlaysInARealWindow)
 TEST(Executable, EndsWithinASecondOfSigtermWhileTheConsoleHoldsALongLine)
 {
     const GameFolderCopy folder(GameLibrary::Sample);
-    EXPECT_EQ(RunShell(folder, "xvfb-run -a -s '-screen 0 800x600x24' " +
+    EXPECT_EQ(RunShell(folder, Quoted(SourceFile("tests/support/x_server.sh")) + " " +
                                    Quoted(SourceFile("tests/play/long_line.sh")) + " " +
                                    Quoted(BuiltFile("tolvaren5")) + " " + Quoted(BuiltFile("clipboard-owner"))),
               0);
