@@ -41,7 +41,7 @@ struct Probe : SResource {
         return true;
     }
 
-    std::string content, directory;
+    std::string content, directory = "unchanged";
     int fileLoads = 0, secondStages = 0, unloads = 0;
 };
 
@@ -316,6 +316,47 @@ TEST_F(Catalog, AnEntryLoadsWhereverItClimbsInsideTheGameAndNothingOutsideIsLook
                                                                 testing::Not(testing::HasSubstr("\\")))));
             }
         }
+    }
+    std::filesystem::remove_all(outside);
+}
+
+TEST_F(Catalog, BaseDirectoriesThatTheFileGivesLeadNowhereOutsideTheGame)
+{
+    const std::filesystem::path outside = std::filesystem::current_path().parent_path() /
+                                          (std::filesystem::current_path().filename().string() + "-outside");
+    const std::string outsidePath = platform::FromHostPath(outside.string());
+    std::filesystem::create_directories(outside);
+    platform::SaveFile(outsidePath + "\\snort.wav", std::string_view("beside the game"));
+    for (const bool alternate : {false, true}) {
+        SCatalog written;
+        if (alternate)
+            written.SetAlternateBaseDirectory(outsidePath);
+        else
+            written.SetBaseDirectory(outsidePath);
+        written.AddItem(std::make_unique<SCatalogItem>(Kind::Sound, "Deer", "", "snort"));
+        written.Save("TQ5.cat");
+
+        std::vector<std::string> reached;
+        std::unique_ptr<SCatalog> read;
+        std::string found;
+        const Probe* sound = nullptr;
+        const auto lines = LogLinesOf([&] {
+            const platform::ScopedPathRecord record;
+            read = std::make_unique<SCatalog>("TQ5.cat");
+            read->UseAlternateDirectory() = alternate;
+            SCatalogItem* item = read->FindItem(Kind::Sound, "Deer", "snort");
+            found = item->FindFilePath();
+            // As an entry that the file holds whole, whose second stage loads from the base directory.
+            item->SetResourceObject(std::make_unique<Probe>());
+            sound = GetSound(*read, "Deer", "snort");
+            reached = record.GetHostPaths();
+        });
+        EXPECT_EQ(found, "") << alternate;
+        ASSERT_TRUE(sound);
+        EXPECT_EQ(sound->directory, "unchanged") << alternate;
+        for (const std::string& path : reached)
+            EXPECT_FALSE(path.starts_with(outside.string())) << path;
+        EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("is refused: " + outside.string())));
     }
     std::filesystem::remove_all(outside);
 }
