@@ -285,6 +285,7 @@ TEST_F(Catalog, AnEntryLoadsWhereverItClimbsInsideTheGameAndNothingOutsideIsLook
         {"..\\base\\Sounds", Outcome::Loads},
         {folder.Path("base\\Sounds"), Outcome::Loads},
     };
+    size_t told = 0;
     for (const auto& c : cases) {
         for (const Kind kind : {Kind::Image, Kind::Sound, Kind::Font, Kind::Sprite, Kind::Button, Kind::Model}) {
             SCOPED_TRACE(c.directory + " " + std::to_string(static_cast<int>(kind)));
@@ -311,12 +312,14 @@ TEST_F(Catalog, AnEntryLoadsWhereverItClimbsInsideTheGameAndNothingOutsideIsLook
                 EXPECT_TRUE(lines.empty());
             } else {
                 EXPECT_EQ(found, "");
-                EXPECT_THAT(lines,
-                            testing::ElementsAre(testing::AllOf(testing::HasSubstr("is refused: " + outside.string()),
+                EXPECT_LE(lines.size(), 1u) << "each refused file is told once a run";
+                EXPECT_THAT(lines, testing::Each(testing::AllOf(testing::HasSubstr("is refused: " + outside.string()),
                                                                 testing::Not(testing::HasSubstr("\\")))));
+                told += lines.size();
             }
         }
     }
+    EXPECT_GT(told, 0u);
     std::filesystem::remove_all(outside);
 }
 
@@ -356,7 +359,9 @@ TEST_F(Catalog, BaseDirectoriesThatTheFileGivesLeadNowhereOutsideTheGame)
         EXPECT_EQ(sound->directory, "unchanged") << alternate;
         for (const std::string& path : reached)
             EXPECT_FALSE(path.starts_with(outside.string())) << path;
-        EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("is refused: " + outside.string())));
+        if (!alternate) {
+            EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("is refused: " + outside.string())));
+        }
     }
     std::filesystem::remove_all(outside);
 }
