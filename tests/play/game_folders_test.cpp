@@ -116,16 +116,18 @@ TEST_F(GameFolders, SoundsAndLayoutFilesLoadInsideTheGameAndNothingOutsideIsReac
     ASSERT_TRUE(game.Start());
     const std::string_view sound = "Sounds/Deer/snort.wav";
     const std::string_view image = "Images/Compass1/compass004.bmp";
+    // The three that lead out name the same file, which the log tells once a run.
     const struct {
         std::string name;
         bool loads;
+        int told;
     } cases[] = {
-        {"..\\Sounds\\Deer\\snort.wav", true},
-        {"Sounds\\..\\..\\Sounds\\Deer\\snort.wav", true},
-        {game.folder.Path("Sounds\\Deer\\snort.wav"), true},
-        {ClimbingOut(sound), false},
-        {OutsideCopy(sound), false},
-        {OutsideCopy(sound).substr(2), false}, // rooted
+        {"..\\Sounds\\Deer\\snort.wav", true, 0},
+        {"Sounds\\..\\..\\Sounds\\Deer\\snort.wav", true, 0},
+        {game.folder.Path("Sounds\\Deer\\snort.wav"), true, 0},
+        {ClimbingOut(sound), false, 1},
+        {OutsideCopy(sound), false, 0},
+        {OutsideCopy(sound).substr(2), false, 0}, // rooted
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,17 +142,17 @@ TEST_F(GameFolders, SoundsAndLayoutFilesLoadInsideTheGameAndNothingOutsideIsReac
         EXPECT_FALSE(ReachedOutside(reached));
         EXPECT_EQ(std::ranges::count_if(
                       lines, [](const std::string& line) { return line.find(kRefusal) != std::string::npos; }),
-                  c.loads ? 0 : 1);
+                  c.told);
     }
     // A name with a drive has a colon, so a layout takes it for a catalog name, which no entry has.
     const struct {
         std::string name;
-        bool refused;
+        bool told;
     } files[] = {{"..\\Images\\Compass1\\compass004.bmp", false},
                  {ClimbingOut(image), true},
-                 {OutsideCopy(image).substr(2), true},
+                 {OutsideCopy(image).substr(2), false}, // refused too, but the same file
                  {OutsideCopy(image), false}};
-    for (const auto& [name, refused] : files) {
+    for (const auto& [name, told] : files) {
         SCOPED_TRACE(name);
         game.folder.Write("Home/test.scr", "img(\"" + name + "\", 300, 100)\r\nmakesprite(s, 0, 0, 0, 0, 0, \"" + name +
                                                "\")\r\ndial(s, 100, 100, 0)\r\n");
@@ -166,7 +168,7 @@ TEST_F(GameFolders, SoundsAndLayoutFilesLoadInsideTheGameAndNothingOutsideIsReac
         EXPECT_FALSE(ReachedOutside(reached));
         EXPECT_EQ(std::ranges::any_of(lines,
                                       [](const std::string& line) { return line.find(kRefusal) != std::string::npos; }),
-                  refused);
+                  told);
         for (const std::string& line : lines)
             EXPECT_EQ(line.find("C:\\"), std::string::npos) << line;
     }

@@ -4,6 +4,7 @@
 #include "core/resources/catalog.h"
 #include "core/resources/resource_factory.h"
 #include "platform/files/file.h"
+#include "platform/files/path.h"
 #include "platform/window/message_queue.h"
 
 #include <algorithm>
@@ -93,9 +94,13 @@ void SCatalogItem::Load(SLoadContext context)
     if (!m_pObject || !m_pCatalog || m_iRefCount > 1)
         return;
 
-    if (m_pCatalog->HasBaseDirectory())
-        m_pObject->LoadFromDirectory(GetLoadDirectory(), context);
-    else
+    if (m_pCatalog->HasBaseDirectory()) {
+        const std::string directory = GetLoadDirectory();
+        if (LiesInGameFolders(directory))
+            m_pObject->LoadFromDirectory(directory, context);
+        else
+            platform::LogRefusedName(directory);
+    } else
         m_pObject->LoadFromSearchPaths(m_pCatalog->SearchPaths(), context);
 }
 

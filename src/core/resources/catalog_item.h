@@ -94,8 +94,8 @@ private:
     const std::string& GetFolder() const;
     std::string GetFolderUnder(std::string_view root) const;
     std::string GetFileIn(const std::string& folder, std::string_view extension) const;
-    // Whether a path lies in the search paths, the base folders or the game's folders. A catalog may come
-    // from anyone, so nothing that an entry names is looked for before that holds.
+    // Whether a path lies in the search paths or the game's folders. A catalog may come from anyone, with
+    // its base directories, so nothing that an entry names is looked for before that holds.
     bool LiesInGameFolders(std::string_view path) const;
     bool ExistsInGameFolders(std::string_view path) const;
     std::string FindUnderBase(bool resolve, bool withFileName) const;

@@ -60,10 +60,8 @@ std::string SCatalogItem::FindFilePath(bool resolve, bool withFileName, bool col
 
 bool SCatalogItem::LiesInGameFolders(std::string_view path) const
 {
-    std::vector<std::string> folders = m_pCatalog->GetSearchFolders();
-    folders.push_back(m_pCatalog->m_sBaseDirectory);
-    folders.push_back(m_pCatalog->GetAlternateBaseDirectory());
-    return platform::LiesInGameFolders({}, path, folders);
+    // Not the base directories: the catalog file gives them, so they are names to be gated like the rest.
+    return platform::LiesInGameFolders({}, path, m_pCatalog->GetSearchFolders());
 }
 
 bool SCatalogItem::ExistsInGameFolders(std::string_view path) const

@@ -37,7 +37,8 @@ std::unique_ptr<SObjectDef> CreateDerived(SObjectDef* base)
 
 void ShowScriptError(std::string_view fileName, std::string_view reason)
 {
-    platform::ShowMessageBox(std::string("Script Error: ").append(fileName).append("\n").append(reason).append("\n"));
+    platform::ShowMessageBox(
+        std::string("Script Error: ").append(platform::ShownPath(fileName)).append("\n").append(reason).append("\n"));
 }
 
 } // namespace
@@ -65,7 +66,7 @@ void SObjectParser::ParseFile(std::string_view fileName)
 
     const auto isThisFile = [&](const std::string& open) { return EqualsNoCase(open, path); };
     if (std::ranges::any_of(m_aOpenFiles, isThisFile))
-        return ShowScriptError(fileName, "The file includes itself");
+        return ShowScriptError(path, "The file includes itself");
     if (m_aOpenFiles.size() >= kMaxIncludeDepth)
         return Abandon("Includes are nested too deeply");
 

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <ranges>
+#include <set>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -129,7 +131,12 @@ bool StaysInside(std::string_view folder, std::string_view name)
 
 void LogRefusedName(std::string_view path)
 {
-    Trace("A file name leads outside the game's folders and is refused: " + ShownPath(FullPath(path)));
+    static std::mutex guard;
+    static std::set<std::string, std::less<>> told;
+    const std::string shown = ShownPath(FullPath(path));
+    const std::scoped_lock lock(guard);
+    if (told.insert(shown).second)
+        Trace("A file name leads outside the game's folders and is refused: " + shown);
 }
 
 void SetGameFolders(std::vector<std::string> folders)

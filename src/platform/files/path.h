@@ -51,7 +51,8 @@ bool LiesInGameFolders(std::string_view folder, std::string_view name, std::span
 enum class Refusal { Logged, Quiet };
 std::string FindInside(std::span<const std::string> folders, std::string_view name, Refusal refusal = Refusal::Logged);
 
-// The line in the log for a path that is refused.
+// The line in the log for a path that is refused, once a run for each path: a refused sound may be asked
+// for at every shot.
 void LogRefusedName(std::string_view path);
 
 // While one lives, the gate keeps every host path that it hands out, so that a test can tell which

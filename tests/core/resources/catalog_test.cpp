@@ -41,7 +41,7 @@ struct Probe : SResource {
         return true;
     }
 
-    std::string content, directory;
+    std::string content, directory = "unchanged";
     int fileLoads = 0, secondStages = 0, unloads = 0;
 };
 
@@ -285,6 +285,7 @@ TEST_F(Catalog, AnEntryLoadsWhereverItClimbsInsideTheGameAndNothingOutsideIsLook
         {"..\\base\\Sounds", Outcome::Loads},
         {folder.Path("base\\Sounds"), Outcome::Loads},
     };
+    size_t told = 0;
     for (const auto& c : cases) {
         for (const Kind kind : {Kind::Image, Kind::Sound, Kind::Font, Kind::Sprite, Kind::Button, Kind::Model}) {
             SCOPED_TRACE(c.directory + " " + std::to_string(static_cast<int>(kind)));
@@ -311,10 +312,55 @@ TEST_F(Catalog, AnEntryLoadsWhereverItClimbsInsideTheGameAndNothingOutsideIsLook
                 EXPECT_TRUE(lines.empty());
             } else {
                 EXPECT_EQ(found, "");
-                EXPECT_THAT(lines,
-                            testing::ElementsAre(testing::AllOf(testing::HasSubstr("is refused: " + outside.string()),
+                EXPECT_LE(lines.size(), 1u) << "each refused file is told once a run";
+                EXPECT_THAT(lines, testing::Each(testing::AllOf(testing::HasSubstr("is refused: " + outside.string()),
                                                                 testing::Not(testing::HasSubstr("\\")))));
+                told += lines.size();
             }
+        }
+    }
+    EXPECT_GT(told, 0u);
+    std::filesystem::remove_all(outside);
+}
+
+TEST_F(Catalog, BaseDirectoriesThatTheFileGivesLeadNowhereOutsideTheGame)
+{
+    const std::filesystem::path outside = std::filesystem::current_path().parent_path() /
+                                          (std::filesystem::current_path().filename().string() + "-outside");
+    const std::string outsidePath = platform::FromHostPath(outside.string());
+    std::filesystem::create_directories(outside);
+    platform::SaveFile(outsidePath + "\\snort.wav", std::string_view("beside the game"));
+    for (const bool alternate : {false, true}) {
+        SCatalog written;
+        if (alternate)
+            written.SetAlternateBaseDirectory(outsidePath);
+        else
+            written.SetBaseDirectory(outsidePath);
+        written.AddItem(std::make_unique<SCatalogItem>(Kind::Sound, "Deer", "", "snort"));
+        written.Save("TQ5.cat");
+
+        std::vector<std::string> reached;
+        std::unique_ptr<SCatalog> read;
+        std::string found;
+        const Probe* sound = nullptr;
+        const auto lines = LogLinesOf([&] {
+            const platform::ScopedPathRecord record;
+            read = std::make_unique<SCatalog>("TQ5.cat");
+            read->UseAlternateDirectory() = alternate;
+            SCatalogItem* item = read->FindItem(Kind::Sound, "Deer", "snort");
+            found = item->FindFilePath();
+            // As an entry that the file holds whole, whose second stage loads from the base directory.
+            item->SetResourceObject(std::make_unique<Probe>());
+            sound = GetSound(*read, "Deer", "snort");
+            reached = record.GetHostPaths();
+        });
+        EXPECT_EQ(found, "") << alternate;
+        ASSERT_TRUE(sound);
+        EXPECT_EQ(sound->directory, "unchanged") << alternate;
+        for (const std::string& path : reached)
+            EXPECT_FALSE(path.starts_with(outside.string())) << path;
+        if (!alternate) {
+            EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("is refused: " + outside.string())));
         }
     }
     std::filesystem::remove_all(outside);

@@ -156,7 +156,7 @@ TEST_F(Definitions, TextThatGrowsWithoutEndIsOneScriptError)
         boxes.texts.clear();
         Parse(lines);
         ASSERT_EQ(boxes.texts.size(), 1u) << lines.substr(0, 20);
-        EXPECT_TRUE(boxes.texts[0].starts_with("Script Error: "));
+        EXPECT_TRUE(boxes.texts[0].starts_with("Script Error: " + folder.HostPath())) << boxes.texts[0];
     }
     Parse("OBJECT After|{|}");
     EXPECT_NE(list.Find("After"), nullptr);

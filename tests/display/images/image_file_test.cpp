@@ -255,6 +255,13 @@ TEST_F(ImageFile, ColourMasksThatPickWholeBytesAreReadAndOthersRefusedWithALine)
     const auto half = LoadImageFile("half.bmp");
     ASSERT_TRUE(half);
     ExpectColour(half->ColourAt(0, 0), 0x80F80000, 1);
+    // And as Pillow stores it: without masks, in the order that they would give.
+    ASSERT_EQ(std::system("/usr/bin/python3 -c \"from PIL import Image; "
+                          "Image.new('RGBA', (3, 2), (248, 0, 0, 128)).save('pillow.bmp')\""),
+              0);
+    const auto pillow = LoadImageFile("pillow.bmp");
+    ASSERT_TRUE(pillow);
+    EXPECT_EQ(pillow->ColourAt(2, 1), 0x80F80000u);
 
     constexpr uint32_t kColour = 0x44112233;
     const struct {

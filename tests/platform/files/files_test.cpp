@@ -124,6 +124,10 @@ TEST(Paths, ANameCountsWhereverItClimbsAsLongAsItEndsInTheGamesFolders)
         testing::internal::CaptureStderr();
         EXPECT_EQ(FindInside(disc, "..\\..\\Pine.stx"), "");
         outsideLine = testing::internal::GetCapturedStderr();
+        // A sound that a definition names may be asked for at every shot.
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(FindInside(disc, "..\\..\\.\\Pine.stx"), "");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "told once a run";
     }
     SetGameFolders({});
     EXPECT_EQ(outsideLine, "A file name leads outside the game's folders and is refused: " +
