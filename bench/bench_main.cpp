@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -15,8 +17,14 @@ struct Target {
     std::string measured;
     std::string reference;
     std::string counter;
-    double limit;
+    std::optional<double> limit; // none for a figure that describes the machine
 };
+
+double LoadAverage()
+{
+    double load = 0;
+    return getloadavg(&load, 1) == 1 ? load : 0;
+}
 
 std::vector<Target>& Targets()
 {
@@ -38,13 +46,23 @@ public:
         }
     }
 
-    void PrintTable() const
+    void PrintTable(double loadBefore, double loadAfter) const
     {
+        std::printf("\n%-84s %10s\n", "where it ran", "");
+        std::printf("%-84s %10.2f\n", "the load average over a minute, before the run", loadBefore);
+        std::printf("%-84s %10.2f\n", "the load average over a minute, after the run", loadAfter);
+        std::printf("%-84s %10u\n", "cores", std::thread::hardware_concurrency());
+        for (const Target& target : Targets()) {
+            const std::optional<double> figure = Figure(target);
+            if (figure && !target.limit)
+                std::printf("%-84s %10.0f\n", target.what.c_str(), *figure);
+        }
         std::printf("\n%-84s %10s %10s\n", "target", "measured", "at most");
         for (const Target& target : Targets()) {
-            if (const std::optional<double> figure = Figure(target))
-                std::printf("%-84s %10.2f %10.2f%s\n", target.what.c_str(), *figure, target.limit,
-                            *figure > target.limit ? "  MISSED" : "");
+            const std::optional<double> figure = Figure(target);
+            if (figure && target.limit)
+                std::printf("%-84s %10.2f %10.2f%s\n", target.what.c_str(), *figure, *target.limit,
+                            *figure > *target.limit ? "  MISSED" : "");
         }
     }
 
@@ -81,11 +99,18 @@ bool bench::Bound(std::string what, std::string measured, std::string counter, d
     return true;
 }
 
+bool bench::Describe(std::string what, std::string measured, std::string counter)
+{
+    Targets().push_back({std::move(what), std::move(measured), "", std::move(counter), std::nullopt});
+    return true;
+}
+
 int main(int argc, char** argv)
 {
+    const double loadBefore = LoadAverage();
     PrepareTestEnvironment();
     benchmark::Initialize(&argc, argv);
     TargetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintTable();
+    reporter.PrintTable(loadBefore, LoadAverage());
 }

@@ -14,4 +14,8 @@ bool Ratio(std::string what, std::string measured, std::string reference, double
 // The counter `counter` of the benchmark `measured` may be at most `limit`.
 bool Bound(std::string what, std::string measured, std::string counter, double limit);
 
+// The counter `counter` of the benchmark `measured`, printed with the machine's figures above the targets: what
+// a run found of the machine that its figures depend on.
+bool Describe(std::string what, std::string measured, std::string counter);
+
 } // namespace bench

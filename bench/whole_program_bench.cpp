@@ -52,12 +52,14 @@ void WholeProgram(benchmark::State& state)
             {"memory", whole.at("peakMiB") / bare.at("peakMiB")},
             {"restingMenu", menu.at("restPercent")},
             {"restingServer", server.at("restPercent")},
+            {"rasteriserThreads", whole.at("rasteriserThreads")},
         };
     }
 }
 BENCHMARK(WholeProgram)->Iterations(1)->Unit(benchmark::kSecond);
 
 const bool kTargets =
+    bench::Describe("the rasteriser's threads", "WholeProgram", "rasteriserThreads") &&
     bench::Bound("the program's own time in a frame, in percent of the whole", "WholeProgram", "ownPercent", 8) &&
     bench::Bound("the slowest frame in a hundred against the median", "WholeProgram", "slowFrame", 1.5) &&
     bench::Bound("allocations of the world passes in the sample hunt", "WholeProgram", "allocations", 0) &&

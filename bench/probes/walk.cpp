@@ -13,6 +13,8 @@
 #include "world/renderer/parser.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <numeric>
 #include <string>
 
@@ -89,6 +91,20 @@ std::vector<FrameRecord> Walk(RunningGame& game)
     return records;
 }
 
+// The software rasteriser names its threads after itself; a rasteriser elsewhere has none here.
+int CountRasteriserThreads()
+{
+    constexpr std::string_view kThreadName = "llvmpipe-";
+    int count = 0;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream file(thread.path() / "comm");
+        std::string name;
+        std::getline(file, name);
+        count += name.starts_with(kThreadName) ? 1 : 0;
+    }
+    return count;
+}
+
 size_t CountAllocationsOfWorldPasses()
 {
     SParser& renderer = *Hub().GetRenderer();
@@ -129,6 +145,7 @@ int main(int argc, char**)
     Report("medianSeconds", secondsAt(kFrames / 2));
     Report("slowSeconds", secondsAt(kFrames * 99 / 100));
     Report("readBacks", static_cast<double>(platform::GetGpuCounters().readBacks) / kFrames);
+    Report("rasteriserThreads", CountRasteriserThreads());
     // The slowest in a hundred against a tenth of the frames around the median.
     ReportGroup("slowest", std::span(records).subspan(kFrames * 99 / 100));
     ReportGroup("middle", std::span(records).subspan(kFrames * 9 / 20, kFrames / 10));
