@@ -18,6 +18,7 @@ struct Target {
     std::string reference;
     std::string counter;
     std::optional<double> limit; // none for a figure that describes the machine
+    bool quietOnly = false;
 };
 
 double LoadAverage()
@@ -57,10 +58,15 @@ public:
             if (figure && !target.limit)
                 std::printf("%-84s %10.0f\n", target.what.c_str(), *figure);
         }
+        const bool quiet = loadBefore < bench::kQuietLoad && loadAfter < bench::kQuietLoad;
         std::printf("\n%-84s %10s %10s\n", "target", "measured", "at most");
         for (const Target& target : Targets()) {
             const std::optional<double> figure = Figure(target);
-            if (figure && target.limit)
+            if (!figure || !target.limit)
+                continue;
+            if (target.quietOnly && !quiet)
+                std::printf("%-84s %10.2f %10s\n", target.what.c_str(), *figure, "(busy)");
+            else
                 std::printf("%-84s %10.2f %10.2f%s\n", target.what.c_str(), *figure, *target.limit,
                             *figure > *target.limit ? "  MISSED" : "");
         }
@@ -96,6 +102,12 @@ bool bench::Ratio(std::string what, std::string measured, std::string reference,
 bool bench::Bound(std::string what, std::string measured, std::string counter, double limit)
 {
     Targets().push_back({std::move(what), std::move(measured), "", std::move(counter), limit});
+    return true;
+}
+
+bool bench::QuietBound(std::string what, std::string measured, std::string counter, double limit)
+{
+    Targets().push_back({std::move(what), std::move(measured), "", std::move(counter), limit, true});
     return true;
 }
 

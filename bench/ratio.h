@@ -14,6 +14,11 @@ bool Ratio(std::string what, std::string measured, std::string reference, double
 // The counter `counter` of the benchmark `measured` may be at most `limit`.
 bool Bound(std::string what, std::string measured, std::string counter, double limit);
 
+// The same, held only on a quiet machine: one whose load average before and after the run is below kQuietLoad.
+// On a busy one the figure is printed without its bound.
+inline constexpr double kQuietLoad = 2;
+bool QuietBound(std::string what, std::string measured, std::string counter, double limit);
+
 // The counter `counter` of the benchmark `measured`, printed with the machine's figures above the targets: what
 // a run found of the machine that its figures depend on.
 bool Describe(std::string what, std::string measured, std::string counter);

@@ -61,10 +61,13 @@ BENCHMARK(WholeProgram)->Iterations(1)->Unit(benchmark::kSecond);
 const bool kTargets =
     bench::Describe("the rasteriser's threads", "WholeProgram", "rasteriserThreads") &&
     bench::Bound("the program's own time in a frame, in percent of the whole", "WholeProgram", "ownPercent", 8) &&
+    // A faster rasteriser leaves a larger share to the program, so a quiet machine is the harder test.
+    bench::QuietBound("the same on a quiet machine", "WholeProgram", "ownPercent", 6) &&
     bench::Bound("the slowest frame in a hundred against the median", "WholeProgram", "slowFrame", 1.5) &&
     bench::Bound("allocations of the world passes in the sample hunt", "WholeProgram", "allocations", 0) &&
     bench::Bound("read-backs of the back surface in a frame", "WholeProgram", "readBacks", 2) &&
     bench::Bound("start to the first menu against a bare window", "WholeProgram", "start", 3) &&
+    bench::QuietBound("the same on a quiet machine", "WholeProgram", "start", 2.5) &&
     bench::Bound("loading the large area against a bare window", "WholeProgram", "load", 15) &&
     // The rest above 3 is what the rasteriser and the sound library hold, and what the areas and screens load
     // at set-up: every skybox face of every hour, the art of the screens made at start.
