@@ -1,8 +1,8 @@
 #include "app/dialogs/transparant_dialog.h"
 
 #include "display/drawing/surface_dc.h"
-#include "ui/app/screen_sounds.h"
 #include "ui/host.h"
+#include "ui/screen_bases/screen_sounds.h"
 #include "ui/windows/image_atlas.h"
 
 STransparantDialog::STransparantDialog(std::string_view group, std::string_view name)

@@ -7,7 +7,7 @@
 #include "screens/hunt/hunt_layouts.h"
 #include "screens/hunt/hunt_mouse.h"
 #include "screens/hunt/view_model_slot.h"
-#include "ui/app/app_screen.h"
+#include "ui/screen_bases/app_screen.h"
 
 #include <mutex>
 #include <optional>

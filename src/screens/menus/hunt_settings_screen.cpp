@@ -8,8 +8,8 @@
 #include "screens/common/screen_roles.h"
 #include "screens/menus/location_menu.h"
 #include "screens/menus/main_menu_screen.h"
-#include "ui/app/screen_fonts.h"
 #include "ui/controls/button.h"
+#include "ui/screen_bases/screen_fonts.h"
 
 namespace {
 

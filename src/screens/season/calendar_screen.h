@@ -7,7 +7,7 @@
 #include "app/screens/screen_id.h"
 #include "screens/season/day_button.h"
 #include "screens/season/season_screen.h"
-#include "ui/app/multi_font_text_box.h"
+#include "ui/screen_bases/multi_font_text_box.h"
 
 #include <optional>
 

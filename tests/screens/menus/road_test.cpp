@@ -3,7 +3,7 @@
 #include "screens/hunter/create_player_screen.h"
 #include "screens/menus/hunt_settings_screen.h"
 #include "tests/screens/menus/menu_test.h"
-#include "ui/app/menu_buttons.h"
+#include "ui/screen_bases/menu_buttons.h"
 
 namespace {
 
