@@ -3,7 +3,7 @@
 // reaches it through the callbacks, as the SHuntScreenRole.
 #pragma once
 
-#include "app/screens/screen_roles.h"
+#include "app/screens/screen_roles_for_app.h"
 #include "screens/hunt/hunt_layouts.h"
 #include "screens/hunt/hunt_mouse.h"
 #include "screens/hunt/view_model_slot.h"

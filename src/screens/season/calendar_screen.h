@@ -2,7 +2,7 @@
 // he has taken against his limits. Entering it starts the season, once the bag limits have been set.
 #pragma once
 
-#include "screens/common/screen_roles.h"
+#include "screens/common/screen_roles_for_screens.h"
 
 #include "app/screens/screen_id.h"
 #include "screens/season/day_button.h"
