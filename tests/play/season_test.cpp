@@ -4,7 +4,7 @@
 #include "screens/season/calendar_screen.h"
 #include "tests/play/hunting_test.h"
 #include "ui/controls/scroll_bar.h"
-#include "ui/screen_bases/list_menu.h"
+#include "ui/screen_bases/list_menu_windows.h"
 #include "ui/screen_bases/menu_buttons.h"
 
 namespace {

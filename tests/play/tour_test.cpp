@@ -30,7 +30,7 @@
 #include "tests/support/dedicated_server.h"
 #include "tests/support/source_tree.h"
 #include "ui/controls/list_ctrl.h"
-#include "ui/screen_bases/list_menu.h"
+#include "ui/screen_bases/list_menu_windows.h"
 #include "ui/screen_bases/menu_buttons.h"
 
 #include <cstdlib>

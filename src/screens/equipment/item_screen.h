@@ -8,7 +8,7 @@
 #include "hunter/equipment/equipment_rules.h"
 #include "screens/common/menu_screen.h"
 #include "screens/equipment/item_grid_view.h"
-#include "ui/screen_bases/list_menu.h"
+#include "ui/screen_bases/list_menu_windows.h"
 #include "ui/screen_bases/view_screen.h"
 
 class SItemScreen : public SMenuScreen<S3DViewScreen>, public SEquipmentRules {

@@ -6,7 +6,7 @@
 #include "hunter/trophies/trophy_score.h"
 #include "screens/common/menu_screen.h"
 #include "screens/trophies/trophy_mount.h"
-#include "ui/screen_bases/list_menu.h"
+#include "ui/screen_bases/list_menu_windows.h"
 #include "ui/screen_bases/multi_font_text_box.h"
 #include "ui/screen_bases/view_screen.h"
 

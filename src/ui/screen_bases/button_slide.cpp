@@ -3,7 +3,7 @@
 #include "platform/system/clock.h"
 #include "ui/controls/mul_div.h"
 #include "ui/screen_bases/app_screen.h"
-#include "ui/screen_bases/list_menu.h"
+#include "ui/screen_bases/list_menu_windows.h"
 #include "ui/screen_bases/menu_buttons.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 #include "ui/controls/button.h"
 #include "ui/controls/list_ctrl.h"
 #include "ui/screen_bases/button_slide.h"
-#include "ui/screen_bases/list_menu.h"
+#include "ui/screen_bases/list_menu_windows.h"
 #include "ui/screen_bases/menu_buttons.h"
 #include "ui/screen_bases/screen_fonts.h"
 

@@ -1,4 +1,4 @@
-#include "ui/screen_bases/list_menu.h"
+#include "ui/screen_bases/list_menu_windows.h"
 
 #include "ui/controls/button.h"
 #include "ui/controls/list_ctrl.h"
