@@ -33,7 +33,7 @@
 #include "program/screen_table.h"
 #include "program/special_starts.h"
 #include "program/splash.h"
-#include "ui/app/screen_fonts.h"
+#include "ui/screen_bases/screen_fonts.h"
 
 namespace {
 

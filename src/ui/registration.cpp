@@ -1,7 +1,6 @@
 #include "ui/registration.h"
 
 #include "core/resources/resource_factory.h"
-#include "ui/app/app_screen.h"
 #include "ui/controls/animation.h"
 #include "ui/controls/combo_box.h"
 #include "ui/controls/edit_box.h"
@@ -12,6 +11,7 @@
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/slider.h"
 #include "ui/controls/text_ctrl.h"
+#include "ui/screen_bases/app_screen.h"
 #include "ui/windows/dialog.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "screens/menus/main_menu_screen.h"
 #include "screens/trophies/trophy_room_screen.h"
 #include "tests/play/hunting_test.h"
-#include "ui/app/list_menu.h"
+#include "ui/screen_bases/list_menu_windows.h"
 #include "world/renderer/parser.h"
 
 #include <vector>

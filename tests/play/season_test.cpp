@@ -3,9 +3,9 @@
 #include "screens/season/bag_limits_screen.h"
 #include "screens/season/calendar_screen.h"
 #include "tests/play/hunting_test.h"
-#include "ui/app/list_menu.h"
-#include "ui/app/menu_buttons.h"
 #include "ui/controls/scroll_bar.h"
+#include "ui/screen_bases/list_menu_windows.h"
+#include "ui/screen_bases/menu_buttons.h"
 
 namespace {
 

@@ -29,9 +29,9 @@
 #include "tests/play/tour_fingerprint.h"
 #include "tests/support/dedicated_server.h"
 #include "tests/support/source_tree.h"
-#include "ui/app/list_menu.h"
-#include "ui/app/menu_buttons.h"
 #include "ui/controls/list_ctrl.h"
+#include "ui/screen_bases/list_menu_windows.h"
+#include "ui/screen_bases/menu_buttons.h"
 
 #include <cstdlib>
 #include <set>

@@ -7,7 +7,7 @@
 #include "app/graphics/graphics.h"
 #include "app/hub/game_objects.h"
 #include "app/screens/screen_manager.h"
-#include "app/screens/screen_roles.h"
+#include "app/screens/screen_roles_for_app.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // it nowhere.
 #pragma once
 
-#include "ui/app/edit_dialog.h"
+#include "ui/screen_bases/edit_dialog.h"
 
 class SChatDialog : public SEditDialog {
 public:

@@ -2,7 +2,7 @@
 // handler owns it, gives it its colours and opens it.
 #pragma once
 
-#include "ui/app/edit_dialog.h"
+#include "ui/screen_bases/edit_dialog.h"
 
 class SCommandDialog : public SEditDialog {
 public:

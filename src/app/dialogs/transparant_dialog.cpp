@@ -1,8 +1,9 @@
 #include "app/dialogs/transparant_dialog.h"
 
 #include "display/drawing/surface_dc.h"
-#include "ui/app/screen_sounds.h"
 #include "ui/host.h"
+#include "ui/screen_bases/screen_sounds.h"
+#include "ui/windows/image_atlas.h"
 
 STransparantDialog::STransparantDialog(std::string_view group, std::string_view name)
 {
@@ -17,8 +18,7 @@ STransparantDialog::STransparantDialog(std::string_view group, std::string_view 
 
 STransparantDialog::~STransparantDialog()
 {
-    if (m_pAtlas)
-        WindowFramework().imagePlaces.ForgetSurface(m_pAtlas.get());
+    ImageAtlas().ForgetSurface(m_pAtlas.get());
     if (!m_pContent)
         return;
     // The content lives on in the catalog, and must keep neither the keys nor this dialog's surfaces.
@@ -53,7 +53,7 @@ int STransparantDialog::DoModal(SDC* target)
     }
     CentreContent();
     DrawScreenBeneath();
-    if (SDC* maker = WindowFramework().imageDC ? WindowFramework().imageDC : target)
+    if (SDC* maker = ImageAtlas().GetSurface() ? ImageAtlas().GetSurface() : target)
         PackContent(*maker);
     const int result = RunOverParent(target);
 
@@ -93,8 +93,7 @@ void STransparantDialog::PackContent(SDC& maker)
 
     m_pBackgroundDC = maker.CreateOffscreenDC(width, height);
     m_pContent->SetBackgroundTarget(m_pBackgroundDC.get());
-    if (m_pAtlas)
-        WindowFramework().imagePlaces.ForgetSurface(m_pAtlas.get());
+    ImageAtlas().ForgetSurface(m_pAtlas.get());
     m_pAtlas = maker.CreateOffscreenDC(width, height);
     SetSurface(m_pAtlas.get());
     m_pContent->SetSurface(m_pAtlas.get());

@@ -8,7 +8,7 @@
 #include "app/screens/screen_id.h"
 #include "core/math/geometry.h"
 #include "platform/window/message.h"
-#include "ui/app/app_screen.h"
+#include "ui/screen_bases/app_screen.h"
 
 #include <array>
 #include <memory>

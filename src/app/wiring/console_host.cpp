@@ -7,7 +7,7 @@
 #include "app/hub/game_objects.h"
 #include "app/library/game_dll.h"
 #include "app/screens/screen_manager.h"
-#include "app/screens/screen_roles.h"
+#include "app/screens/screen_roles_for_app.h"
 #include "input/devices/light_gun.h"
 #include "input/input_object.h"
 #include "platform/window/window.h"

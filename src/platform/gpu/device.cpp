@@ -3,7 +3,7 @@
 #include "platform/gpu/back_surface.h"
 #include "platform/gpu/drawn_area.h"
 #include "platform/gpu/gl/pipeline.h"
-#include "platform/gpu/gl/texture_store.h"
+#include "platform/gpu/gl/texture_copies.h"
 #include "platform/gpu/gl/vertex_stream.h"
 
 #include <algorithm>
@@ -329,12 +329,12 @@ Rect Device::DrawnArea(Primitive primitive, VertexFormat format, std::span<const
 void Device::PreLoad(Texture* texture)
 {
     if (texture && !AreDrawsDiscarded())
-        TextureStore::Get().PreLoad(m_pParts->context, *texture);
+        TextureCopies::Get().PreLoad(m_pParts->context, *texture);
 }
 
 void Device::EvictManagedTextures()
 {
-    TextureStore::Get().EvictManaged();
+    TextureCopies::Get().EvictManaged();
 }
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/gpu/texture.h"
 
-#include "platform/gpu/gl/texture_store.h"
+#include "platform/gpu/gl/texture_copies.h"
 
 #include <algorithm>
 #include <bit>
@@ -32,7 +32,7 @@ private:
             m_texture.m_bKeepsPixels = true;
         TakeBackPixels();
         if (access != Access::Overwrite || area != Bounds())
-            TextureStore::Get().ReadBack(m_texture, m_nLevel, RawPixels());
+            TextureCopies::Get().ReadBack(m_texture, m_nLevel, RawPixels());
     }
 
     Texture& m_texture;
@@ -67,7 +67,7 @@ Texture::Texture(TexturePool pool) : m_ePool(pool) {}
 
 Texture::~Texture()
 {
-    TextureStore::Get().Forget(*this);
+    TextureCopies::Get().Forget(*this);
 }
 
 int Texture::Width() const

@@ -56,7 +56,7 @@ public:
     size_t BytesInMemory() const;
 
 private:
-    friend class TextureStore;
+    friend class TextureCopies;
     class LevelSurface;
 
     static constexpr uint32_t kAllLevels = ~0u;

@@ -1,7 +1,7 @@
 #include "screens/common/control_values.h"
 
 #include "platform/surface/canvas.h"
-#include "ui/app/screen_fonts.h"
+#include "ui/screen_bases/screen_fonts.h"
 
 #include <algorithm>
 

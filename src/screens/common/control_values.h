@@ -2,9 +2,9 @@
 // content lacks: reading from one leaves the value as it was.
 #pragma once
 
-#include "ui/app/app_screen.h"
 #include "ui/controls/button_text_list.h"
 #include "ui/controls/scroll_bar.h"
+#include "ui/screen_bases/app_screen.h"
 
 // With a format of kCaptionLeft or kCaptionCenter.
 void SetControlCaption(const SAppScreen& screen, int id, std::string_view caption, uint32_t format = kCaptionLeft);

@@ -3,7 +3,7 @@
 #include "app/hub/game_objects.h"
 #include "app/screens/screen_manager.h"
 #include "display/images/image_resource.h"
-#include "ui/app/screen_fonts.h"
+#include "ui/screen_bases/screen_fonts.h"
 
 void SwitchToScreen(SScreenId screen)
 {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/screens/screen_id.h"
-#include "ui/app/app_screen.h"
+#include "ui/screen_bases/app_screen.h"
 
 #include <initializer_list>
 #include <utility>

@@ -3,7 +3,7 @@
 #include "app/hub/game_objects.h"
 #include "hunter/records/hunter_info.h"
 #include "screens/menus/main_menu_screen.h"
-#include "ui/app/menu_buttons.h"
+#include "ui/screen_bases/menu_buttons.h"
 
 namespace {
 

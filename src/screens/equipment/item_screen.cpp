@@ -6,8 +6,8 @@
 #include "screens/equipment/item_preview.h"
 #include "screens/menus/list_menu_screen.h"
 #include "screens/menus/view_lights.h"
-#include "ui/app/screen_fonts.h"
 #include "ui/controls/list_ctrl.h"
+#include "ui/screen_bases/screen_fonts.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "hunter/equipment/equipment_rules.h"
 #include "screens/common/menu_screen.h"
 #include "screens/equipment/item_grid_view.h"
-#include "ui/app/list_menu.h"
-#include "ui/app/view_screen.h"
+#include "ui/screen_bases/list_menu_windows.h"
+#include "ui/screen_bases/view_screen.h"
 
 class SItemScreen : public SMenuScreen<S3DViewScreen>, public SEquipmentRules {
 public:

@@ -18,7 +18,7 @@
 #include "input/input_object.h"
 #include "platform/system/clock.h"
 #include "platform/window/desktop.h"
-#include "ui/app/render_callbacks.h"
+#include "ui/screen_bases/render_callbacks.h"
 #include "world/renderer/parser.h"
 
 DEFINE_CLASS_RECORD(SGameScreen, SAppScreen, 1);

@@ -3,11 +3,11 @@
 // reaches it through the callbacks, as the SHuntScreenRole.
 #pragma once
 
-#include "app/screens/screen_roles.h"
+#include "app/screens/screen_roles_for_app.h"
 #include "screens/hunt/hunt_layouts.h"
 #include "screens/hunt/hunt_mouse.h"
 #include "screens/hunt/view_model_slot.h"
-#include "ui/app/app_screen.h"
+#include "ui/screen_bases/app_screen.h"
 
 #include <mutex>
 #include <optional>

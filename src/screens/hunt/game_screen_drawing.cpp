@@ -10,6 +10,7 @@
 #include "app/screens/screen_manager.h"
 #include "screens/hunt/game_screen.h"
 #include "screens/hunt/inspectors.h"
+#include "ui/windows/image_atlas.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ int SGameScreen::Draw(SDC* target)
     SParser* renderer = Hub().GetRenderer();
     if (!renderer || !target || !target->GetSurface())
         return 0;
-    if (GetContentWindow() && !WindowFramework().imageDC)
+    if (GetContentWindow() && !ImageAtlas().GetSurface())
         Hub().GetScreenManager().DrawCurrentScreen();
     // No layout will paint over the last screen's picture, or over the cursor's trail.
     if (m_bRefused)

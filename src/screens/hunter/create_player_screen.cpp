@@ -7,9 +7,9 @@
 #include "hunter/records/hunter_list.h"
 #include "screens/menus/list_menu_screen.h"
 #include "screens/menus/main_menu_screen.h"
-#include "ui/app/screen_fonts.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/list_ctrl.h"
+#include "ui/screen_bases/screen_fonts.h"
 #include "ui/windows/dialog.h"
 
 namespace {

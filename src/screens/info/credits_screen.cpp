@@ -3,7 +3,7 @@
 #include "app/hub/game_objects.h"
 #include "display/drawing/drawing_context.h"
 #include "screens/common/control_values.h"
-#include "ui/app/screen_fonts.h"
+#include "ui/screen_bases/screen_fonts.h"
 #include "ui/windows/font_selection.h"
 #include "ui/windows/notifications.h"
 

@@ -1,6 +1,6 @@
 #include "screens/info/page_screens.h"
 
-#include "ui/app/screen_fonts.h"
+#include "ui/screen_bases/screen_fonts.h"
 #include "ui/windows/notifications.h"
 
 int SHelpScreen::OnNotify(int id, int code)

@@ -5,11 +5,11 @@
 #include "core/settings/config_data.h"
 #include "hunter/records/hunter_info.h"
 #include "screens/common/online_game.h"
-#include "screens/common/screen_roles.h"
+#include "screens/common/screen_roles_for_screens.h"
 #include "screens/menus/location_menu.h"
 #include "screens/menus/main_menu_screen.h"
-#include "ui/app/screen_fonts.h"
 #include "ui/controls/button.h"
+#include "ui/screen_bases/screen_fonts.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "screens/common/menu_screen.h"
-#include "ui/app/view_screen.h"
+#include "ui/screen_bases/view_screen.h"
 
 class SHunterInfo;
 

@@ -3,7 +3,7 @@
 
 #include "screens/common/menu_screen.h"
 #include "screens/menus/menu_choices.h"
-#include "ui/app/list_menu.h"
+#include "ui/screen_bases/list_menu_windows.h"
 
 // The content of the list menus that have no area to show, and of the creation screen.
 inline constexpr std::string_view kEditPlayerGroup = "EditPlayer";

@@ -3,8 +3,8 @@
 #include "app/hub/game_objects.h"
 #include "hunter/records/hunter_info.h"
 #include "screens/menus/main_menu_screen.h"
-#include "ui/app/screen_fonts.h"
 #include "ui/controls/multi_image.h"
+#include "ui/screen_bases/screen_fonts.h"
 
 namespace {
 

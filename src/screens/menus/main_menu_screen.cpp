@@ -11,9 +11,9 @@
 #include "input/input_object.h"
 #include "platform/window/window.h"
 #include "screens/menus/hunt_settings_screen.h"
-#include "ui/app/menu_buttons.h"
-#include "ui/app/screen_fonts.h"
 #include "ui/host.h"
+#include "ui/screen_bases/menu_buttons.h"
+#include "ui/screen_bases/screen_fonts.h"
 
 #include <typeinfo>
 

@@ -2,7 +2,7 @@
 // list that hands over, then or later. One who plays as a deer sees only the games that have deer players.
 #pragma once
 
-#include "app/screens/screen_roles.h"
+#include "app/screens/screen_roles_for_app.h"
 #include "screens/online/game_list_screen.h"
 
 #include <optional>

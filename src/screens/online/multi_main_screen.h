@@ -2,9 +2,9 @@
 // game or joins one. With the Internet choice he joins by typing the host's address.
 #pragma once
 
-#include "screens/common/screen_roles.h"
+#include "screens/common/screen_roles_for_screens.h"
 
-#include "app/screens/screen_roles.h"
+#include "app/screens/screen_roles_for_app.h"
 #include "screens/online/online_screen.h"
 
 class SMultiMainScreen : public SOnlineScreen, public SJoinAddressRole, public SJoinChoiceRole {

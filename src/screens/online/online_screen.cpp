@@ -2,8 +2,8 @@
 
 #include "app/graphics/graphics.h"
 #include "app/hub/game_objects.h"
-#include "ui/app/screen_fonts.h"
 #include "ui/controls/edit_box.h"
+#include "ui/screen_bases/screen_fonts.h"
 
 void WhitenCarets(const SWindow* content)
 {

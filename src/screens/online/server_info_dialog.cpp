@@ -4,8 +4,8 @@
 #include "core/utilities/calendar.h"
 #include "platform/system/clock.h"
 #include "screens/online/online_screen.h"
-#include "ui/app/screen_fonts.h"
 #include "ui/controls/button.h"
+#include "ui/screen_bases/screen_fonts.h"
 
 namespace {
 

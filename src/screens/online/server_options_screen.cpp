@@ -2,8 +2,8 @@
 
 #include "display/fonts/font.h"
 #include "screens/common/control_values.h"
-#include "ui/app/screen_fonts.h"
 #include "ui/host.h"
+#include "ui/screen_bases/screen_fonts.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "hunter/records/hunter_info.h"
 #include "screens/menus/main_menu_screen.h"
 #include "screens/season/day_details.h"
-#include "ui/app/screen_fonts.h"
+#include "ui/screen_bases/screen_fonts.h"
 #include "ui/windows/dialog.h"
 
 namespace {

@@ -2,12 +2,12 @@
 // he has taken against his limits. Entering it starts the season, once the bag limits have been set.
 #pragma once
 
-#include "screens/common/screen_roles.h"
+#include "screens/common/screen_roles_for_screens.h"
 
 #include "app/screens/screen_id.h"
 #include "screens/season/day_button.h"
 #include "screens/season/season_screen.h"
-#include "ui/app/multi_font_text_box.h"
+#include "ui/screen_bases/multi_font_text_box.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "screens/season/map_species.h"
-#include "ui/app/app_screen.h"
+#include "ui/screen_bases/app_screen.h"
 
 class SHunterInfo;
 

@@ -6,7 +6,7 @@
 #include "platform/print/print_job.h"
 #include "screens/common/menu_screen.h"
 #include "screens/season/stats_report.h"
-#include "ui/app/screen_fonts.h"
+#include "ui/screen_bases/screen_fonts.h"
 #include "ui/windows/dialog.h"
 #include "ui/windows/font_selection.h"
 

@@ -2,7 +2,7 @@
 // clear and print, and those of his virtual season.
 #pragma once
 
-#include "ui/app/app_screen.h"
+#include "ui/screen_bases/app_screen.h"
 
 class SHunterInfo;
 

@@ -2,7 +2,7 @@
 // that while the player shoots at a target, which jumps between two corners.
 #pragma once
 
-#include "app/screens/screen_roles.h"
+#include "app/screens/screen_roles_for_app.h"
 #include "audio/manager/sound.h"
 #include "screens/common/menu_screen.h"
 

@@ -1,7 +1,7 @@
 #include "screens/settings/mode_text.h"
 
 #include "core/text/text.h"
-#include "ui/app/app_screen.h"
+#include "ui/screen_bases/app_screen.h"
 
 #include <algorithm>
 

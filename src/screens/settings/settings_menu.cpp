@@ -1,7 +1,7 @@
 #include "screens/settings/settings_menu.h"
 
-#include "ui/app/list_menu.h"
 #include "ui/controls/list_ctrl.h"
+#include "ui/screen_bases/list_menu_windows.h"
 #include "ui/windows/notifications.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "hunter/trophies/trophy_texts.h"
 #include "screens/menus/main_menu_screen.h"
 #include "screens/menus/view_lights.h"
-#include "ui/app/screen_fonts.h"
+#include "ui/screen_bases/screen_fonts.h"
 #include "ui/windows/dialog.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "hunter/trophies/trophy_score.h"
 #include "screens/common/menu_screen.h"
 #include "screens/trophies/trophy_mount.h"
-#include "ui/app/list_menu.h"
-#include "ui/app/multi_font_text_box.h"
-#include "ui/app/view_screen.h"
+#include "ui/screen_bases/list_menu_windows.h"
+#include "ui/screen_bases/multi_font_text_box.h"
+#include "ui/screen_bases/view_screen.h"
 
 #include <optional>
 

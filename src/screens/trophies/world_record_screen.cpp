@@ -3,7 +3,7 @@
 #include "core/values/object_def.h"
 #include "screens/menus/hunter_view_screen.h"
 #include "screens/trophies/trophy_view_screen.h"
-#include "ui/app/screen_fonts.h"
+#include "ui/screen_bases/screen_fonts.h"
 
 namespace {
 

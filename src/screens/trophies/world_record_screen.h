@@ -3,7 +3,7 @@
 #pragma once
 
 #include "hunter/trophies/record_bucks.h"
-#include "ui/app/view_screen.h"
+#include "ui/screen_bases/view_screen.h"
 
 class SWorldRecordScreen : public S3DViewScreen {
 public:

@@ -6,6 +6,7 @@
 #include "display/fonts/font.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/list_box.h"
+#include "ui/windows/image_atlas.h"
 #include "ui/windows/resource_loading.h"
 
 DEFINE_CLASS_RECORD(SComboBox, SWindow, 1);
@@ -274,7 +275,7 @@ int SComboBox::Draw(SDC* target)
 
 void SComboBox::DrawBackground(SDC& target)
 {
-    if (!WindowFramework().imageDC)
+    if (!ImageAtlas().GetSurface())
         return;
     if (!DrawImage(&target, m_rcWindow, kBackgroundEntry))
         m_pEdit->DrawBackground(target);

@@ -2,6 +2,7 @@
 
 #include "core/resources/resource_visitor.h"
 #include "display/drawing/surface_dc.h"
+#include "ui/windows/image_atlas.h"
 #include "ui/windows/resource_loading.h"
 
 #include <typeinfo>
@@ -41,14 +42,14 @@ void SMultiImage::SetImage(int index)
     if (index >= GetImageCount() || std::exchange(m_iCurrentImage, index) == index || index < 0)
         return;
 
-    SDC* surface = GetOwnImageDC() ? GetOwnImageDC() : WindowFramework().imageDC;
+    SImageAtlas& atlas = ImageAtlas();
+    SDC* surface = GetOwnImageDC() ? GetOwnImageDC() : atlas.GetSurface();
     SRect place;
     if (const SResource* former = GetResource(0); former && surface) {
-        SImagePlaces& places = WindowFramework().imagePlaces;
-        const SRect* packed = places.Find(surface, former);
+        const SRect* packed = atlas.FindPlace(*surface, *former);
         place = packed ? *packed : former->GetRect();
         // Its pixels there are about to be painted over.
-        places.Remove(surface, former);
+        atlas.RemovePlace(*surface, *former);
     }
     SHeldResource image = LoadImage(m_aResourceNames[index]);
     if (image && !place.IsEmpty())
@@ -78,7 +79,7 @@ void SMultiImage::TakePlace(SDC& surface, SResource& image, const SRect& place) 
     surface.FillRect(place, &transparent);
     surface.DrawDIB(place.TopLeft(), &image);
     image.SetPlacement(place);
-    WindowFramework().imagePlaces.Set(&surface, &image, place);
+    ImageAtlas().SetPlace(surface, image, place);
 }
 
 bool SMultiImage::DescribeDrawing(SDrawnState& state) const

@@ -4,6 +4,7 @@
 #include "display/drawing/drawing_context.h"
 #include "platform/system/clock.h"
 #include "platform/window/message_queue.h"
+#include "ui/windows/image_atlas.h"
 
 #include <utility>
 
@@ -28,7 +29,7 @@ public:
     ~AtlasKeeper() { SWindow::SetImageDC(m_pAtlas); }
 
 private:
-    SDC* m_pAtlas = WindowFramework().imageDC;
+    SDC* m_pAtlas = ImageAtlas().GetSurface();
 };
 
 // One running modal loop. A dialog that opens from another finds that one's atlas in the framework, so
@@ -37,7 +38,7 @@ class ModalScope {
 public:
     ModalScope(SDialog& dialog, SDialog& content)
         : m_rDialog(dialog), m_rContent(content),
-          m_pScreenAtlas(s_pInnermost ? s_pInnermost->m_pScreenAtlas : WindowFramework().imageDC),
+          m_pScreenAtlas(s_pInnermost ? s_pInnermost->m_pScreenAtlas : ImageAtlas().GetSurface()),
           m_pOuter(std::exchange(s_pInnermost, this))
     {
     }

@@ -7,12 +7,13 @@
 #include "platform/files/path.h"
 #include "platform/system/message_box.h"
 #include "ui/windows/framework.h"
+#include "ui/windows/image_atlas.h"
 
 void SHeldResourceDeleter::operator()(SResource* resource) const
 {
     if (!m_bFromCatalog) {
         // A new image may come to lie where this one did, and must not inherit its places.
-        WindowFramework().imagePlaces.ForgetImage(resource);
+        ImageAtlas().ForgetImage(resource);
         delete resource;
     } else if (SCatalog* catalog = WindowFramework().catalog)
         catalog->ReleaseResource(resource);

@@ -3,6 +3,7 @@
 #include "audio/device/sound_buffer.h"
 #include "core/resources/resource_visitor.h"
 #include "display/drawing/drawing_context.h"
+#include "ui/windows/image_atlas.h"
 
 #include <typeinfo>
 
@@ -83,7 +84,7 @@ void SScreen::SetBackground(SHeldResource image)
 
 bool SScreen::PackImages(SDC* packer, int maxWidth, int maxHeight, SPoint& position)
 {
-    WindowFramework().atlasRowBottom = 0;
+    ImageAtlas().StartRows();
     if (!packer)
         return false;
     for (SWindow* child : GetChildren())
@@ -99,8 +100,8 @@ bool SScreen::DescribeDrawing(SDrawnState& state) const
     if (typeid(*this) != typeid(SScreen))
         return false;
     state.Add(m_iBackgroundIndex);
-    state.Add(WindowFramework().backgroundDC);
-    state.Add(WindowFramework().imageDC);
+    state.Add(ImageAtlas().GetBackground());
+    state.Add(ImageAtlas().GetSurface());
     return DescribeWindow(state);
 }
 
@@ -109,10 +110,15 @@ void SScreen::DrawBackground(SDC& target)
     SResource* background = GetBackground();
     if (!background)
         DrawPlaceholder(target, m_rcWindow);
-    else if (SDC* prepared = WindowFramework().backgroundDC)
+    else if (SDC* prepared = ImageAtlas().GetBackground())
         target.BltFromDC(m_rcWindow.TopLeft(), background, prepared);
     else
         target.DrawDIB(m_rcWindow.TopLeft(), background);
+}
+
+void SScreen::SetBackgroundDC(SDC* surface)
+{
+    ImageAtlas().SetBackground(surface);
 }
 
 void SScreen::SetSounds(SResource* click, SResource* hover)

@@ -32,7 +32,7 @@ class SScreen : public SWindow {
     SResource* GetBackground() const { return GetResource(m_iBackgroundIndex); }
     // The first one also gives the screen its size.
     void SetBackground(SHeldResource image);
-    static void SetBackgroundDC(SDC* surface) { WindowFramework().backgroundDC = surface; }
+    static void SetBackgroundDC(SDC* surface);
 
 protected:
     void OnResourcesLoaded() override;

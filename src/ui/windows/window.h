@@ -243,7 +243,8 @@ class SWindow : public SResource {
     // While off, Unload leaves it to the caller to delete or release the entries.
     void SetReleaseOnUnload(bool release) { m_bReleaseOnUnload = release; }
     SSurfaceDC* GetOwnImageDC() const { return m_pOwnImageDC.get(); }
-    static void SetImageDC(SDC* atlas) { WindowFramework().imageDC = atlas; }
+    // The surface that windows without one of their own draw from: the image atlas.
+    static void SetImageDC(SDC* atlas);
 
 protected:
     static constexpr int32_t kVersion = 4;
@@ -304,7 +305,6 @@ private:
     void SizeTo(const SResource& image);
     void PackOnOwnSurface(SDC& packer);
     void ReleaseOwnImageDC();
-    bool PackIntoAtlas(SDC& packer, SSize limit, SPoint& position);
 
     std::vector<SWindow*> m_aChildren;
     bool m_bOwnedByParent = false;

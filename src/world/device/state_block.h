@@ -14,7 +14,7 @@ struct Material;
 } // namespace platform
 
 // The groups of SD3DRenderStates, as bits of a request or of the state cache's mask.
-enum SD3DStateGroup : uint32_t {
+enum SRenderStateGroup : uint32_t {
     kAlphaTestGroup = 1 << 0, // with the colour key
     kBlendGroup = 1 << 1,
     kDepthGroup = 1 << 2,

@@ -15,7 +15,7 @@ namespace {
 constexpr uint32_t kSessionAmbient = 0x01010101;
 
 struct GroupedState {
-    SD3DStateGroup group;
+    SRenderStateGroup group;
     RenderState state;
     StateValue value;
 };

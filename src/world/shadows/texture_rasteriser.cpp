@@ -286,7 +286,7 @@ void CTexRen::Render(int value)
 }
 
 template <int kFactor>
-void CTexAARen<kFactor>::CountCovered(int y, std::span<uint8_t> counts) const
+void CSupersampledRasteriser<kFactor>::CountCovered(int y, std::span<uint8_t> counts) const
 {
     constexpr int kTexelsAByte = 8 / kFactor;
     // For each byte of a row of samples, how many of each texel's samples in it are set, a byte a texel.
@@ -319,7 +319,7 @@ void CTexAARen<kFactor>::CountCovered(int y, std::span<uint8_t> counts) const
 }
 
 template <int kFactor>
-void CTexAARen<kFactor>::Render(int value)
+void CSupersampledRasteriser<kFactor>::Render(int value)
 {
     const auto [width, height] = TextureSize();
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
@@ -341,5 +341,5 @@ void CTexAARen<kFactor>::Render(int value)
     }
 }
 
-template class CTexAARen<2>;
-template class CTexAARen<4>;
+template class CSupersampledRasteriser<2>;
+template class CSupersampledRasteriser<4>;

@@ -113,11 +113,11 @@ private:
 // Fills a finer raster and averages it. It leaves the texture's border as it finds it, and a
 // texture of more than kMaxSide texels a side untouched.
 template <int kFactor>
-class CTexAARen : public CTexRen {
+class CSupersampledRasteriser : public CTexRen {
 public:
     static constexpr int kMaxSide = 64;
 
-    CTexAARen() { ReserveCoverage({kMaxSide * kFactor, kMaxSide * kFactor}); }
+    CSupersampledRasteriser() { ReserveCoverage({kMaxSide * kFactor, kMaxSide * kFactor}); }
     void Render(int value) override;
 
 private:
@@ -127,7 +127,7 @@ private:
     void CountCovered(int y, std::span<uint8_t> counts) const;
 };
 
-extern template class CTexAARen<2>;
-extern template class CTexAARen<4>;
-using CTex2XAARen = CTexAARen<2>;
-using CTex4XAARen = CTexAARen<4>;
+extern template class CSupersampledRasteriser<2>;
+extern template class CSupersampledRasteriser<4>;
+using CTex2XAARen = CSupersampledRasteriser<2>;
+using CTex4XAARen = CSupersampledRasteriser<4>;

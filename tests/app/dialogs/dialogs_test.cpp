@@ -7,6 +7,7 @@
 #include "platform/window/message_queue.h"
 #include "tests/support/screen_fixture.h"
 #include "ui/controls/button.h"
+#include "ui/windows/image_atlas.h"
 
 #include <deque>
 
@@ -66,7 +67,7 @@ TEST_F(TransparantDialog, IsCentredAndKeyedAndCanBeShownAgain)
         EXPECT_EQ(dialog.DoModal(&m_Target), kDialogOk);
         EXPECT_TRUE(IsPlaying("Interface:ms-mouseclick01"));
         EXPECT_FALSE(dialog.GetParent() || m_Screen.IsModal());
-        EXPECT_EQ(WindowFramework().imageDC, m_pAtlas.get());
+        EXPECT_EQ(ImageAtlas().GetSurface(), m_pAtlas.get());
         EXPECT_EQ(m_Host.screenRedraws, showing);
     }
 }

@@ -3,8 +3,8 @@
 #include "hunter/records/hunter_list.h"
 #include "input/input_object.h"
 #include "tests/support/running_game.h"
-#include "ui/app/edit_dialog.h"
 #include "ui/host.h"
+#include "ui/screen_bases/edit_dialog.h"
 #include "world/session/renderer_context.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "app/callbacks/callbacks.h"
 #include "app/graphics/graphics.h"
-#include "app/screens/screen_roles.h"
+#include "app/screens/screen_roles_for_app.h"
 #include "display/images/image_resource.h"
 #include "platform/surface/surface.h"
 #include "tests/support/running_game.h"

@@ -6,10 +6,10 @@
 #include "screens/equipment/scope_screen.h"
 #include "tests/hunter/definitions.h"
 #include "tests/screens/menus/menu_test.h"
-#include "ui/app/menu_buttons.h"
 #include "ui/controls/button.h"
 #include "ui/controls/list_ctrl.h"
 #include "ui/controls/scroll_bar.h"
+#include "ui/screen_bases/menu_buttons.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
 #include "tests/screens/hunt/hunt_fixture.h"
 
 #include "actors/scene/actor_world.h"
-#include "ui/app/render_callbacks.h"
 #include "ui/layout/layout.h"
+#include "ui/screen_bases/render_callbacks.h"
 #include "world/renderer/parser.h"
 
 namespace {

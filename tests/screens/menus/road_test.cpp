@@ -1,9 +1,9 @@
 // The whole way from a first start into a hunt, by clicks and keys alone.
-#include "app/screens/screen_roles.h"
+#include "app/screens/screen_roles_for_app.h"
 #include "screens/hunter/create_player_screen.h"
 #include "screens/menus/hunt_settings_screen.h"
 #include "tests/screens/menus/menu_test.h"
-#include "ui/app/menu_buttons.h"
+#include "ui/screen_bases/menu_buttons.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "screens/settings/tabs/sound_screen.h"
 #include "screens/settings/tabs/video_screen.h"
 #include "tests/screens/settings/settings_fixture.h"
-#include "ui/app/list_menu.h"
 #include "ui/controls/scroll_bar.h"
+#include "ui/screen_bases/list_menu_windows.h"
 
 namespace {
 

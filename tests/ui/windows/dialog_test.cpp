@@ -5,6 +5,7 @@
 #include "ui/controls/button.h"
 #include "ui/controls/combo_box.h"
 #include "ui/controls/edit_box.h"
+#include "ui/windows/image_atlas.h"
 
 #include <optional>
 
@@ -113,10 +114,10 @@ TEST_F(Dialog, EachWindowDrawsFromItsOwnAtlasAlsoUnderASecondDialog)
     };
     m_Dialog.DoModal(&m_Target);
     EXPECT_EQ(m_Dialog.GetRect(), (SRect{100, 100, 300, 200}));
-    EXPECT_EQ(WindowFramework().imageDC, m_pAtlas.get());
+    EXPECT_EQ(ImageAtlas().GetSurface(), m_pAtlas.get());
 
     std::make_unique<SDialog>().reset();
-    EXPECT_EQ(WindowFramework().imageDC, m_pAtlas.get()) << "a dialog that never ran took it away";
+    EXPECT_EQ(ImageAtlas().GetSurface(), m_pAtlas.get()) << "a dialog that never ran took it away";
 }
 
 TEST_F(Dialog, AFramingDialogEndsWithItsContent)

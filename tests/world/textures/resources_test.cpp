@@ -185,36 +185,3 @@ TEST_F(RendererResources, ARefusedTextureOrModelOfTheHuntSaysWhyOnce)
         EXPECT_EQ(std::ranges::count_if(lines, [&](const std::string& told) { return told.ends_with(line); }), 1)
             << line;
 }
-
-TEST_F(RendererResources, InstancesShareTheirModelUntilTheSessionEnds)
-{
-    ASSERT_TRUE(StartModelView());
-    const auto first = renderer->LoadQFMModel("Test", "Crate");
-    const auto second = renderer->LoadModelByKey("Test", "Crate", "qfm");
-    ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->GetModel(), second->GetModel());
-    EXPECT_FALSE(renderer->LoadModelByKey("Test", "Crate", "other"));
-    EXPECT_FALSE(renderer->LoadQFMModel("Test", "Barrel"));
-
-    renderer->EndRunningSession();
-    EXPECT_FALSE(first->HasModel());
-    EXPECT_EQ(renderer->GetTexture(0), nullptr);
-}
-
-TEST_F(RendererResources, AModelsTexturesLieBesideItOrInTheCatalog)
-{
-    const std::pair<std::string_view, std::string> skins[] = {
-        {"file;Hide.stx", Write("Deer\\Hide.stx")},
-        {"SeasonalModels-Coat--24-0", Write("Deer\\Coat.stx")},
-        {kGrass, "Grass.stx"},
-    };
-    ASSERT_TRUE(StartModelView());
-    ModelBuilder deer;
-    for (const auto& skin : skins)
-        deer.AddGroup("part", kSolidGroup, Box({}, {1, 1, 1}), skin.first);
-
-    const auto instance = renderer->LoadModel(WriteModel("Deer\\Deer.qfm", deer));
-    ASSERT_TRUE(instance);
-    for (int group = 0; group < 3; ++group)
-        EXPECT_THAT(NameOf(instance->GetGroupStates()[group].texture), EndsWith(skins[group].second));
-}

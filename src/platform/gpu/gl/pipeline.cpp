@@ -2,7 +2,7 @@
 
 #include "platform/gpu/gl/programs.h"
 #include "platform/gpu/gl/samplers.h"
-#include "platform/gpu/gl/texture_store.h"
+#include "platform/gpu/gl/texture_copies.h"
 
 namespace platform {
 
@@ -68,7 +68,7 @@ void Pipeline::BindTextures(const DeviceState& state)
             m_aSamplers[i] = SamplerFor(Sampling::From(stage.states, m_context.Capabilities()));
         const StageKey::ColorKey key = m_key.stages[i].colorKey;
         const PreparedTexture copy =
-            TextureStore::Get().Prepare(m_context, *stage.texture, key != StageKey::ColorKey::None);
+            TextureCopies::Get().Prepare(m_context, *stage.texture, key != StageKey::ColorKey::None);
         m_context.BindTexture(i, copy.colors, m_aSamplers[i]);
         if (key == StageKey::ColorKey::AlphaTexture)
             m_context.BindTexture(GlContext::kCoverageUnit + i, copy.coverage, m_aSamplers[i]);

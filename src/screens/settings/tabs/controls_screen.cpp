@@ -9,8 +9,8 @@
 #include "platform/system/clock.h"
 #include "platform/window/window.h"
 #include "screens/common/control_values.h"
-#include "ui/app/screen_fonts.h"
 #include "ui/controls/list_ctrl.h"
+#include "ui/screen_bases/screen_fonts.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "core/text/text.h"
 #include "platform/system/processor.h"
 #include "screens/common/control_values.h"
-#include "ui/app/screen_fonts.h"
+#include "ui/screen_bases/screen_fonts.h"
 
 #include <algorithm>
 

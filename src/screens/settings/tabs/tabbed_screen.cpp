@@ -4,8 +4,8 @@
 #include "app/screens/screen_manager.h"
 #include "display/fonts/font.h"
 #include "screens/common/control_values.h"
-#include "ui/app/screen_fonts.h"
 #include "ui/host.h"
+#include "ui/screen_bases/screen_fonts.h"
 #include "ui/windows/notifications.h"
 
 namespace {

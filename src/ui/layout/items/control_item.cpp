@@ -38,10 +38,10 @@ void SLayoutControlItem::HideControl()
         m_pControl->SetVisible(false);
 }
 
-void SLayoutControlItem::GiveFont(const SLayoutArguments& arguments, int first)
+void SLayoutControlItem::GiveFont(const SLayoutArguments& arguments, int fontSlot, int spacingSlot)
 {
-    if (SFont* font = arguments.Font(first)) {
-        font->SetSpacing(arguments.Pixels(first + 1));
+    if (SFont* font = arguments.Font(fontSlot)) {
+        font->SetSpacing(arguments.Pixels(spacingSlot));
         m_pControl->SetFont(font);
     }
 }

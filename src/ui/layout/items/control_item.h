@@ -22,7 +22,7 @@ protected:
     static std::string MakeName(std::string_view prefix, int& counter);
     void HideControl();
     // From two arguments: a font, and the spacing that it keeps from now on.
-    void GiveFont(const SLayoutArguments& arguments, int first);
+    void GiveFont(const SLayoutArguments& arguments, int fontSlot, int spacingSlot);
 
     std::string m_sName;
     SWindow* m_pControl = nullptr;

@@ -23,9 +23,11 @@ void SLayoutItemDraw::Prepare(SDC& target)
 void SLayoutItemDraw::PrepareText(const SLayoutArguments& arguments, const SDC& target)
 {
     int font = StringSlot::Font;
+    int spacing = StringSlot::Spacing;
     if (IsBoxed()) {
         m_rcItem = arguments.Has(BoxedStringSlot::Bottom) ? arguments.Rect(BoxedStringSlot::Left) : SRect{};
         font = BoxedStringSlot::Font;
+        spacing = BoxedStringSlot::Spacing;
     } else {
         m_rcItem = SRect::At(arguments.Point(StringSlot::X), {});
     }
@@ -34,12 +36,13 @@ void SLayoutItemDraw::PrepareText(const SLayoutArguments& arguments, const SDC& 
         m_bLoop = arguments.Flag(TypedStringSlot::Loop, true);
         m_uStartTick = platform::Ticks();
         font = TypedStringSlot::Font;
+        spacing = TypedStringSlot::Spacing;
     }
 
     // The spacing follows the font in every form.
     m_pFont = arguments.Font(font);
     const SFont* inherited = arguments.Has(font) ? nullptr : target.GetSFont();
-    m_iSpacing = inherited ? inherited->GetSpacing() : arguments.Pixels(font + 1);
+    m_iSpacing = inherited ? inherited->GetSpacing() : arguments.Pixels(spacing);
 }
 
 void SLayoutItemDraw::PrepareShape(const SLayoutArguments& arguments)

@@ -24,7 +24,7 @@ void SLayoutItemEdit::PrepareField(const SLayoutArguments& arguments)
     m_rcItem = arguments.Rect(FieldSlot::Left);
     m_pControl = GetLayout()->GetEditBox(m_sName, this);
     m_pControl->SetStyle(arguments.Flag(FieldSlot::Multiline) ? kEditMultiline : 0);
-    GiveFont(arguments, FieldSlot::Font);
+    GiveFont(arguments, FieldSlot::Font, FieldSlot::Spacing);
 }
 
 void SLayoutItemEdit::PrepareLine(const SLayoutArguments& arguments)
@@ -37,7 +37,7 @@ void SLayoutItemEdit::PrepareLine(const SLayoutArguments& arguments)
 
     SEditBox* box = GetLayout()->GetEditBox(m_sName, this);
     m_pControl = box;
-    GiveFont(arguments, LineSlot::Font);
+    GiveFont(arguments, LineSlot::Font, LineSlot::Spacing);
     box->SetStyle(kEditMultiline);
     box->SetPrompt(arguments.Text(LineSlot::Prompt));
     GetLayout()->SetCommand(box, m_sCommand);

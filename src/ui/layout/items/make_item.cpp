@@ -25,11 +25,11 @@ constexpr int kSliderKnob = 1;
 constexpr int kLargestIgnoredSpacing = 10;
 
 // From a font and its spacing.
-SFont* GetSpacedFont(const SLayoutArguments& arguments, int first)
+SFont* GetSpacedFont(const SLayoutArguments& arguments, int fontSlot, int spacingSlot)
 {
-    SFont* font = arguments.Font(first);
+    SFont* font = arguments.Font(fontSlot);
     if (font)
-        font->SetSpacing(arguments.Pixels(first + 1));
+        font->SetSpacing(arguments.Pixels(spacingSlot));
     return font;
 }
 
@@ -114,7 +114,7 @@ void SLayoutItemMake::MakeButtonWithFont(const SLayoutArguments& arguments)
     for (int state = 0, first = Slot::FirstState; state < kButtonStateCount && arguments.Has(first + Slot::Spacing);
          ++state, first += Slot::PartCount) {
         button.SetResource(state, GetLayout()->GetBitmap(arguments.Text(first + Slot::Image)));
-        button.SetStateFont(kButtonStates[state], GetSpacedFont(arguments, first + Slot::Font));
+        button.SetStateFont(kButtonStates[state], GetSpacedFont(arguments, first + Slot::Font, first + Slot::Spacing));
     }
     SizeToFirstImage(button);
 }
@@ -127,7 +127,7 @@ void SLayoutItemMake::MakeFontButton(const SLayoutArguments& arguments)
     SFontButton& button = GetBlankButton<SFontButton>();
     for (int state = 0, first = Slot::FirstState; state < kButtonStateCount && arguments.Has(first + Slot::Spacing);
          ++state, first += Slot::PartCount)
-        button.SetResource(state, GetSpacedFont(arguments, first + Slot::Font));
+        button.SetResource(state, GetSpacedFont(arguments, first + Slot::Font, first + Slot::Spacing));
 }
 
 void SLayoutItemMake::MakeSlider(const SLayoutArguments& arguments)

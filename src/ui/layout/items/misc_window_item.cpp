@@ -30,11 +30,13 @@ void SLayoutItemMiscWindow::Prepare(SDC& target)
     m_pControl = GetLayout()->GetMiscWindow(m_sName, m_eKind, this);
 
     int font = ListSlot::Font;
+    int spacing = ListSlot::Spacing;
     if (m_eKind == SMiscWindowKind::Text) {
         const bool aligned = arguments.Has(TextSlot::Alignment);
         m_pControl->SetStyle(aligned ? TextStyleFor(SScriptAlignment{arguments.WithoutBlock().Int(TextSlot::Alignment)})
                                      : 0);
         font = TextSlot::Font;
+        spacing = TextSlot::Spacing;
     }
-    GiveFont(arguments, font);
+    GiveFont(arguments, font, spacing);
 }

@@ -1,14 +1,14 @@
-#include "ui/app/app_screen.h"
+#include "ui/screen_bases/app_screen.h"
 
 #include "actors/session/game_items.h"
 #include "core/settings/config_data.h"
 #include "core/values/object_def.h"
 #include "display/fonts/font.h"
 #include "platform/system/clock.h"
-#include "ui/app/multi_font_text_box.h"
-#include "ui/app/screen_fonts.h"
 #include "ui/controls/button_text_list.h"
 #include "ui/host.h"
+#include "ui/screen_bases/multi_font_text_box.h"
+#include "ui/screen_bases/screen_fonts.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "ui/app/scene_description.h"
+#include "ui/screen_bases/scene_description.h"
 
 #include "actors/scene/actor.h"
 #include "actors/scene/actor_world.h"

@@ -1,4 +1,4 @@
-#include "ui/app/render_callbacks.h"
+#include "ui/screen_bases/render_callbacks.h"
 
 #include "actors/scene/actor.h"
 

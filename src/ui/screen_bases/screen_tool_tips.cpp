@@ -1,4 +1,4 @@
-#include "ui/app/screen_tool_tips.h"
+#include "ui/screen_bases/screen_tool_tips.h"
 
 #include "core/text/text.h"
 #include "core/values/data_collection.h"

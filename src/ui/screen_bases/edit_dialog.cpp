@@ -1,4 +1,4 @@
-#include "ui/app/edit_dialog.h"
+#include "ui/screen_bases/edit_dialog.h"
 
 #include "core/resources/catalog.h"
 #include "core/text/text.h"

@@ -1,4 +1,4 @@
-#include "ui/app/screen_sounds.h"
+#include "ui/screen_bases/screen_sounds.h"
 
 #include "audio/manager/sound.h"
 #include "core/settings/config_data.h"

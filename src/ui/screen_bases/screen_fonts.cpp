@@ -1,4 +1,4 @@
-#include "ui/app/screen_fonts.h"
+#include "ui/screen_bases/screen_fonts.h"
 
 #include "display/fonts/font.h"
 #include "ui/host.h"

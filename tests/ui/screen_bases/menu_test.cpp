@@ -1,10 +1,10 @@
 #include "tests/support/screen_fixture.h"
-#include "ui/app/button_slide.h"
-#include "ui/app/list_menu.h"
-#include "ui/app/menu_buttons.h"
-#include "ui/app/screen_fonts.h"
 #include "ui/controls/button.h"
 #include "ui/controls/list_ctrl.h"
+#include "ui/screen_bases/button_slide.h"
+#include "ui/screen_bases/list_menu_windows.h"
+#include "ui/screen_bases/menu_buttons.h"
+#include "ui/screen_bases/screen_fonts.h"
 
 namespace {
 

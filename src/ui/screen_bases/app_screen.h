@@ -7,9 +7,9 @@
 #pragma once
 
 #include "core/resources/catalog.h"
-#include "ui/app/button_slide.h"
-#include "ui/app/screen_sounds.h"
-#include "ui/app/screen_tool_tips.h"
+#include "ui/screen_bases/button_slide.h"
+#include "ui/screen_bases/screen_sounds.h"
+#include "ui/screen_bases/screen_tool_tips.h"
 #include "ui/windows/screen.h"
 
 class GMultiFontTextBox;

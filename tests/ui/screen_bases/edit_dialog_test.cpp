@@ -1,4 +1,4 @@
-#include "ui/app/edit_dialog.h"
+#include "ui/screen_bases/edit_dialog.h"
 
 #include "tests/support/screen_fixture.h"
 

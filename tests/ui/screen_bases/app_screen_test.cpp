@@ -1,10 +1,10 @@
-#include "ui/app/app_screen.h"
+#include "ui/screen_bases/app_screen.h"
 
 #include "platform/window/desktop.h"
 #include "tests/support/screen_fixture.h"
-#include "ui/app/menu_buttons.h"
 #include "ui/controls/button_text_list.h"
 #include "ui/controls/text_ctrl.h"
+#include "ui/screen_bases/menu_buttons.h"
 
 namespace {
 

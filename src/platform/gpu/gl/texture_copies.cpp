@@ -1,4 +1,4 @@
-#include "platform/gpu/gl/texture_store.h"
+#include "platform/gpu/gl/texture_copies.h"
 
 #include "platform/gpu/texture.h"
 
@@ -57,13 +57,13 @@ uint32_t Restored(uint32_t copied, PixelFormat format, const std::optional<uint3
 
 } // namespace
 
-TextureStore& TextureStore::Get()
+TextureCopies& TextureCopies::Get()
 {
-    static TextureStore* const store = new TextureStore;
+    static TextureCopies* const store = new TextureCopies;
     return *store;
 }
 
-ConstPixelView TextureStore::Expand(const Texture& texture, int level, bool keyed)
+ConstPixelView TextureCopies::Expand(const Texture& texture, int level, bool keyed)
 {
     const ConstPixelView source = texture.Level(level).Read();
     m_aCoverage.clear();
@@ -82,7 +82,7 @@ ConstPixelView TextureStore::Expand(const Texture& texture, int level, bool keye
     return expanded.AsConst();
 }
 
-void TextureStore::Upload(GlContext& context, Texture& texture, int level, bool keyed)
+void TextureCopies::Upload(GlContext& context, Texture& texture, int level, bool keyed)
 {
     const ConstPixelView colors = Expand(texture, level, keyed);
     context.WriteTexture(texture.m_nName, level, {}, colors);
@@ -100,8 +100,8 @@ void TextureStore::Upload(GlContext& context, Texture& texture, int level, bool 
 // The unused bits of a format and the faint alpha of a clear texel in a keyed copy with alpha are lost
 // on the way, and key texels come back as the key. Unused bits that every texel of the level has alike
 // are put back on reading; the level reads back exactly when they are, and the bits are returned.
-std::optional<uint32_t> TextureStore::ReadsBackExactly(const Texture& texture, int level,
-                                                       const ConstPixelView& colors) const
+std::optional<uint32_t> TextureCopies::ReadsBackExactly(const Texture& texture, int level,
+                                                        const ConstPixelView& colors) const
 {
     const ConstPixelView source = texture.Level(level).Read();
     if (colors.bits == source.bits)
@@ -118,7 +118,7 @@ std::optional<uint32_t> TextureStore::ReadsBackExactly(const Texture& texture, i
     return unusedBits;
 }
 
-void TextureStore::ReadBack(Texture& texture, int level, const PixelView& into)
+void TextureCopies::ReadBack(Texture& texture, int level, const PixelView& into)
 {
     m_aExpanded.resize(static_cast<size_t>(into.size.width) * into.size.height);
     GlContext::Get()->ReadTexture(texture.m_nName, level, m_aExpanded.data());
@@ -133,7 +133,7 @@ void TextureStore::ReadBack(Texture& texture, int level, const PixelView& into)
     }
 }
 
-PreparedTexture TextureStore::Prepare(GlContext& context, Texture& texture, bool keyed)
+PreparedTexture TextureCopies::Prepare(GlContext& context, Texture& texture, bool keyed)
 {
     const Size size{texture.Width(), texture.Height()};
     if (!texture.m_nName) {
@@ -159,19 +159,19 @@ PreparedTexture TextureStore::Prepare(GlContext& context, Texture& texture, bool
     return {texture.m_nName, covered ? texture.m_nCoverageName : 0};
 }
 
-void TextureStore::PreLoad(GlContext& context, Texture& texture)
+void TextureCopies::PreLoad(GlContext& context, Texture& texture)
 {
     Prepare(context, texture, texture.ColorKey() && (!texture.m_nName || texture.m_bUploadedKeyed));
 }
 
-void TextureStore::Evict(Texture& texture)
+void TextureCopies::Evict(Texture& texture)
 {
     if (m_resident.contains(&texture))
         texture.TakeBackLevels();
     Forget(texture);
 }
 
-void TextureStore::Forget(Texture& texture)
+void TextureCopies::Forget(Texture& texture)
 {
     if (m_resident.erase(&texture)) {
         GlContext::Get()->DeleteTexture(texture.m_nName);
@@ -181,7 +181,7 @@ void TextureStore::Forget(Texture& texture)
     }
 }
 
-void TextureStore::EvictManaged()
+void TextureCopies::EvictManaged()
 {
     for (auto next = m_resident.begin(); next != m_resident.end();) {
         Texture& texture = **next++;

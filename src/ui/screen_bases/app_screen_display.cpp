@@ -1,5 +1,5 @@
 // How a game screen changes the size of the display: to the hunt's resolution, and back.
-#include "ui/app/app_screen.h"
+#include "ui/screen_bases/app_screen.h"
 
 #include "core/settings/config_data.h"
 #include "input/devices/light_gun.h"

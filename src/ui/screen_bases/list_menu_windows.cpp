@@ -1,8 +1,8 @@
-#include "ui/app/list_menu.h"
+#include "ui/screen_bases/list_menu_windows.h"
 
-#include "ui/app/screen_fonts.h"
 #include "ui/controls/button.h"
 #include "ui/controls/list_ctrl.h"
+#include "ui/screen_bases/screen_fonts.h"
 
 namespace {
 

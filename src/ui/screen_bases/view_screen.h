@@ -4,7 +4,7 @@
 #pragma once
 
 #include "actors/scene/actor_world.h"
-#include "ui/app/app_screen.h"
+#include "ui/screen_bases/app_screen.h"
 
 class SObjectDef;
 

@@ -1,5 +1,5 @@
 #include "tests/support/window_fixture.h"
-#include "ui/app/multi_font_text_box.h"
+#include "ui/screen_bases/multi_font_text_box.h"
 
 namespace {
 

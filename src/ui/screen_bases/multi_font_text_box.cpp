@@ -1,4 +1,4 @@
-#include "ui/app/multi_font_text_box.h"
+#include "ui/screen_bases/multi_font_text_box.h"
 
 #include "core/text/text.h"
 #include "display/drawing/drawing_context.h"

@@ -1,4 +1,4 @@
-#include "ui/app/view_screen.h"
+#include "ui/screen_bases/view_screen.h"
 
 #include "actors/session/game_items.h"
 #include "core/settings/config_data.h"
@@ -6,9 +6,9 @@
 #include "models/instance/model_handle.h"
 #include "platform/system/clock.h"
 #include "platform/system/random.h"
-#include "ui/app/render_callbacks.h"
-#include "ui/app/scene_description.h"
 #include "ui/host.h"
+#include "ui/screen_bases/render_callbacks.h"
+#include "ui/screen_bases/scene_description.h"
 #include "world/renderer/parser.h"
 #include "world/session/session_settings.h"
 

@@ -1,10 +1,10 @@
-#include "ui/app/button_slide.h"
+#include "ui/screen_bases/button_slide.h"
 
 #include "platform/system/clock.h"
-#include "ui/app/app_screen.h"
-#include "ui/app/list_menu.h"
-#include "ui/app/menu_buttons.h"
 #include "ui/controls/mul_div.h"
+#include "ui/screen_bases/app_screen.h"
+#include "ui/screen_bases/list_menu_windows.h"
+#include "ui/screen_bases/menu_buttons.h"
 
 #include <cstdlib>
 

@@ -17,10 +17,10 @@ struct PreparedTexture {
     GLuint coverage = 0;
 };
 
-class TextureStore {
+class TextureCopies {
 public:
     // It is never destroyed, so that textures can go at any time.
-    static TextureStore& Get();
+    static TextureCopies& Get();
 
     // The texture's copy, with every changed level sent. In a keyed copy the key texels are 0, so that
     // filtering takes no colour from them. Without alpha in the texture's format they alone have alpha 0;

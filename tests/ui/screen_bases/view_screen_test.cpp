@@ -1,11 +1,11 @@
-#include "ui/app/view_screen.h"
+#include "ui/screen_bases/view_screen.h"
 
 #include "actors/session/game_items.h"
 #include "core/settings/config_data.h"
 #include "core/values/object_def.h"
 #include "tests/support/test_ui_host.h"
 #include "tests/support/test_world.h"
-#include "ui/app/render_callbacks.h"
+#include "ui/screen_bases/render_callbacks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ui/app/menu_buttons.h"
+#include "ui/screen_bases/menu_buttons.h"
 
-#include "ui/app/screen_fonts.h"
+#include "ui/screen_bases/screen_fonts.h"
 #include "ui/windows/window.h"
 
 namespace {
