@@ -58,7 +58,8 @@ class SInputObj : public SObject, public SCursorInput {
     void SetEnabled(bool enabled) { m_bEnabled = enabled; }
     bool IsEnabled() const { return m_bEnabled; }
     // While the player types into a box of a menu, the keys are text only: the keyboard is not read.
-    // Once the typing ends, the keyboard is read again, with what was typed forgotten.
+    // Once the typing ends, the keyboard is read again: a key that went down for the text reads as up until it
+    // is let go, and a key held from before goes on as it was.
     void SetTyping(bool typing);
     bool IsTyping() const { return m_bTyping; }
 
