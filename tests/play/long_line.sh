@@ -11,16 +11,7 @@ readonly kLongLine=100000
 # A loaded machine may slow the orderly end, which saves the settings; a program that never ends is the fault.
 readonly kLongestWaitMilliseconds=5000
 
-# await WHAT COMMAND...
-await() {
-    local deadline=$((SECONDS + 60))
-    while ((SECONDS < deadline)); do
-        "${@:2}" && return
-        sleep 0.1
-    done
-    echo "Timed out waiting for $1" >&2
-    exit 1
-}
+source "$(dirname "$0")/await.sh"
 milliseconds() { echo $(($(date +%s%N) / 1000000)); }
 is_ready() { grep -qx ready owner.txt 2>/dev/null; }
 has_a_screenshot() { shots=(Home/ScreenShots/*.bmp) && ((${#shots[@]} > 0)); }

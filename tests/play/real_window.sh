@@ -5,16 +5,7 @@ set -euo pipefail
 shopt -s nullglob
 export SDL_VIDEODRIVER=x11
 
-# await WHAT COMMAND...
-await() {
-    local deadline=$((SECONDS + 60))
-    while ((SECONDS < deadline)); do
-        "${@:2}" && return
-        sleep 0.1
-    done
-    echo "Timed out waiting for $1" >&2
-    exit 1
-}
+source "$(dirname "$0")/await.sh"
 
 look() { import -silent -window root "window-$1.png"; }
 are_alike() { compare -metric AE "$1" "$2" null: 2>/dev/null; }
