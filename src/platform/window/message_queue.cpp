@@ -21,9 +21,13 @@ constexpr uint32_t kIdleWait = 1;
 const int kDeadlineSignal = SIGRTMIN;
 
 std::atomic<bool> g_signalled = false;
-// Armed by the first signal. A host that gives no timer has no deadline.
+// Armed by the first signal. A host that gives no timer has no deadline. The busy deadline counts the time that
+// the main thread spends running, so that a loop starved by a loaded machine, or waiting for its next pass, is
+// not taken for one that never looks; the orderly end's counts the clock's.
 timer_t g_deadline;
+timer_t g_busyDeadline;
 bool g_hasDeadline = false;
+bool g_hasBusyDeadline = false;
 itimerspec g_deadlineTime{};
 itimerspec g_orderlyEndTime{};
 // Until the program looks at its messages, a signal has the orderly end's time: the start ends by itself.
@@ -37,7 +41,9 @@ void OnSignal(int signal)
     if (g_quitSignal == 0) {
         g_quitSignal = signal;
         if (g_hasDeadline)
-            timer_settime(g_deadline, 0, g_looksAtMessages ? &g_deadlineTime : &g_orderlyEndTime, nullptr);
+            timer_settime(g_deadline, 0, &g_orderlyEndTime, nullptr);
+        if (g_hasBusyDeadline && g_looksAtMessages)
+            timer_settime(g_busyDeadline, 0, &g_deadlineTime, nullptr);
     }
 }
 
@@ -64,7 +70,12 @@ itimerspec TimerSpec(std::chrono::milliseconds after)
 // never looks, as it saves the player's settings on the way.
 void GiveTheOrderlyEndItsTime()
 {
-    if (g_hasDeadline && g_quitSignal != 0)
+    if (g_quitSignal == 0)
+        return;
+    constexpr itimerspec kDisarmed{};
+    if (g_hasBusyDeadline)
+        timer_settime(g_busyDeadline, 0, &kDisarmed, nullptr);
+    if (g_hasDeadline)
         timer_settime(g_deadline, 0, &g_orderlyEndTime, nullptr);
 }
 
@@ -226,7 +237,10 @@ void QuitOnSignals(std::chrono::milliseconds deadline, std::chrono::milliseconds
     // A child that a fork made has none of its parent's timers.
     if (g_hasDeadline)
         timer_delete(g_deadline);
+    if (g_hasBusyDeadline)
+        timer_delete(g_busyDeadline);
     g_hasDeadline = timer_create(CLOCK_MONOTONIC, &event, &g_deadline) == 0;
+    g_hasBusyDeadline = timer_create(CLOCK_THREAD_CPUTIME_ID, &event, &g_busyDeadline) == 0;
     g_quitSignal = 0;
     g_looksAtMessages = false;
 

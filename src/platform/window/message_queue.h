@@ -82,10 +82,12 @@ private:
 // The program's one queue.
 MessageQueue& Messages();
 
-// A program whose queue has not taken the first SIGINT or SIGTERM this long after it, because it is busy, is
-// ended by that signal then, whatever it was doing. Its files are saved whole or not at all, so none is left
-// half written. Once the queue has taken the signal the program ends in order, saving the player's settings on
-// the way, which a loaded machine may make slower: it is ended by the signal only after the longer time.
+// A program whose main thread has run this long after the first SIGINT or SIGTERM without its queue taking the
+// signal, because it is busy, is ended by that signal then, whatever it was doing. Its files are saved whole or
+// not at all, so none is left half written. The time counted is the main thread's own, so that a loop that a
+// loaded machine starves, or that waits for its next pass, is not taken for a busy one. Once the queue has taken
+// the signal the program ends in order, saving the player's settings on the way: it is ended by the signal only
+// after the longer time by the clock, which also holds for a program that never takes the signal at all.
 inline constexpr std::chrono::milliseconds kQuitDeadline{800};
 inline constexpr std::chrono::milliseconds kOrderlyEndDeadline{5000};
 
