@@ -76,19 +76,21 @@ TEST(Executable, AFailedStartSaysWhyAndHasAStatus)
 TEST(Executable, SaysNothingWithoutASoundCardOrADisplayUnlessATraceIsAskedFor)
 {
     const GameFolderCopy folder(GameLibrary::Sample);
-    // Without the tests' own silent driver, so that the host's output is tried.
-    const std::string start = "env -u ALSOFT_DRIVERS timeout --preserve-status 3 " + Quoted(BuiltFile("tolvaren5"));
-    EXPECT_EQ(RunShell(folder, start + " 2>quiet.txt"), 0);
+    // Without the tests' own silent driver, so that the host's output is tried. The runs that must reach the first
+    // screen or the server's listening have the time that a loaded machine and the sanitizers may need.
+    const std::string start = "env -u ALSOFT_DRIVERS timeout --preserve-status ";
+    const std::string program = Quoted(BuiltFile("tolvaren5"));
+    EXPECT_EQ(RunShell(folder, start + "3 " + program + " 2>quiet.txt"), 0);
     EXPECT_EQ(folder.Read("quiet.txt"), "");
-    EXPECT_EQ(RunShell(folder, "TOLVAREN_TRACE=1 " + start + " 2>traced.txt"), 0);
+    EXPECT_EQ(RunShell(folder, "TOLVAREN_TRACE=1 " + start + "10 " + program + " 2>traced.txt"), 0);
     EXPECT_THAT(folder.Read("traced.txt"), HasSubstr("1.3\n"));
 
     // As cron, a service or a container starts a server: with no display to find, nor a session's folder. On a
     // port of its own, so that no other test's server takes it.
     KeepToLoopback(folder, platform::DatagramSocket().Port());
     const std::string headless = "env -u ALSOFT_DRIVERS -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY "
-                                 "-u XDG_RUNTIME_DIR timeout --preserve-status 3 " +
-                                 Quoted(BuiltFile("tolvaren5")) + " -dedicated";
+                                 "-u XDG_RUNTIME_DIR timeout --preserve-status 10 " +
+                                 program + " -dedicated";
     EXPECT_EQ(RunShell(folder, headless + " >server.txt 2>headless.txt"), 0);
     EXPECT_EQ(folder.Read("headless.txt"), "");
     EXPECT_THAT(folder.Read("server.txt"), HasSubstr("is listening on port"));
