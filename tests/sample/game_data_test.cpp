@@ -29,6 +29,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kDeerModels[] = {"Animals/WTBuck01.qfm", "Animals/WTDoe01.qfm"};
+
 const fs::path& Folder()
 {
     static const fs::path folder = fs::path(BuiltFile("../sample-folder")).lexically_normal();
@@ -260,7 +262,7 @@ TEST(GameData, ModelsHaveTheirMarkerAndFitTheBatches)
 // Deer are hit where they are drawn, carry the marks of the hits, and cast a shadow.
 TEST(GameData, DeerAreSolidAndCastShadows)
 {
-    for (const char* name : {"Animals/WTBuck01.qfm", "Animals/WTDoe01.qfm"}) {
+    for (const char* name : kDeerModels) {
         SCOPED_TRACE(name);
         QFMObject model;
         ASSERT_TRUE(model.Load(PathOf(Folder() / name), 3)) << model.GetLoadError();
@@ -280,7 +282,7 @@ TEST(GameData, DeerAreSolidAndCastShadows)
 // ends lying low.
 TEST(GameData, AShotDeerSinksAndLiesStill)
 {
-    for (const char* name : {"Animals/WTBuck01.qfm", "Animals/WTDoe01.qfm"}) {
+    for (const char* name : kDeerModels) {
         SCOPED_TRACE(name);
         QFMObject model;
         ASSERT_TRUE(model.Load(PathOf(Folder() / name), 3)) << model.GetLoadError();
@@ -330,7 +332,7 @@ TEST(GameData, ADeadDeerLiesWithItsLegsBent)
     constexpr Leg kLegs[] = {{true, 0.55f, 0.4f, 0.3f, 0.02f}, {false, 0.57f, 0.44f, 0.33f, 0.04f}};
     constexpr float kMiddle = 0.02f, kHindOf = -0.2f, kSole = 0.005f;
     constexpr float kLeastBend = 65; // degrees
-    for (const char* name : {"Animals/WTBuck01.qfm", "Animals/WTDoe01.qfm"}) {
+    for (const char* name : kDeerModels) {
         SCOPED_TRACE(name);
         QFMObject model;
         ASSERT_TRUE(model.Load(PathOf(Folder() / name), 3)) << model.GetLoadError();
