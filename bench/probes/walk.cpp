@@ -17,6 +17,8 @@
 #include <fstream>
 #include <numeric>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -117,9 +119,13 @@ size_t CountAllocationsOfWorldPasses()
 
 } // namespace
 
-// With an argument, the device discards its draws.
-int main(int argc, char**)
+// With "discard", the device discards its draws. With "hash", it hashes them, which costs time, and the
+// walk's draws are reported as "drawHash", a 48-bit number.
+int main(int argc, char** argv)
 {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const bool discard = std::ranges::count(arguments, "discard") > 0;
+    platform::SetDrawHashing(std::ranges::count(arguments, "hash") > 0);
     PrepareTestEnvironment();
     // A copy of the game folder is the test's, not part of the program's start.
     const double copyStart = WallSeconds();
@@ -135,8 +141,9 @@ int main(int argc, char**)
     Hub().GetHuntSettings().SetTimeOfDay(1);
     EnterHunt(game);
 
-    platform::SetDiscardDraws(argc > 1);
+    platform::SetDiscardDraws(discard);
     platform::ResetGpuCounters();
+    platform::ResetDrawHash();
     const std::vector<FrameRecord> records = Walk(game);
     const auto secondsAt = [&](int rank) { return records[rank].seconds; };
     Report("meanSeconds", std::transform_reduce(records.begin(), records.end(), 0.0, std::plus(),
@@ -146,10 +153,12 @@ int main(int argc, char**)
     Report("slowSeconds", secondsAt(kFrames * 99 / 100));
     Report("readBacks", static_cast<double>(platform::GetGpuCounters().readBacks) / kFrames);
     Report("rasteriserThreads", CountRasteriserThreads());
+    if (std::ranges::count(arguments, "hash") > 0)
+        Report("drawHash", static_cast<double>(platform::GetDrawHash() >> 16));
     // The slowest in a hundred against a tenth of the frames around the median.
     ReportGroup("slowest", std::span(records).subspan(kFrames * 99 / 100));
     ReportGroup("middle", std::span(records).subspan(kFrames * 9 / 20, kFrames / 10));
-    if (argc == 1)
+    if (!discard)
         game.SavePng("bench-walk");
     Report("allocations", static_cast<double>(CountAllocationsOfWorldPasses()));
     ReportPeakMemory();
