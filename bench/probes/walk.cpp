@@ -77,7 +77,7 @@ void EnterHunt(RunningGame& game)
 }
 
 // Running in a wide arc: along the lake, over the meadow and into the woods. Returns the frames, fastest first.
-std::vector<FrameRecord> Walk(RunningGame& game)
+[[gnu::noinline]] std::vector<FrameRecord> Walk(RunningGame& game)
 {
     host_events::KeyDown(SDL_SCANCODE_W);
     host_events::KeyDown(SDL_SCANCODE_LSHIFT);

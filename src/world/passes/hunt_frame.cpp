@@ -135,6 +135,7 @@ void SHuntFrame::CollectWorld()
     m_Trees.Hunt_CollectTrees(m_VisibleCells.GetVisibleCells());
     m_Shadows.Hunt_ScheduleShadows();
     m_rScene.Sort();
+    m_Shadows.FinishShadowTextures();
 }
 
 void SHuntFrame::DrawWorld(const SDrawSetting& setting)

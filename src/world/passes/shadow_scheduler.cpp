@@ -103,12 +103,17 @@ void SShadowScheduler::ServeCasters()
         slot.state = State::InUse;
         Assign(caster, index);
         caster.shadowWidth = caster.shadowHeight = SShadowPool::kSizeClasses[sizeClass].size;
-        m_Parts.builder.UpdateModelShadow(caster, m_Parts.tracks.GetLightDirection(), workTexture, slot, index);
+        m_Parts.builder.StartModelShadow(caster, m_Parts.tracks.GetLightDirection(), workTexture, slot, index);
         slot.owner = AsOwner(caster);
         slot.updateTime = platform::Ticks();
         slot.viewDirection = caster.viewDirection;
         slot.cameraPosition = caster.cameraPosition;
     }
+}
+
+void SShadowScheduler::FinishShadowTextures()
+{
+    m_Parts.builder.FinishShadowTextures();
 }
 
 void SShadowScheduler::Assign(SD3D6ShadowCaster& caster, int slot)

@@ -23,6 +23,8 @@ public:
     SShadowScheduler(const Parts& parts, SDrawLists& lists) : m_Parts(parts), m_rLists(lists) {}
 
     void Hunt_ScheduleShadows();
+    // The shadow textures that the scheduling started are complete after this: before they are drawn.
+    void FinishShadowTextures();
 
 private:
     void KeepFreshShadows();

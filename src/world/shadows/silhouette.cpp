@@ -11,6 +11,8 @@ constexpr double kFullShade = 255.0;
 // Keeps every point off the raster's last row and column.
 constexpr float kLargestCoordinate = 0.99f;
 constexpr uint16_t kOpaqueWhite = 0xFFFF;
+// Room from the start for a frame that serves every slot, so that a frame allocates nothing.
+constexpr size_t kUsualStarts = 64;
 
 // 4-4-4-4 texels with alpha 0, from white down to black.
 constexpr auto kGreyRamp = [] {
@@ -30,6 +32,68 @@ int ToRaster(float coordinate, float samplesPerTexel, int texels)
 SSilhouetteRenderer::SSilhouetteRenderer(int quality) : m_pRasteriser(CTexRen::Create(quality))
 {
     m_pRasteriser->SetRamp(kGreyRamp.data());
+    m_aStarted.reserve(kUsualStarts);
+    m_rasteriserThread = std::thread(&SSilhouetteRenderer::RunRasteriser, this);
+}
+
+SSilhouetteRenderer::~SSilhouetteRenderer()
+{
+    FinishShadowTextures();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_bStopping = true;
+    }
+    m_started.notify_one();
+    m_rasteriserThread.join();
+}
+
+void SSilhouetteRenderer::RunRasteriser()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_started.wait(lock, [&] { return m_bStopping || m_nFilled < m_aStarted.size(); });
+        if (m_nFilled == m_aStarted.size())
+            return;
+        const Started silhouette = m_aStarted[m_nFilled];
+        lock.unlock();
+        Rasterise(silhouette);
+        lock.lock();
+        ++m_nFilled;
+        m_filled.notify_one();
+    }
+}
+
+void SSilhouetteRenderer::Rasterise(const Started& silhouette)
+{
+    m_pRasteriser->SetShadeTable(silhouette.shades.data());
+    m_pRasteriser->SetTarget(reinterpret_cast<uint16_t*>(silhouette.work.bits));
+    m_pRasteriser->SetWidth(silhouette.size.width);
+    m_pRasteriser->SetHeight(silhouette.size.height);
+    m_pRasteriser->SetPoints(silhouette.points);
+    m_pRasteriser->SetTriangles(silhouette.triangles);
+    m_pRasteriser->Render(silhouette.value);
+}
+
+bool SSilhouetteRenderer::IsStarted(Textures textures) const
+{
+    return std::ranges::any_of(m_aStarted, [&](const Started& started) {
+        return started.textures.work == textures.work || started.textures.shadow == textures.shadow;
+    });
+}
+
+void SSilhouetteRenderer::FinishShadowTextures()
+{
+    if (m_aStarted.empty())
+        return;
+    {
+        std::unique_lock lock(m_mutex);
+        m_filled.wait(lock, [&] { return m_nFilled == m_aStarted.size(); });
+    }
+    for (const Started& started : m_aStarted)
+        started.textures.shadow->Level(0).Write(started.work.AsConst(), {});
+    const std::lock_guard lock(m_mutex);
+    m_aStarted.clear();
+    m_nFilled = 0;
 }
 
 void SSilhouetteRenderer::CountModelGeometry(const SD3D6ShadowCaster& caster,
@@ -93,10 +157,22 @@ bool SSilhouetteRenderer::RenderShadowTexture(const SD3D6ShadowCaster& caster,
                                               std::span<const SD3D6ShadowCaster> casters, Textures textures,
                                               float depth, const SMatrix& shadowMatrix, float ambientLevel)
 {
+    const bool drawn = StartShadowTexture(caster, casters, textures, depth, shadowMatrix, ambientLevel);
+    FinishShadowTextures();
+    return drawn;
+}
+
+bool SSilhouetteRenderer::StartShadowTexture(const SD3D6ShadowCaster& caster,
+                                             std::span<const SD3D6ShadowCaster> casters, Textures textures, float depth,
+                                             const SMatrix& shadowMatrix, float ambientLevel)
+{
     const SSize size{caster.shadowWidth, caster.shadowHeight};
     if (!textures.work || !textures.shadow || textures.work->Level(0).GetSize() != size ||
         platform::BytesPerPixel(textures.work->Format()) != sizeof(uint16_t))
         return false;
+    // One work texture holds one silhouette at a time, and a shadow's Drawn is its silhouette's input.
+    if (IsStarted(textures))
+        FinishShadowTextures();
 
     int vertexCount = 0;
     int triangleCount = 0;
@@ -115,21 +191,16 @@ bool SSilhouetteRenderer::RenderShadowTexture(const SD3D6ShadowCaster& caster,
         return true;
 
     const platform::PixelView work = textures.work->Level(0).Lock(platform::Access::Overwrite);
-    auto* texels = reinterpret_cast<uint16_t*>(work.bits);
-    std::fill_n(texels, size.width * size.height, kOpaqueWhite);
-    m_pRasteriser->SetShadeTable(m_aShades.data());
-    m_pRasteriser->SetTarget(texels);
-    m_pRasteriser->SetWidth(size.width);
-    m_pRasteriser->SetHeight(size.height);
-    m_pRasteriser->SetPoints(m_aPoints);
-    m_pRasteriser->SetTriangles(drawnTriangles);
-    m_pRasteriser->Render(value);
-
-    textures.shadow->Level(0).Write(work.AsConst(), {});
+    std::fill_n(reinterpret_cast<uint16_t*>(work.bits), size.width * size.height, kOpaqueWhite);
     drawn.size = size;
     drawn.value = value;
     drawn.shades = m_aShades;
     drawn.points = m_aPoints;
     drawn.triangles.assign(drawnTriangles.begin(), drawnTriangles.end());
+    {
+        const std::lock_guard lock(m_mutex);
+        m_aStarted.push_back({textures, work, size, value, drawn.shades, drawn.points, drawn.triangles});
+    }
+    m_started.notify_one();
     return true;
 }
