@@ -111,6 +111,11 @@ void SShadowScheduler::ServeCasters()
     }
 }
 
+void SShadowScheduler::ExpectShadowTextures()
+{
+    m_Parts.builder.ExpectShadowTextures();
+}
+
 void SShadowScheduler::FinishShadowTextures()
 {
     m_Parts.builder.FinishShadowTextures();

@@ -25,6 +25,8 @@ public:
     void Hunt_ScheduleShadows();
     // The shadow textures that the scheduling started are complete after this: before they are drawn.
     void FinishShadowTextures();
+    // Early in the frame, so that what fills the silhouettes is ready by the shadow step.
+    void ExpectShadowTextures();
 
 private:
     void KeepFreshShadows();

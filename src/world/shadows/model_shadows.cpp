@@ -132,6 +132,12 @@ bool SModelShadows::FindBoxes(SD3D6ShadowCaster& caster, const SVector& light)
     return !caster.groundBox.IsEmpty();
 }
 
+void SModelShadows::ExpectShadowTextures()
+{
+    if (m_oSilhouettes)
+        m_oSilhouettes->ExpectShadowTextures();
+}
+
 void SModelShadows::FinishShadowTextures()
 {
     if (m_oSilhouettes)

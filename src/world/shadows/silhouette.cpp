@@ -4,6 +4,7 @@
 #include "world/geometry/group_choice.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -51,16 +52,46 @@ void SSilhouetteRenderer::RunRasteriser()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_started.wait(lock, [&] { return m_bStopping || m_nFilled < m_aStarted.size(); });
-        if (m_nFilled == m_aStarted.size())
+        m_started.wait(lock, [&] { return m_bStopping || m_bAlerted || m_nFilled < m_aStarted.size(); });
+        if (m_bStopping && m_nFilled == m_aStarted.size())
             return;
-        const Started silhouette = m_aStarted[m_nFilled];
-        lock.unlock();
-        Rasterise(silhouette);
-        lock.lock();
-        ++m_nFilled;
-        m_filled.notify_one();
+        m_bAlerted = false;
+        do {
+            while (m_nFilled < m_aStarted.size()) {
+                const Started silhouette = m_aStarted[m_nFilled];
+                lock.unlock();
+                Rasterise(silhouette);
+                lock.lock();
+                ++m_nFilled;
+                m_filled.notify_one();
+            }
+            const size_t filled = m_nFilled;
+            lock.unlock();
+            AwaitStart(filled);
+            lock.lock();
+        } while (m_nFilled < m_aStarted.size());
     }
+}
+
+// Waking a sleeping thread takes longer than a silhouette here, so while the frame expects some, the thread
+// stays up for a while.
+void SSilhouetteRenderer::AwaitStart(size_t filled) const
+{
+    constexpr auto kLongestWait = std::chrono::milliseconds(2);
+    const auto until = std::chrono::steady_clock::now() + kLongestWait;
+    while (m_bExpecting.load(std::memory_order_acquire) && m_nStarted.load(std::memory_order_acquire) == filled &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+}
+
+void SSilhouetteRenderer::ExpectShadowTextures()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_bAlerted = true;
+    }
+    m_bExpecting.store(true, std::memory_order_release);
+    m_started.notify_one();
 }
 
 void SSilhouetteRenderer::Rasterise(const Started& silhouette)
@@ -83,6 +114,7 @@ bool SSilhouetteRenderer::IsStarted(Textures textures) const
 
 void SSilhouetteRenderer::FinishShadowTextures()
 {
+    m_bExpecting.store(false, std::memory_order_release);
     if (m_aStarted.empty())
         return;
     {
@@ -93,6 +125,7 @@ void SSilhouetteRenderer::FinishShadowTextures()
         started.textures.shadow->Level(0).Write(started.work.AsConst(), {});
     const std::lock_guard lock(m_mutex);
     m_aStarted.clear();
+    m_nStarted.store(0, std::memory_order_release);
     m_nFilled = 0;
 }
 
@@ -200,6 +233,7 @@ bool SSilhouetteRenderer::StartShadowTexture(const SD3D6ShadowCaster& caster,
     {
         const std::lock_guard lock(m_mutex);
         m_aStarted.push_back({textures, work, size, value, drawn.shades, drawn.points, drawn.triangles});
+        m_nStarted.store(m_aStarted.size(), std::memory_order_release);
     }
     m_started.notify_one();
     return true;

@@ -8,6 +8,7 @@
 #include "world/shadows/shadow_caster.h"
 #include "world/shadows/texture_rasteriser.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -65,6 +66,8 @@ public:
                             Textures textures, float depth, const SMatrix& shadowMatrix, float ambientLevel);
     // Waits for the silhouettes started, and copies each into its shadow texture, in the order started.
     void FinishShadowTextures();
+    // Some may be started before the next FinishShadowTextures: the rasteriser's thread gets ready for them.
+    void ExpectShadowTextures();
 
     // Adds the room that ProjectModelGeometry needs at the most.
     static void CountModelGeometry(const SD3D6ShadowCaster& caster, std::span<const SD3D6ShadowCaster> casters,
@@ -105,6 +108,7 @@ private:
     bool IsStarted(Textures textures) const;
     void Rasterise(const Started& silhouette);
     void RunRasteriser();
+    void AwaitStart(size_t filled) const;
 
     std::unique_ptr<CTexRen> m_pRasteriser;
     std::vector<Drawn> m_aDrawn; // one a texture
@@ -117,6 +121,9 @@ private:
     // changes the list, and only under the lock.
     std::vector<Started> m_aStarted;
     size_t m_nFilled = 0;
+    std::atomic<size_t> m_nStarted = 0; // the list's length, for a thread that waits without the lock
+    std::atomic<bool> m_bExpecting = false;
+    bool m_bAlerted = false; // by ExpectShadowTextures, until the thread is up
     bool m_bStopping = false;
     mutable std::mutex m_mutex;
     std::condition_variable m_started;
