@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -52,34 +53,37 @@ void SSilhouetteRenderer::RunRasteriser()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_started.wait(lock, [&] { return m_bStopping || m_bAlerted || m_nFilled < m_aStarted.size(); });
-        if (m_bStopping && m_nFilled == m_aStarted.size())
+        m_started.wait(lock, [&] { return m_bStopping || m_bAlerted || m_nTaken < m_aStarted.size(); });
+        if (m_bStopping && m_nTaken == m_aStarted.size())
             return;
         m_bAlerted = false;
-        do {
-            while (m_nFilled < m_aStarted.size()) {
-                const Started silhouette = m_aStarted[m_nFilled];
+        for (;;) {
+            while (m_nTaken < m_aStarted.size()) {
+                const Started silhouette = m_aStarted[m_nTaken++];
+                m_bFilling = true;
                 lock.unlock();
                 Rasterise(silhouette);
                 lock.lock();
-                ++m_nFilled;
+                m_bFilling = false;
                 m_filled.notify_one();
             }
-            const size_t filled = m_nFilled;
+            const size_t taken = m_nTaken;
             lock.unlock();
-            AwaitStart(filled);
+            AwaitStart(taken);
             lock.lock();
-        } while (m_nFilled < m_aStarted.size());
+            if (m_nTaken == m_aStarted.size())
+                break;
+        }
     }
 }
 
 // Waking a sleeping thread takes longer than a silhouette here, so while the frame expects some, the thread
 // stays up for a while.
-void SSilhouetteRenderer::AwaitStart(size_t filled) const
+void SSilhouetteRenderer::AwaitStart(size_t taken) const
 {
     constexpr auto kLongestWait = std::chrono::milliseconds(2);
     const auto until = std::chrono::steady_clock::now() + kLongestWait;
-    while (m_bExpecting.load(std::memory_order_acquire) && m_nStarted.load(std::memory_order_acquire) == filled &&
+    while (m_bExpecting.load(std::memory_order_acquire) && m_nStarted.load(std::memory_order_acquire) == taken &&
            std::chrono::steady_clock::now() < until)
         std::this_thread::yield();
 }
@@ -112,21 +116,27 @@ bool SSilhouetteRenderer::IsStarted(Textures textures) const
     });
 }
 
+// What the thread has not taken yet, this one fills itself: a thread that a busy machine keeps waiting
+// delays the frame no more than filling here would.
 void SSilhouetteRenderer::FinishShadowTextures()
 {
     m_bExpecting.store(false, std::memory_order_release);
     if (m_aStarted.empty())
         return;
+    size_t untaken = 0;
     {
         std::unique_lock lock(m_mutex);
-        m_filled.wait(lock, [&] { return m_nFilled == m_aStarted.size(); });
+        untaken = std::exchange(m_nTaken, m_aStarted.size());
+        m_filled.wait(lock, [&] { return !m_bFilling; });
     }
+    for (size_t index = untaken; index < m_aStarted.size(); ++index)
+        Rasterise(m_aStarted[index]);
     for (const Started& started : m_aStarted)
         started.textures.shadow->Level(0).Write(started.work.AsConst(), {});
     const std::lock_guard lock(m_mutex);
     m_aStarted.clear();
     m_nStarted.store(0, std::memory_order_release);
-    m_nFilled = 0;
+    m_nTaken = 0;
 }
 
 void SSilhouetteRenderer::CountModelGeometry(const SD3D6ShadowCaster& caster,

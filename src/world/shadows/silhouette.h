@@ -108,7 +108,7 @@ private:
     bool IsStarted(Textures textures) const;
     void Rasterise(const Started& silhouette);
     void RunRasteriser();
-    void AwaitStart(size_t filled) const;
+    void AwaitStart(size_t taken) const;
 
     std::unique_ptr<CTexRen> m_pRasteriser;
     std::vector<Drawn> m_aDrawn; // one a texture
@@ -117,10 +117,12 @@ private:
     std::vector<SPoint> m_aPoints;
     std::vector<SRasterTriangle> m_aTriangles;
 
-    // The silhouettes started, of which the thread has filled the first m_nFilled. Only the main thread
-    // changes the list, and only under the lock.
+    // The silhouettes started, of which the first m_nTaken have been taken to be filled. Only the main
+    // thread changes the list, and only under the lock. The rasteriser fills one at a time: the thread's
+    // while m_bFilling, the rest those that FinishShadowTextures takes.
     std::vector<Started> m_aStarted;
-    size_t m_nFilled = 0;
+    size_t m_nTaken = 0;
+    bool m_bFilling = false;
     std::atomic<size_t> m_nStarted = 0; // the list's length, for a thread that waits without the lock
     std::atomic<bool> m_bExpecting = false;
     bool m_bAlerted = false; // by ExpectShadowTextures, until the thread is up
