@@ -30,6 +30,7 @@ void SShadowScheduler::Hunt_ScheduleShadows()
     KeepFreshShadows();
     AttachChildren();
     ServeCasters();
+    m_Parts.builder.ExpectShadowTextures(false);
     for (const SD3D6ShadowCaster& caster : m_Parts.shadows.casters.GetRecords()) {
         if (caster.currentSlot >= 0)
             Emit(m_Parts.shadows.slots[caster.currentSlot]);
@@ -113,7 +114,7 @@ void SShadowScheduler::ServeCasters()
 
 void SShadowScheduler::ExpectShadowTextures()
 {
-    m_Parts.builder.ExpectShadowTextures();
+    m_Parts.builder.ExpectShadowTextures(true);
 }
 
 void SShadowScheduler::FinishShadowTextures()

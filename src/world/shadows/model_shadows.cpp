@@ -132,10 +132,10 @@ bool SModelShadows::FindBoxes(SD3D6ShadowCaster& caster, const SVector& light)
     return !caster.groundBox.IsEmpty();
 }
 
-void SModelShadows::ExpectShadowTextures()
+void SModelShadows::ExpectShadowTextures(bool expect)
 {
     if (m_oSilhouettes)
-        m_oSilhouettes->ExpectShadowTextures();
+        m_oSilhouettes->ExpectShadowTextures(expect);
 }
 
 void SModelShadows::FinishShadowTextures()

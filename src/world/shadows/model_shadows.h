@@ -50,8 +50,8 @@ public:
     void StartModelShadow(SD3D6ShadowCaster& caster, const SVector& light, SD3D6Lock* workTexture,
                           SD3D6ShadowSlot& slot, int slotIndex);
     void FinishShadowTextures();
-    // Before a frame's StartModelShadow calls.
-    void ExpectShadowTextures();
+    // Before a frame's StartModelShadow calls, and false after them.
+    void ExpectShadowTextures(bool expect);
     bool RenderShadowTexture(const SD3D6ShadowCaster& caster, SD3D6Lock* workTexture, const SD3D6ShadowSlot& slot,
                              float depth, const SMatrix& shadowMatrix);
     bool StartShadowTexture(const SD3D6ShadowCaster& caster, SD3D6Lock* workTexture, const SD3D6ShadowSlot& slot,

@@ -88,13 +88,15 @@ void SSilhouetteRenderer::AwaitStart(size_t taken) const
         std::this_thread::yield();
 }
 
-void SSilhouetteRenderer::ExpectShadowTextures()
+void SSilhouetteRenderer::ExpectShadowTextures(bool expect)
 {
+    m_bExpecting.store(expect, std::memory_order_release);
+    if (!expect)
+        return;
     {
         const std::lock_guard lock(m_mutex);
         m_bAlerted = true;
     }
-    m_bExpecting.store(true, std::memory_order_release);
     m_started.notify_one();
 }
 

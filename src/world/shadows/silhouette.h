@@ -66,8 +66,9 @@ public:
                             Textures textures, float depth, const SMatrix& shadowMatrix, float ambientLevel);
     // Waits for the silhouettes started, and copies each into its shadow texture, in the order started.
     void FinishShadowTextures();
-    // Some may be started before the next FinishShadowTextures: the rasteriser's thread gets ready for them.
-    void ExpectShadowTextures();
+    // Whether some may be started before the next FinishShadowTextures: while they may, the rasteriser's thread
+    // is ready for them.
+    void ExpectShadowTextures(bool expect);
 
     // Adds the room that ProjectModelGeometry needs at the most.
     static void CountModelGeometry(const SD3D6ShadowCaster& caster, std::span<const SD3D6ShadowCaster> casters,

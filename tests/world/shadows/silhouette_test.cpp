@@ -223,7 +223,7 @@ TEST_F(Silhouette, SilhouettesStartedTogetherEndAsThoseDrawnOneByOne)
 
     for (const bool wait : {false, true}) {
         SSilhouetteRenderer together{2};
-        together.ExpectShadowTextures();
+        together.ExpectShadowTextures(true);
         for (const auto& start : starts) {
             ASSERT_TRUE(together.StartShadowTexture(
                 casters[0], casters, {works[start.work].get(), shadows[start.shadow].get()}, 1, {}, start.ambient));
