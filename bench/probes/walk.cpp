@@ -13,6 +13,7 @@
 #include "world/renderer/parser.h"
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -107,6 +108,13 @@ int CountRasteriserThreads()
     return count;
 }
 
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 size_t CountAllocationsOfWorldPasses()
 {
     SParser& renderer = *Hub().GetRenderer();
@@ -144,7 +152,10 @@ int main(int argc, char** argv)
     platform::SetDiscardDraws(discard);
     platform::ResetGpuCounters();
     platform::ResetDrawHash();
+    const double threadStart = ThreadSeconds();
     const std::vector<FrameRecord> records = Walk(game);
+    // What the main thread itself ran, on its own clock, which a busy machine does not stretch.
+    Report("meanThreadSeconds", (ThreadSeconds() - threadStart) / kFrames);
     const auto secondsAt = [&](int rank) { return records[rank].seconds; };
     Report("meanSeconds", std::transform_reduce(records.begin(), records.end(), 0.0, std::plus(),
                                                 [](const FrameRecord& r) { return r.seconds; }) /
