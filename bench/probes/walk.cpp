@@ -13,10 +13,13 @@
 #include "world/renderer/parser.h"
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -75,7 +78,7 @@ void EnterHunt(RunningGame& game)
 }
 
 // Running in a wide arc: along the lake, over the meadow and into the woods. Returns the frames, fastest first.
-std::vector<FrameRecord> Walk(RunningGame& game)
+[[gnu::noinline]] std::vector<FrameRecord> Walk(RunningGame& game)
 {
     host_events::KeyDown(SDL_SCANCODE_W);
     host_events::KeyDown(SDL_SCANCODE_LSHIFT);
@@ -105,6 +108,13 @@ int CountRasteriserThreads()
     return count;
 }
 
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 size_t CountAllocationsOfWorldPasses()
 {
     SParser& renderer = *Hub().GetRenderer();
@@ -117,9 +127,13 @@ size_t CountAllocationsOfWorldPasses()
 
 } // namespace
 
-// With an argument, the device discards its draws.
-int main(int argc, char**)
+// With "discard", the device discards its draws. With "hash", it hashes them, which costs time, and the
+// walk's draws are reported as "drawHash", a 48-bit number.
+int main(int argc, char** argv)
 {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const bool discard = std::ranges::count(arguments, "discard") > 0;
+    platform::SetDrawHashing(std::ranges::count(arguments, "hash") > 0);
     PrepareTestEnvironment();
     // A copy of the game folder is the test's, not part of the program's start.
     const double copyStart = WallSeconds();
@@ -135,9 +149,13 @@ int main(int argc, char**)
     Hub().GetHuntSettings().SetTimeOfDay(1);
     EnterHunt(game);
 
-    platform::SetDiscardDraws(argc > 1);
+    platform::SetDiscardDraws(discard);
     platform::ResetGpuCounters();
+    platform::ResetDrawHash();
+    const double threadStart = ThreadSeconds();
     const std::vector<FrameRecord> records = Walk(game);
+    // What the main thread itself ran, on its own clock, which a busy machine does not stretch.
+    Report("meanThreadSeconds", (ThreadSeconds() - threadStart) / kFrames);
     const auto secondsAt = [&](int rank) { return records[rank].seconds; };
     Report("meanSeconds", std::transform_reduce(records.begin(), records.end(), 0.0, std::plus(),
                                                 [](const FrameRecord& r) { return r.seconds; }) /
@@ -146,10 +164,12 @@ int main(int argc, char**)
     Report("slowSeconds", secondsAt(kFrames * 99 / 100));
     Report("readBacks", static_cast<double>(platform::GetGpuCounters().readBacks) / kFrames);
     Report("rasteriserThreads", CountRasteriserThreads());
+    if (std::ranges::count(arguments, "hash") > 0)
+        Report("drawHash", static_cast<double>(platform::GetDrawHash() >> 16));
     // The slowest in a hundred against a tenth of the frames around the median.
     ReportGroup("slowest", std::span(records).subspan(kFrames * 99 / 100));
     ReportGroup("middle", std::span(records).subspan(kFrames * 9 / 20, kFrames / 10));
-    if (argc == 1)
+    if (!discard)
         game.SavePng("bench-walk");
     Report("allocations", static_cast<double>(CountAllocationsOfWorldPasses()));
     ReportPeakMemory();

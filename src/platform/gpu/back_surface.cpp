@@ -138,6 +138,14 @@ void BackSurface::BeforeAccess(const Rect& area, Access access)
 void BackSurface::Upload(GlContext& context)
 {
     const Rect area = std::exchange(m_rNewerInMemory, {});
+    if (IsDrawHashing()) {
+        const ConstPixelView pixels = RawPixels().Section(area).AsConst();
+        uint64_t hash = HashValue(area);
+        for (int y = 0; y < area.Height(); ++y)
+            hash = HashBytes(
+                std::as_bytes(std::span(pixels.Row(y), size_t(area.Width()) * BytesPerPixel(pixels.format))), hash);
+        AddToDrawHash(hash);
+    }
     context.WriteTexture(m_nColorTexture, 0, area.TopLeft(), RawPixels().Section(area).AsConst());
     ++Counters().surfaceUploads;
     Counters().surfaceUploadPixels += static_cast<uint64_t>(area.Width()) * static_cast<uint64_t>(area.Height());

@@ -58,6 +58,24 @@ bool AreIndicesInside(std::span<const uint16_t> indices, size_t vertexCount)
     return indices.empty() || HighestIndex(indices) < vertexCount;
 }
 
+// For the draw hash: all that the state holds, the textures by their contents.
+uint64_t HashOfState(const DeviceState& state)
+{
+    const auto hashOptional = [](const auto& value, uint64_t hash) {
+        return value ? HashValue(*value, HashValue(true, hash)) : HashValue(false, hash);
+    };
+    uint64_t hash = HashValue(state.render);
+    for (const TextureStage& stage : state.stages) {
+        hash = HashValue(stage.matrix, HashValue(stage.states, hash));
+        if (Texture* texture = stage.texture.get())
+            hash = hashOptional(texture->ColorKey(), HashValue(texture->ContentHash(), hash));
+    }
+    hash = HashValue(state.material, HashValue(state.clipPlane, HashValue(state.transforms, hash)));
+    for (const LightSlot& slot : state.lights)
+        hash = hashOptional(slot.light, HashValue(slot.enabled, hash));
+    return hashOptional(state.scissor, HashValue(state.viewport, hash));
+}
+
 } // namespace
 
 struct Device::Parts {
@@ -268,6 +286,13 @@ void Device::Clear(const ClearValues& values)
     // Depth and stencil need none of the target's pixels, but the draws after the clear do: those that
     // memory holds newer go up before it. Sent after it, they would have a rasteriser finish the clear on
     // its own first, which on a software one is a whole round of its threads for nothing.
+    if (IsDrawHashing()) {
+        const auto hashOptional = [](const auto& value, uint64_t hash) {
+            return value ? HashValue(*value, HashValue(true, hash)) : HashValue(false, hash);
+        };
+        AddToDrawHash(
+            hashOptional(values.color, hashOptional(values.depth, hashOptional(values.stencil, HashValue(area)))));
+    }
     const Rect fetched = AreDrawsDiscarded() ? Rect{} : Viewport();
     const bool bound = values.color ? RenderTarget().BindFramebuffer(context, area, Access::Overwrite)
                                     : RenderTarget().BindFramebuffer(context, fetched, Access::Read);
@@ -305,6 +330,11 @@ bool Device::Draw(Primitive primitive, VertexFormat format, std::span<const std:
         return true;
     ++Counters().draws;
     Counters().triangles += triangles;
+    if (IsDrawHashing()) {
+        const uint64_t hash = HashValue(format, HashValue(primitive, HashOfState(parts.state)));
+        AddToDrawHash(
+            HashBytes(std::as_bytes(indices.value_or(std::span<const uint16_t>())), HashBytes(vertices, hash)));
+    }
     if (AreDrawsDiscarded())
         return true;
 
@@ -328,7 +358,11 @@ Rect Device::DrawnArea(Primitive primitive, VertexFormat format, std::span<const
 
 void Device::PreLoad(Texture* texture)
 {
-    if (texture && !AreDrawsDiscarded())
+    if (!texture)
+        return;
+    if (IsDrawHashing())
+        texture->ContentHash(); // before its levels may go
+    if (!AreDrawsDiscarded())
         TextureCopies::Get().PreLoad(m_pParts->context, *texture);
 }
 

@@ -2,13 +2,17 @@
 
 #include "platform/gpu/gl/context.h"
 
+#include <bit>
 #include <chrono>
+#include <cstring>
 
 namespace platform {
 namespace {
 
 GpuCounters counters;
 bool discardDraws = false;
+bool drawHashing = false;
+uint64_t drawHash = 0;
 
 } // namespace
 
@@ -35,6 +39,47 @@ void SetDiscardDraws(bool discard)
 bool AreDrawsDiscarded()
 {
     return discardDraws;
+}
+
+void SetDrawHashing(bool on)
+{
+    drawHashing = on;
+}
+
+bool IsDrawHashing()
+{
+    return drawHashing;
+}
+
+void ResetDrawHash()
+{
+    drawHash = 0;
+}
+
+uint64_t GetDrawHash()
+{
+    return drawHash;
+}
+
+uint64_t HashBytes(std::span<const std::byte> bytes, uint64_t hash)
+{
+    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15;
+    const auto mix = [&](uint64_t word) { hash = std::rotl((hash ^ word) * kMultiplier, 29); };
+    size_t at = 0;
+    for (; at + sizeof(uint64_t) <= bytes.size(); at += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + at, sizeof(word));
+        mix(word);
+    }
+    uint64_t tail = bytes.size();
+    std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
+    mix(tail);
+    return hash;
+}
+
+void AddToDrawHash(uint64_t value)
+{
+    drawHash = HashBytes(std::as_bytes(std::span(&value, 1)), drawHash);
 }
 
 namespace {

@@ -31,4 +31,12 @@ void ResetGpuCounters();
 // way to the window, which leaves only the caller's own cost.
 void SetDiscardDraws(bool discard);
 
+// While on, each draw (its vertices and indices, every state and matrix it is drawn by, the contents of its
+// textures), each clear and each upload of a back surface's pixels goes into one hash, discarded or not: two
+// runs that send the same are told apart from two that do not. Textures are hashed when first drawn with
+// after a change, so it is switched on before the first texture is.
+void SetDrawHashing(bool on);
+void ResetDrawHash();
+uint64_t GetDrawHash();
+
 } // namespace platform

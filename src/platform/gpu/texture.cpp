@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace platform {
 
@@ -16,14 +17,17 @@ public:
 
     using Surface::FreePixels;
     using Surface::HoldsPixels;
+    using Surface::RawPixels;
 
 private:
     void BeforeAccess(const Rect& area, Access access) override
     {
         if (!HoldsPixels())
             TakeBack(area, access);
-        if (access != Access::Read)
+        if (access != Access::Read) {
             m_texture.m_nStaleLevels |= 1u << m_nLevel;
+            m_texture.m_nUnhashedLevels |= 1u << m_nLevel;
+        }
     }
 
     void TakeBack(const Rect& area, Access access)
@@ -113,6 +117,25 @@ size_t Texture::BytesInMemory() const
             bytes += static_cast<size_t>(level->Pitch()) * level->Height();
     }
     return bytes;
+}
+
+uint64_t Texture::ContentHash()
+{
+    const uint32_t unhashed = std::exchange(m_nUnhashedLevels, 0);
+    if (!unhashed)
+        return m_nContentHash;
+    constexpr uint64_t kUnknownLevel = 1;
+    m_aLevelHashes.resize(m_aLevels.size());
+    uint64_t hash = HashValue(Level(0).GetSize(), HashValue(Format()));
+    for (size_t index = 0; index < m_aLevels.size(); ++index) {
+        LevelSurface& level = *m_aLevels[index];
+        if (unhashed & (1u << index)) {
+            const std::span<const uint8_t> pixels(level.RawPixels().bits, size_t(level.Pitch()) * level.Height());
+            m_aLevelHashes[index] = level.HoldsPixels() ? HashBytes(std::as_bytes(pixels)) : kUnknownLevel;
+        }
+        hash = HashValue(m_aLevelHashes[index], hash);
+    }
+    return m_nContentHash = hash;
 }
 
 void Texture::LetGoOfLevel(int level)

@@ -55,6 +55,10 @@ public:
     // What its levels hold in memory, in bytes.
     size_t BytesInMemory() const;
 
+    // For the draw hash: of its format, size and levels, those written since the last call taken from memory.
+    // A level that was written and then went to the device while nobody asked is taken as unknown.
+    uint64_t ContentHash();
+
 private:
     friend class TextureCopies;
     class LevelSurface;
@@ -73,6 +77,9 @@ private:
     uint32_t m_nStaleLevels = kAllLevels; // one bit a level
     uint32_t m_nName = 0;                 // of the device's copy; 0 without one
     uint32_t m_nCoverageName = 0;         // where the key texels of a keyed copy with alpha lie
+    uint32_t m_nUnhashedLevels = kAllLevels;
+    uint64_t m_nContentHash = 0;
+    std::vector<uint64_t> m_aLevelHashes;
     bool m_bUploadedKeyed = false;
     bool m_bKeepsPixels = false;
 };

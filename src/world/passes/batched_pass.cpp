@@ -10,6 +10,7 @@
 #include "world/scene/scene_lights.h"
 #include "world/session/render_settings.h"
 #include "world/session/renderer_context.h"
+#include "world/shadows/model_shadows.h"
 #include "world/textures/normal_maths.h"
 #include "world/textures/texture_object.h"
 #include "world/textures/texture_store.h"
@@ -33,8 +34,14 @@ void SBatchedPass::Hunt_DrawBatches(std::span<const SD3D6DrawItem> items, const 
     m_pNormalMap = FindNormalMap();
     m_aBumpColors.fill({});
 
-    ForEachTextureRun(items, m_Parts.textures, m_Parts.device,
-                      [this](std::span<const SD3D6DrawItem> run, const SD3D6Lock& texture) { DrawRun(run, texture); });
+    // The shadows are drawn late in the list, so the silhouettes are finished only then.
+    const auto finishShadows = [this](const SD3D6DrawItem& first) {
+        if (first.kind == Kind::ShadowTriangle && m_Parts.shadows)
+            m_Parts.shadows->FinishShadowTextures();
+    };
+    ForEachTextureRun(
+        items, m_Parts.textures, m_Parts.device,
+        [this](std::span<const SD3D6DrawItem> run, const SD3D6Lock& texture) { DrawRun(run, texture); }, finishShadows);
 }
 
 void SBatchedPass::DrawRun(std::span<const SD3D6DrawItem> run, const SD3D6Lock& texture)

@@ -10,6 +10,7 @@
 
 class SCamera;
 class SGroundTextures;
+class SModelShadows;
 class SNearTreeLists;
 class SRenderDevice;
 class SRendererContext;
@@ -34,6 +35,8 @@ public:
         const SGroundTextures& groundTextures;
         const SNearTreeLists& nearTrees;
         const SSky& sky;
+        // Whose silhouettes may still be on their way into the shadow textures; null where there are none.
+        SModelShadows* shadows = nullptr;
     };
 
     explicit SBatchedPass(const Parts& parts) : m_Parts(parts) {}

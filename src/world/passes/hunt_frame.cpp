@@ -93,6 +93,7 @@ void SHuntFrame::Hunt_RenderFrame()
     const STracedOperation traced(m_Parts.state, "Hunt_RenderFrame");
     const SStageTimer frameTimer(m_Parts.context, SRenderStage::Frame);
     m_Parts.context.GetFrameStatistics() = {};
+    m_Shadows.ExpectShadowTextures();
 
     SDrawSetting setting = FindSun();
     m_Parts.lights.Hunt_UpdateLights(m_Parts.context, m_Parts.tracks, m_Parts.grid);
@@ -104,6 +105,8 @@ void SHuntFrame::Hunt_RenderFrame()
 
     const SStageTimer drawTimer(m_Parts.context, SRenderStage::Draw);
     DrawWorld(setting);
+    // The batched pass has finished them where it draws shadows; this is for a frame that draws none.
+    m_Shadows.FinishShadowTextures();
     m_Parts.device.GetRaster()->ClearZBuffer();
     Hunt_DrawViewModels(m_Parts.viewModels, m_rScene);
     Hunt_DrawFlares(m_Parts.flares);

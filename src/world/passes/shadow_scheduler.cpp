@@ -30,6 +30,7 @@ void SShadowScheduler::Hunt_ScheduleShadows()
     KeepFreshShadows();
     AttachChildren();
     ServeCasters();
+    m_Parts.builder.ExpectShadowTextures(false);
     for (const SD3D6ShadowCaster& caster : m_Parts.shadows.casters.GetRecords()) {
         if (caster.currentSlot >= 0)
             Emit(m_Parts.shadows.slots[caster.currentSlot]);
@@ -103,12 +104,22 @@ void SShadowScheduler::ServeCasters()
         slot.state = State::InUse;
         Assign(caster, index);
         caster.shadowWidth = caster.shadowHeight = SShadowPool::kSizeClasses[sizeClass].size;
-        m_Parts.builder.UpdateModelShadow(caster, m_Parts.tracks.GetLightDirection(), workTexture, slot, index);
+        m_Parts.builder.StartModelShadow(caster, m_Parts.tracks.GetLightDirection(), workTexture, slot, index);
         slot.owner = AsOwner(caster);
         slot.updateTime = platform::Ticks();
         slot.viewDirection = caster.viewDirection;
         slot.cameraPosition = caster.cameraPosition;
     }
+}
+
+void SShadowScheduler::ExpectShadowTextures()
+{
+    m_Parts.builder.ExpectShadowTextures(true);
+}
+
+void SShadowScheduler::FinishShadowTextures()
+{
+    m_Parts.builder.FinishShadowTextures();
 }
 
 void SShadowScheduler::Assign(SD3D6ShadowCaster& caster, int slot)

@@ -23,6 +23,10 @@ public:
     SShadowScheduler(const Parts& parts, SDrawLists& lists) : m_Parts(parts), m_rLists(lists) {}
 
     void Hunt_ScheduleShadows();
+    // The shadow textures that the scheduling started are complete after this: before they are drawn.
+    void FinishShadowTextures();
+    // Early in the frame, so that what fills the silhouettes is ready by the shadow step.
+    void ExpectShadowTextures();
 
 private:
     void KeepFreshShadows();

@@ -8,11 +8,11 @@
 
 namespace {
 
-SSceneDrawer::Parts SceneParts(SRendererParts& p)
+SSceneDrawer::Parts SceneParts(SRendererParts& p, SWorldQueries& queries)
 {
     return {.objects = {p.context, p.state, p.settings, p.camera, p.textures, p.lights, p.grid, p.shadows},
             .batched = {p.context, p.device, p.settings, p.camera, p.lights, p.textures, p.grid, p.groundTextures,
-                        p.nearTrees, p.sky},
+                        p.nearTrees, p.sky, &queries.shadows},
             .blended = {p.context, p.device, p.settings, p.lights, p.textures}};
 }
 
@@ -38,7 +38,7 @@ SHuntFrame::Parts HuntParts(SRendererParts& p, SWorldQueries& queries)
 } // namespace
 
 SFramePasses::SFramePasses(SRendererParts& parts, SWorldQueries& queries)
-    : m_rParts(parts), m_Scene(SceneParts(parts)), m_Hunt(HuntParts(parts, queries), m_Scene),
+    : m_rParts(parts), m_Scene(SceneParts(parts, queries)), m_Hunt(HuntParts(parts, queries), m_Scene),
       m_ShotView({parts.device, parts.settings, parts.camera, parts.sky})
 {
 }

@@ -97,9 +97,16 @@ void SModelShadows::FreeShadowMeshes()
 void SModelShadows::UpdateModelShadow(SD3D6ShadowCaster& caster, const SVector& light, SD3D6Lock* workTexture,
                                       SD3D6ShadowSlot& slot, int slotIndex)
 {
+    StartModelShadow(caster, light, workTexture, slot, slotIndex);
+    FinishShadowTextures();
+}
+
+void SModelShadows::StartModelShadow(SD3D6ShadowCaster& caster, const SVector& light, SD3D6Lock* workTexture,
+                                     SD3D6ShadowSlot& slot, int slotIndex)
+{
     slot.mesh.clear();
     if (FindBoxes(caster, light) && SetShadowProjection(caster, light) &&
-        RenderShadowTexture(caster, workTexture, slot, GetShadowDepth(caster), caster.shadowMatrix)) {
+        StartShadowTexture(caster, workTexture, slot, GetShadowDepth(caster), caster.shadowMatrix)) {
         caster.hits.reserve(kUsualTriangleCount);
         CollectShadowTriangles(m_Parts.grid, caster);
         BuildShadowMesh(m_Parts.grid, caster, slot);
@@ -123,6 +130,27 @@ bool SModelShadows::FindBoxes(SD3D6ShadowCaster& caster, const SVector& light)
         caster.hits.clear();
     }
     return !caster.groundBox.IsEmpty();
+}
+
+void SModelShadows::ExpectShadowTextures(bool expect)
+{
+    if (m_oSilhouettes)
+        m_oSilhouettes->ExpectShadowTextures(expect);
+}
+
+void SModelShadows::FinishShadowTextures()
+{
+    if (m_oSilhouettes)
+        m_oSilhouettes->FinishShadowTextures();
+}
+
+bool SModelShadows::StartShadowTexture(const SD3D6ShadowCaster& caster, SD3D6Lock* workTexture,
+                                       const SD3D6ShadowSlot& slot, float depth, const SMatrix& shadowMatrix)
+{
+    return m_oSilhouettes &&
+           m_oSilhouettes->StartShadowTexture(caster, m_Parts.shadows.casters.GetRecords(),
+                                              {GetSurface(workTexture), GetSurface(slot.texture)}, depth, shadowMatrix,
+                                              m_Parts.state.environment.ambientLevel);
 }
 
 bool SModelShadows::RenderShadowTexture(const SD3D6ShadowCaster& caster, SD3D6Lock* workTexture,

@@ -46,8 +46,16 @@ public:
     // The slot is left without a mesh when nothing is drawn of the model or no ground is in reach.
     void UpdateModelShadow(SD3D6ShadowCaster& caster, const SVector& light, SD3D6Lock* workTexture,
                            SD3D6ShadowSlot& slot, int slotIndex);
+    // The same, but the slot's texture is complete only after FinishShadowTextures.
+    void StartModelShadow(SD3D6ShadowCaster& caster, const SVector& light, SD3D6Lock* workTexture,
+                          SD3D6ShadowSlot& slot, int slotIndex);
+    void FinishShadowTextures();
+    // Before a frame's StartModelShadow calls, and false after them.
+    void ExpectShadowTextures(bool expect);
     bool RenderShadowTexture(const SD3D6ShadowCaster& caster, SD3D6Lock* workTexture, const SD3D6ShadowSlot& slot,
                              float depth, const SMatrix& shadowMatrix);
+    bool StartShadowTexture(const SD3D6ShadowCaster& caster, SD3D6Lock* workTexture, const SD3D6ShadowSlot& slot,
+                            float depth, const SMatrix& shadowMatrix);
 
 private:
     void LoadSlot(SD3D6ShadowSlot& slot, std::string_view name, int size, std::string_view path);

@@ -4,6 +4,8 @@
 #include "world/geometry/group_choice.h"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace {
 
@@ -11,6 +13,8 @@ constexpr double kFullShade = 255.0;
 // Keeps every point off the raster's last row and column.
 constexpr float kLargestCoordinate = 0.99f;
 constexpr uint16_t kOpaqueWhite = 0xFFFF;
+// Room from the start for a frame that serves every slot, so that a frame allocates nothing.
+constexpr size_t kUsualStarts = 64;
 
 // 4-4-4-4 texels with alpha 0, from white down to black.
 constexpr auto kGreyRamp = [] {
@@ -30,6 +34,111 @@ int ToRaster(float coordinate, float samplesPerTexel, int texels)
 SSilhouetteRenderer::SSilhouetteRenderer(int quality) : m_pRasteriser(CTexRen::Create(quality))
 {
     m_pRasteriser->SetRamp(kGreyRamp.data());
+    m_aStarted.reserve(kUsualStarts);
+    m_rasteriserThread = std::thread(&SSilhouetteRenderer::RunRasteriser, this);
+}
+
+SSilhouetteRenderer::~SSilhouetteRenderer()
+{
+    FinishShadowTextures();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_bStopping = true;
+    }
+    m_started.notify_one();
+    m_rasteriserThread.join();
+}
+
+void SSilhouetteRenderer::RunRasteriser()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_started.wait(lock, [&] { return m_bStopping || m_bAlerted || m_nTaken < m_aStarted.size(); });
+        if (m_bStopping && m_nTaken == m_aStarted.size())
+            return;
+        m_bAlerted = false;
+        for (;;) {
+            while (m_nTaken < m_aStarted.size()) {
+                const Started silhouette = m_aStarted[m_nTaken++];
+                m_bFilling = true;
+                lock.unlock();
+                Rasterise(silhouette);
+                lock.lock();
+                m_bFilling = false;
+                m_filled.notify_one();
+            }
+            const size_t taken = m_nTaken;
+            lock.unlock();
+            AwaitStart(taken);
+            lock.lock();
+            if (m_nTaken == m_aStarted.size())
+                break;
+        }
+    }
+}
+
+// Waking a sleeping thread takes longer than a silhouette here, so while the frame expects some, the thread
+// stays up for a while.
+void SSilhouetteRenderer::AwaitStart(size_t taken) const
+{
+    constexpr auto kLongestWait = std::chrono::milliseconds(2);
+    const auto until = std::chrono::steady_clock::now() + kLongestWait;
+    while (m_bExpecting.load(std::memory_order_acquire) && m_nStarted.load(std::memory_order_acquire) == taken &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+}
+
+void SSilhouetteRenderer::ExpectShadowTextures(bool expect)
+{
+    m_bExpecting.store(expect, std::memory_order_release);
+    if (!expect)
+        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_bAlerted = true;
+    }
+    m_started.notify_one();
+}
+
+void SSilhouetteRenderer::Rasterise(const Started& silhouette)
+{
+    m_pRasteriser->SetShadeTable(silhouette.shades.data());
+    m_pRasteriser->SetTarget(reinterpret_cast<uint16_t*>(silhouette.work.bits));
+    m_pRasteriser->SetWidth(silhouette.size.width);
+    m_pRasteriser->SetHeight(silhouette.size.height);
+    m_pRasteriser->SetPoints(silhouette.points);
+    m_pRasteriser->SetTriangles(silhouette.triangles);
+    m_pRasteriser->Render(silhouette.value);
+}
+
+bool SSilhouetteRenderer::IsStarted(Textures textures) const
+{
+    return std::ranges::any_of(m_aStarted, [&](const Started& started) {
+        return started.textures.work == textures.work || started.textures.shadow == textures.shadow;
+    });
+}
+
+// What the thread has not taken yet, this one fills itself: a thread that a busy machine keeps waiting
+// delays the frame no more than filling here would.
+void SSilhouetteRenderer::FinishShadowTextures()
+{
+    m_bExpecting.store(false, std::memory_order_release);
+    if (m_aStarted.empty())
+        return;
+    size_t untaken = 0;
+    {
+        std::unique_lock lock(m_mutex);
+        untaken = std::exchange(m_nTaken, m_aStarted.size());
+        m_filled.wait(lock, [&] { return !m_bFilling; });
+    }
+    for (size_t index = untaken; index < m_aStarted.size(); ++index)
+        Rasterise(m_aStarted[index]);
+    for (const Started& started : m_aStarted)
+        started.textures.shadow->Level(0).Write(started.work.AsConst(), {});
+    const std::lock_guard lock(m_mutex);
+    m_aStarted.clear();
+    m_nStarted.store(0, std::memory_order_release);
+    m_nTaken = 0;
 }
 
 void SSilhouetteRenderer::CountModelGeometry(const SD3D6ShadowCaster& caster,
@@ -93,10 +202,22 @@ bool SSilhouetteRenderer::RenderShadowTexture(const SD3D6ShadowCaster& caster,
                                               std::span<const SD3D6ShadowCaster> casters, Textures textures,
                                               float depth, const SMatrix& shadowMatrix, float ambientLevel)
 {
+    const bool drawn = StartShadowTexture(caster, casters, textures, depth, shadowMatrix, ambientLevel);
+    FinishShadowTextures();
+    return drawn;
+}
+
+bool SSilhouetteRenderer::StartShadowTexture(const SD3D6ShadowCaster& caster,
+                                             std::span<const SD3D6ShadowCaster> casters, Textures textures, float depth,
+                                             const SMatrix& shadowMatrix, float ambientLevel)
+{
     const SSize size{caster.shadowWidth, caster.shadowHeight};
     if (!textures.work || !textures.shadow || textures.work->Level(0).GetSize() != size ||
         platform::BytesPerPixel(textures.work->Format()) != sizeof(uint16_t))
         return false;
+    // One work texture holds one silhouette at a time, and a shadow's Drawn is its silhouette's input.
+    if (IsStarted(textures))
+        FinishShadowTextures();
 
     int vertexCount = 0;
     int triangleCount = 0;
@@ -115,21 +236,17 @@ bool SSilhouetteRenderer::RenderShadowTexture(const SD3D6ShadowCaster& caster,
         return true;
 
     const platform::PixelView work = textures.work->Level(0).Lock(platform::Access::Overwrite);
-    auto* texels = reinterpret_cast<uint16_t*>(work.bits);
-    std::fill_n(texels, size.width * size.height, kOpaqueWhite);
-    m_pRasteriser->SetShadeTable(m_aShades.data());
-    m_pRasteriser->SetTarget(texels);
-    m_pRasteriser->SetWidth(size.width);
-    m_pRasteriser->SetHeight(size.height);
-    m_pRasteriser->SetPoints(m_aPoints);
-    m_pRasteriser->SetTriangles(drawnTriangles);
-    m_pRasteriser->Render(value);
-
-    textures.shadow->Level(0).Write(work.AsConst(), {});
+    std::fill_n(reinterpret_cast<uint16_t*>(work.bits), size.width * size.height, kOpaqueWhite);
     drawn.size = size;
     drawn.value = value;
     drawn.shades = m_aShades;
     drawn.points = m_aPoints;
     drawn.triangles.assign(drawnTriangles.begin(), drawnTriangles.end());
+    {
+        const std::lock_guard lock(m_mutex);
+        m_aStarted.push_back({textures, work, size, value, drawn.shades, drawn.points, drawn.triangles});
+        m_nStarted.store(m_aStarted.size(), std::memory_order_release);
+    }
+    m_started.notify_one();
     return true;
 }

@@ -4,16 +4,17 @@
 #include "core/math/matrix.h"
 #include "models/instance/model_handle.h"
 #include "models/model/model.h"
+#include "platform/gpu/texture.h"
 #include "world/shadows/shadow_caster.h"
 #include "world/shadows/texture_rasteriser.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <span>
+#include <thread>
 #include <vector>
-
-namespace platform {
-class Texture;
-}
 
 // Visits the three vertex indexes of every triangle of the instance's groups that are marked as
 // drawn, at their chosen detail levels.
@@ -46,14 +47,28 @@ public:
         platform::Texture* shadow = nullptr; // the slot's own: it receives a copy
     };
 
-    // The quality is gfx_shadowquality. Below, `casters` are all of the frame's.
+    // The quality is gfx_shadowquality. Below, `casters` are all of the frame's. The rasteriser fills on a
+    // thread of its own.
     explicit SSilhouetteRenderer(int quality);
+    ~SSilhouetteRenderer();
+    SSilhouetteRenderer(const SSilhouetteRenderer&) = delete;
+    SSilhouetteRenderer& operator=(const SSilhouetteRenderer&) = delete;
 
     // The matrix takes a world point to the texture's (u, v). The shadow is darkest at v = 0, the more
     // so the lower the ambient level, and fades out at v = depth; both run from 0 to 1.
     // False, and the former shadow stays, unless the work texture is 16-bit and of the caster's size.
     bool RenderShadowTexture(const SD3D6ShadowCaster& caster, std::span<const SD3D6ShadowCaster> casters,
                              Textures textures, float depth, const SMatrix& shadowMatrix, float ambientLevel);
+    // The same, but the rasteriser may still be filling the work texture when it returns, and the copy into
+    // the shadow texture waits for FinishShadowTextures: until then neither texture is drawn with. The main
+    // thread goes on with the frame meanwhile.
+    bool StartShadowTexture(const SD3D6ShadowCaster& caster, std::span<const SD3D6ShadowCaster> casters,
+                            Textures textures, float depth, const SMatrix& shadowMatrix, float ambientLevel);
+    // Waits for the silhouettes started, and copies each into its shadow texture, in the order started.
+    void FinishShadowTextures();
+    // Whether some may be started before the next FinishShadowTextures: while they may, the rasteriser's thread
+    // is ready for them.
+    void ExpectShadowTextures(bool expect);
 
     // Adds the room that ProjectModelGeometry needs at the most.
     static void CountModelGeometry(const SD3D6ShadowCaster& caster, std::span<const SD3D6ShadowCaster> casters,
@@ -77,8 +92,24 @@ private:
         std::vector<SRasterTriangle> triangles;
     };
 
+    // A silhouette handed to the rasteriser's thread. Its input lies in the shadow texture's Drawn, which
+    // stays as it is until the silhouette is finished.
+    struct Started {
+        Textures textures;
+        platform::PixelView work; // the work texture's level, locked
+        SSize size;
+        int value = 0;
+        std::span<const int16_t> shades;
+        std::span<const SPoint> points;
+        std::span<const SRasterTriangle> triangles;
+    };
+
     void BuildShadeTable(int height, float depth);
     Drawn& FindDrawn(const platform::Texture& texture);
+    bool IsStarted(Textures textures) const;
+    void Rasterise(const Started& silhouette);
+    void RunRasteriser();
+    void AwaitStart(size_t taken) const;
 
     std::unique_ptr<CTexRen> m_pRasteriser;
     std::vector<Drawn> m_aDrawn; // one a texture
@@ -86,4 +117,19 @@ private:
     std::vector<int16_t> m_aShades;
     std::vector<SPoint> m_aPoints;
     std::vector<SRasterTriangle> m_aTriangles;
+
+    // The silhouettes started, of which the first m_nTaken have been taken to be filled. Only the main
+    // thread changes the list, and only under the lock. The rasteriser fills one at a time: the thread's
+    // while m_bFilling, the rest those that FinishShadowTextures takes.
+    std::vector<Started> m_aStarted;
+    size_t m_nTaken = 0;
+    bool m_bFilling = false;
+    std::atomic<size_t> m_nStarted = 0; // the list's length, for a thread that waits without the lock
+    std::atomic<bool> m_bExpecting = false;
+    bool m_bAlerted = false; // by ExpectShadowTextures, until the thread is up
+    bool m_bStopping = false;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_started;
+    std::condition_variable m_filled;
+    std::thread m_rasteriserThread; // last, so that it starts with everything else made
 };

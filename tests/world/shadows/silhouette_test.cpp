@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using authoring::Card;
@@ -191,6 +195,49 @@ TEST_F(Silhouette, AShadowTextureIsDrawnAgainOnlyWhenItWouldChange)
     shadow = platform::Texture::Create(kSide, kSide, platform::PixelFormat::Argb4444, 1);
     EXPECT_TRUE(drawsAgain(0.5f));
     EXPECT_EQ(At(3, 1), 0x999u);
+}
+
+// Whichever thread fills them, silhouettes started together end as those drawn one at a time: also two that
+// share a work texture, and two into the same shadow texture, of which the later one stays.
+TEST_F(Silhouette, SilhouettesStartedTogetherEndAsThoseDrawnOneByOne)
+{
+    const auto make = [] { return platform::Texture::Create(kSide, kSide, platform::PixelFormat::Argb4444, 1); };
+    const std::shared_ptr<platform::Texture> works[] = {make(), make()};
+    const std::shared_ptr<platform::Texture> shadows[] = {make(), make(), make()};
+    const struct {
+        int work, shadow;
+        float ambient;
+    } starts[] = {{0, 0, 0.0f}, {1, 1, 0.5f}, {0, 2, 0.25f}, {1, 1, 0.75f}, {1, 0, 0.1f}};
+
+    std::vector<uint32_t> expected;
+    for (const int shadow : {0, 1, 2}) {
+        float ambient = 0.0f;
+        for (const auto& start : starts)
+            ambient = start.shadow == shadow ? start.ambient : ambient;
+        SSilhouetteRenderer alone{2};
+        ASSERT_TRUE(alone.RenderShadowTexture(casters[0], casters, {work.get(), this->shadow.get()}, 1, {}, ambient));
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                expected.push_back(At(x, y));
+    }
+
+    for (const bool wait : {false, true}) {
+        SSilhouetteRenderer together{2};
+        together.ExpectShadowTextures(true);
+        for (const auto& start : starts) {
+            ASSERT_TRUE(together.StartShadowTexture(
+                casters[0], casters, {works[start.work].get(), shadows[start.shadow].get()}, 1, {}, start.ambient));
+        }
+        if (wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        together.FinishShadowTextures();
+        std::vector<uint32_t> texels;
+        for (const auto& shadow : shadows)
+            for (int y = 0; y < kSide; ++y)
+                for (int x = 0; x < kSide; ++x)
+                    texels.push_back(shadow->Level(0).PixelAt({x, y}));
+        EXPECT_EQ(texels, expected) << (wait ? "with" : "without") << " a wait";
+    }
 }
 
 // One mark list serves casters of every size in turn.

@@ -12,7 +12,9 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
+#include <type_traits>
 
 namespace platform {
 
@@ -88,6 +90,17 @@ constexpr Size LevelSize(Size top, int level)
 
 GpuCounters& Counters();
 bool AreDrawsDiscarded();
+
+// For the draw hash. A value is hashed by its bytes, so it has no padding.
+bool IsDrawHashing();
+uint64_t HashBytes(std::span<const std::byte> bytes, uint64_t hash = 0);
+template <class T>
+uint64_t HashValue(const T& value, uint64_t hash = 0)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    return HashBytes(std::as_bytes(std::span(&value, 1)), hash);
+}
+void AddToDrawHash(uint64_t value);
 
 // Adds the time that it lives, on a clock that no test clock stops, to a counter.
 class WallTimer {
