@@ -21,6 +21,8 @@
 #include "platform/files/folder_lock.h"
 #include "platform/files/installation.h"
 #include "platform/files/path.h"
+#include "platform/sound/sound_device.h"
+#include "platform/surface/native_font.h"
 #include "platform/system/clock.h"
 #include "platform/system/message_box.h"
 #include "platform/system/random.h"
@@ -34,6 +36,8 @@
 #include "program/special_starts.h"
 #include "program/splash.h"
 #include "ui/screen_bases/screen_fonts.h"
+
+#include <thread>
 
 namespace {
 
@@ -82,10 +86,25 @@ bool OpenCatalog(SGameObjects& hub)
     }
 }
 
+// What the start needs later and can make on other threads, begun first so that the main thread goes on
+// meanwhile: the sound output and the host's fonts. All of it is finished or dropped when the start ends,
+// however it ends.
+class SWorkAhead {
+public:
+    SWorkAhead() : m_Fonts(platform::NativeFont::Prepare) { platform::SoundDevice::OpenAhead(); }
+    ~SWorkAhead() { platform::SoundDevice::DropOpenedAhead(); }
+    SWorkAhead(const SWorkAhead&) = delete;
+    SWorkAhead& operator=(const SWorkAhead&) = delete;
+
+private:
+    std::jthread m_Fonts;
+};
+
 } // namespace
 
 bool CTolvaren5App::InitInstance()
 {
+    const SWorkAhead workAhead;
     RegisterAllClasses();
     platform::SeedRandom(static_cast<uint32_t>(platform::CalendarTime()));
     m_strMachineId = ReadMachineId();
