@@ -37,8 +37,6 @@
 #include "program/splash.h"
 #include "ui/screen_bases/screen_fonts.h"
 
-#include <thread>
-
 namespace {
 
 constexpr const char* kTitle = "Tolvaren 5";
@@ -86,25 +84,23 @@ bool OpenCatalog(SGameObjects& hub)
     }
 }
 
-// What the start needs later and can make on other threads, begun first so that the main thread goes on
-// meanwhile: the sound output and the host's fonts. All of it is finished or dropped when the start ends,
-// however it ends.
-class SWorkAhead {
+// The sound output opens on a thread of its own while the main thread makes the window, the splash and the
+// settings. What the start has not taken of it is dropped when the start ends, however it ends.
+class SSoundOutputAhead {
 public:
-    SWorkAhead() : m_Fonts(platform::NativeFont::Prepare) { platform::SoundDevice::OpenAhead(); }
-    ~SWorkAhead() { platform::SoundDevice::DropOpenedAhead(); }
-    SWorkAhead(const SWorkAhead&) = delete;
-    SWorkAhead& operator=(const SWorkAhead&) = delete;
-
-private:
-    std::jthread m_Fonts;
+    SSoundOutputAhead() { platform::SoundDevice::OpenAhead(); }
+    ~SSoundOutputAhead() { platform::SoundDevice::DropOpenedAhead(); }
+    SSoundOutputAhead(const SSoundOutputAhead&) = delete;
+    SSoundOutputAhead& operator=(const SSoundOutputAhead&) = delete;
 };
 
 } // namespace
 
 bool CTolvaren5App::InitInstance()
 {
-    const SWorkAhead workAhead;
+    const SSoundOutputAhead soundAhead;
+    // Its first text, as in the system test's box, would otherwise wait for the host's fonts.
+    m_FontsAhead = std::jthread(platform::NativeFont::Prepare);
     RegisterAllClasses();
     platform::SeedRandom(static_cast<uint32_t>(platform::CalendarTime()));
     m_strMachineId = ReadMachineId();
