@@ -66,6 +66,8 @@ const bool kTargets =
     bench::Bound("the slowest frame in a hundred against the median", "WholeProgram", "slowFrame", 1.5) &&
     bench::Bound("allocations of the world passes in the sample hunt", "WholeProgram", "allocations", 0) &&
     bench::Bound("read-backs of the back surface in a frame", "WholeProgram", "readBacks", 2) &&
+    // The start opens the sound output and reads the fonts on threads of their own, which a busy machine
+    // keeps waiting for a core; and the figure is one start against the middle of five bare windows.
     bench::Bound("start to the first menu against a bare window", "WholeProgram", "start", 3) &&
     bench::QuietBound("the same on a quiet machine", "WholeProgram", "start", 2.5) &&
     bench::Bound("loading the large area against a bare window", "WholeProgram", "load", 15) &&

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 class CConfigData;
 class SGameObjects;
@@ -77,6 +78,8 @@ private:
     int m_iExitStatus = 0;
     int m_iDesktopHeight = 0;
     std::string m_strMachineId;
+    // Reads the host's fonts from the start on; joined first when the application ends.
+    std::jthread m_FontsAhead;
 };
 
 // The settings, as a console script: run at start-up and written at exit.

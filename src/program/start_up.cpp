@@ -21,6 +21,8 @@
 #include "platform/files/folder_lock.h"
 #include "platform/files/installation.h"
 #include "platform/files/path.h"
+#include "platform/sound/sound_device.h"
+#include "platform/surface/native_font.h"
 #include "platform/system/clock.h"
 #include "platform/system/message_box.h"
 #include "platform/system/random.h"
@@ -82,10 +84,23 @@ bool OpenCatalog(SGameObjects& hub)
     }
 }
 
+// The sound output opens on a thread of its own while the main thread makes the window, the splash and the
+// settings. What the start has not taken of it is dropped when the start ends, however it ends.
+class SSoundOutputAhead {
+public:
+    SSoundOutputAhead() { platform::SoundDevice::OpenAhead(); }
+    ~SSoundOutputAhead() { platform::SoundDevice::DropOpenedAhead(); }
+    SSoundOutputAhead(const SSoundOutputAhead&) = delete;
+    SSoundOutputAhead& operator=(const SSoundOutputAhead&) = delete;
+};
+
 } // namespace
 
 bool CTolvaren5App::InitInstance()
 {
+    const SSoundOutputAhead soundAhead;
+    // Its first text, as in the system test's box, would otherwise wait for the host's fonts.
+    m_FontsAhead = std::jthread(platform::NativeFont::Prepare);
     RegisterAllClasses();
     platform::SeedRandom(static_cast<uint32_t>(platform::CalendarTime()));
     m_strMachineId = ReadMachineId();

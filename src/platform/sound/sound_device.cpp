@@ -10,6 +10,8 @@
 #include <AL/alext.h>
 
 #include <cstring>
+#include <future>
+#include <mutex>
 
 namespace platform {
 namespace {
@@ -17,11 +19,29 @@ namespace {
 constexpr uint32_t kHardware3DBuffers = 32;
 constexpr size_t kLargestBuffer = 0x0FFFFFFF;
 
+std::mutex g_openingAheadLock;
+std::future<std::shared_ptr<Mixer>> g_openingAhead;
+
+// The host's library is asked nothing while it opens the output on another thread.
+std::shared_ptr<Mixer> TakeOpenedAhead()
+{
+    const std::lock_guard lock(g_openingAheadLock);
+    return g_openingAhead.valid() ? g_openingAhead.get() : nullptr;
+}
+
+void AwaitOpenedAhead()
+{
+    const std::lock_guard lock(g_openingAheadLock);
+    if (g_openingAhead.valid())
+        g_openingAhead.wait();
+}
+
 } // namespace
 
 std::vector<SoundDriver> ListSoundDrivers()
 {
     std::vector<SoundDriver> drivers{{{}, "Primary Sound", ""}};
+    AwaitOpenedAhead();
     QuietenSoundLibraries();
     // Names follow each other, and an empty one ends the list.
     for (const char* name = alcGetString(nullptr, ALC_ALL_DEVICES_SPECIFIER); name && *name;
@@ -51,8 +71,22 @@ void SoundListener::Commit()
 
 std::unique_ptr<SoundDevice> SoundDevice::Open()
 {
+    // Held until the mixer below holds it too.
+    const std::shared_ptr<Mixer> openedAhead = TakeOpenedAhead();
     std::shared_ptr<Mixer> mixer = Mixer::Shared();
     return mixer ? std::make_unique<SoundDevice>(std::move(mixer)) : nullptr;
+}
+
+void SoundDevice::OpenAhead()
+{
+    const std::lock_guard lock(g_openingAheadLock);
+    if (!g_openingAhead.valid())
+        g_openingAhead = std::async(std::launch::async, [] { return Mixer::Shared(); });
+}
+
+void SoundDevice::DropOpenedAhead()
+{
+    TakeOpenedAhead();
 }
 
 SoundCapabilities SoundDevice::Capabilities()

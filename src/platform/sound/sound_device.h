@@ -72,8 +72,13 @@ private:
 
 class SoundDevice {
 public:
-    // The host's default output; null when there is none.
+    // The host's default output; null when there is none. Waits for an opening begun ahead.
     static std::unique_ptr<SoundDevice> Open();
+    // Opening the host's output takes a while, so a program may begin it on a thread of its own and go on
+    // meanwhile. The next Open waits for it and takes it over; DropOpenedAhead ends the wait when no Open
+    // came, and closes the output unless something holds it.
+    static void OpenAhead();
+    static void DropOpenedAhead();
     explicit SoundDevice(std::shared_ptr<Mixer> mixer) : m_pMixer(std::move(mixer)) {}
 
     static SoundCapabilities Capabilities();

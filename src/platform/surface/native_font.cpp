@@ -120,6 +120,11 @@ const NativeFont& NativeFont::Default()
     return font;
 }
 
+void NativeFont::Prepare()
+{
+    static_cast<void>(Default().Measure("Tolvaren"));
+}
+
 int NativeFont::LineHeight() const
 {
     return m_pFace->lineHeight;

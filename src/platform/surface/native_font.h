@@ -22,6 +22,9 @@ public:
 
     // What a canvas writes with until another font is selected.
     static const NativeFont& Default();
+    // Reads the host's font settings and makes the default font, which the first text would otherwise wait
+    // for. Any thread may do it, while another writes.
+    static void Prepare();
 
     int LineHeight() const;
     // Of one line. An empty text is 0 wide and a line high.

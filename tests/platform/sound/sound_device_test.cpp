@@ -200,5 +200,23 @@ TEST(Mixer, AllowsNoEffectSends)
     EXPECT_EQ(sends, 0);
 }
 
+// The host's null output stands in for a sound card.
+TEST(SoundDeviceOpenedAhead, IsTakenOverByOpenAndClosedWhenNobodyTakesIt)
+{
+    SoundDevice::OpenAhead();
+    EXPECT_FALSE(ListSoundDrivers().empty());
+    SoundDevice::DropOpenedAhead();
+    EXPECT_EQ(alcGetCurrentContext(), nullptr);
+
+    SoundDevice::OpenAhead();
+    const std::unique_ptr<SoundDevice> device = SoundDevice::Open();
+    ASSERT_TRUE(device);
+    const ALCcontext* context = alcGetCurrentContext();
+    EXPECT_NE(context, nullptr);
+    SoundDevice::DropOpenedAhead();
+    EXPECT_EQ(alcGetCurrentContext(), context);
+    EXPECT_TRUE(SoundDevice::Open());
+}
+
 } // namespace
 } // namespace platform
