@@ -38,7 +38,8 @@ BENCHMARK(ConsoleFrame)
     ->Args({0, 0})
     ->Args({SCommandDialog::kLongestLine, 0})
     ->Args({1, 1})
-    ->Args({SCommandDialog::kLongestLine, 1});
+    ->Args({SCommandDialog::kLongestLine, 1})
+    ->Repetitions(5);
 
 const bool kTargets =
     bench::Ratio("a frame of the console with its line full against one with it empty",

@@ -54,9 +54,10 @@ void HuntFrame(benchmark::State& state)
     platform::SetDiscardDraws(false);
     state.counters["allocations"] = static_cast<double>(allocations);
 }
-BENCHMARK(HuntFrame)->Arg(64)->Arg(256);
+BENCHMARK(HuntFrame)->Arg(64)->Arg(256)->Repetitions(5);
 
-const bool kTargets = bench::Ratio("a hunt frame in an area 16 times as large", "HuntFrame/256", "HuntFrame/64", 1.2) &&
-                      bench::Bound("allocations of steady hunt frames", "HuntFrame/256", "allocations", 0);
+const bool kTargets =
+    bench::CpuRatio("a hunt frame in an area 16 times as large", "HuntFrame/256", "HuntFrame/64", 1.2) &&
+    bench::Bound("allocations of steady hunt frames", "HuntFrame/256", "allocations", 0);
 
 } // namespace

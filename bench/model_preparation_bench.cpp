@@ -41,9 +41,9 @@ void PrepareModel(benchmark::State& state)
         model.ComputeBounds();
     }
 }
-BENCHMARK(PrepareModel)->Arg(3000)->Arg(30000);
+BENCHMARK(PrepareModel)->Arg(3000)->Arg(30000)->Repetitions(3);
 
 const bool kTarget =
-    bench::Ratio("preparing a model with ten times the vertices", "PrepareModel/30000", "PrepareModel/3000", 15.0);
+    bench::CpuRatio("preparing a model with ten times the vertices", "PrepareModel/30000", "PrepareModel/3000", 15.0);
 
 } // namespace

@@ -51,7 +51,7 @@ void GroundQuery(benchmark::State& state)
 {
     Measure(state, [](SParser& renderer, const SVector& point) { return renderer.GetGroundHeight(point.x, point.z); });
 }
-BENCHMARK(GroundQuery)->Arg(64)->Arg(256);
+BENCHMARK(GroundQuery)->Arg(64)->Arg(256)->Repetitions(5);
 
 void Trace(benchmark::State& state)
 {
@@ -60,11 +60,11 @@ void Trace(benchmark::State& state)
         return renderer.TraceSegment(eye + kShot, eye, 0, 0, kFlags);
     });
 }
-BENCHMARK(Trace)->Arg(64)->Arg(256);
+BENCHMARK(Trace)->Arg(64)->Arg(256)->Repetitions(5);
 
 const bool kTargets[] = {
-    bench::Ratio("a ground query on 256 x 256 cells against 64 x 64", "GroundQuery/256", "GroundQuery/64", 1.3),
-    bench::Ratio("a trace on 256 x 256 cells against 64 x 64", "Trace/256", "Trace/64", 1.3),
+    bench::CpuRatio("a ground query on 256 x 256 cells against 64 x 64", "GroundQuery/256", "GroundQuery/64", 1.3),
+    bench::CpuRatio("a trace on 256 x 256 cells against 64 x 64", "Trace/256", "Trace/64", 1.3),
     bench::Bound("allocations of ground queries", "GroundQuery/256", "allocations", 0),
     bench::Bound("allocations of traces", "Trace/256", "allocations", 0),
 };
