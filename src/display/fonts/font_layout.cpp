@@ -35,7 +35,7 @@ SSize SFont::GetTextExtent(std::string_view text, int count) const
 SFont::Words SFont::SplitWords(std::string_view text) const
 {
     Words words;
-    for (size_t separator; (separator = text.find_first_of(kWordSeparators)) != std::string_view::npos;) {
+    for (size_t separator; (separator = FindWordSeparator(text)) != std::string_view::npos;) {
         words.push_back(text.substr(0, separator));
         words.push_back(text.substr(separator, 1));
         text.remove_prefix(separator + 1);
@@ -99,10 +99,14 @@ bool SFont::NextLine(int number, Words& words, const SRect& rect, uint32_t forma
     std::string text;
     int64_t used = 0;
     while (!words.empty()) {
-        if (used + GetTextExtent(words.front()).width > rect.Width()) {
+        int width = GetTextExtent(words.front()).width;
+        if (used + width > rect.Width()) {
             if (!text.empty())
                 break;
+            const size_t length = words.front().size();
             BreakLongWord(words, rect.Width());
+            if (words.front().size() != length)
+                width = GetTextExtent(words.front()).width;
         }
         const std::string_view word = words.front();
         words.pop_front();
@@ -112,7 +116,7 @@ bool SFont::NextLine(int number, Words& words, const SRect& rect, uint32_t forma
         }
         const std::string_view shown = word == "&&" ? "&" : word;
         text += shown;
-        used += GetTextExtent(shown).width;
+        used += shown.size() == word.size() ? width : GetTextExtent(shown).width;
     }
 
     line.text = TrimLeft(text);
