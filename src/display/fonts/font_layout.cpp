@@ -98,6 +98,8 @@ bool SFont::NextLine(int number, Words& words, const SRect& rect, uint32_t forma
         return false;
     std::string text;
     int64_t used = 0;
+    // While no width was clamped, `used` is the line's own width.
+    bool measured = true;
     while (!words.empty()) {
         int width = GetTextExtent(words.front()).width;
         if (used + width > rect.Width()) {
@@ -112,15 +114,22 @@ bool SFont::NextLine(int number, Words& words, const SRect& rect, uint32_t forma
         words.pop_front();
         if (word == "\n") {
             text += ' ';
+            measured = false;
             break;
         }
         const std::string_view shown = word == "&&" ? "&" : word;
         text += shown;
-        used += shown.size() == word.size() ? width : GetTextExtent(shown).width;
+        if (shown.size() != word.size())
+            width = GetTextExtent(shown).width;
+        used += width;
+        measured = measured && std::abs(width) < kMaxWidth;
     }
 
     line.text = TrimLeft(text);
-    line.size = GetTextExtent(line.text);
+    if (measured && line.text.size() == text.size() && std::abs(used) < kMaxWidth)
+        line.size = {static_cast<int>(used), LineHeight()};
+    else
+        line.size = GetTextExtent(line.text);
     const int spareWidth = rect.Width() - line.size.width;
     const int cellHeight = m_Fields.cell.height;
     line.position = rect.TopLeft();
