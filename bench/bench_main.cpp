@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -41,9 +40,9 @@ class TargetReporter : public benchmark::ConsoleReporter {
 public:
     TargetReporter() : ConsoleReporter(OO_None) {}
 
-    // A benchmark may run several times (repetitions), interleaved with the others. Each figure takes the
-    // fastest of its runs, whose time the least of the machine's other work went into, and the largest of
-    // its counters. The statistics of the repetitions are only printed.
+    // A benchmark may run several times (repetitions), interleaved with the others. Each figure takes the median
+    // of its runs' times, which a few runs that the machine's other work slowed or left alone do not move, and the
+    // largest of its counters. The statistics of the repetitions are only printed.
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -53,8 +52,8 @@ public:
             const std::string& arguments = run.run_name.args;
             Figures& figures = m_figures[run.run_name.function_name + (arguments.empty() ? "" : "/" + arguments)];
             const double iterations = static_cast<double>(run.iterations);
-            figures.realSeconds = std::min(figures.realSeconds, run.real_accumulated_time / iterations);
-            figures.cpuSeconds = std::min(figures.cpuSeconds, run.cpu_accumulated_time / iterations);
+            figures.realSeconds.push_back(run.real_accumulated_time / iterations);
+            figures.cpuSeconds.push_back(run.cpu_accumulated_time / iterations);
             for (const auto& [name, counter] : run.counters) {
                 const auto [known, added] = figures.counters.try_emplace(name, counter.value);
                 if (!added)
@@ -89,9 +88,16 @@ public:
     }
 
 private:
+    static double Median(std::vector<double> values)
+    {
+        std::ranges::sort(values);
+        const size_t middle = values.size() / 2;
+        return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    }
+
     struct Figures {
-        double realSeconds = std::numeric_limits<double>::infinity();
-        double cpuSeconds = std::numeric_limits<double>::infinity();
+        std::vector<double> realSeconds; // one a run
+        std::vector<double> cpuSeconds;
         std::map<std::string, double> counters;
     };
 
@@ -106,7 +112,7 @@ private:
         if (reference == m_figures.end())
             return {};
         const auto seconds = [&](const Figures& figures) {
-            return target.cpuTime ? figures.cpuSeconds : figures.realSeconds;
+            return Median(target.cpuTime ? figures.cpuSeconds : figures.realSeconds);
         };
         return seconds(measured->second) / seconds(reference->second);
     }

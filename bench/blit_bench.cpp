@@ -68,10 +68,10 @@ void BlitWithSdl(benchmark::State& state, PixelFormat format)
         SDL_BlitSurface(source.get(), nullptr, target.get(), nullptr);
 }
 
-BENCHMARK(KeyedBlit)->Repetitions(3);
-BENCHMARK(AlphaBlit)->Repetitions(3);
-BENCHMARK_CAPTURE(BlitWithSdl, keyed, PixelFormat::Xrgb8888)->Repetitions(3);
-BENCHMARK_CAPTURE(BlitWithSdl, alpha, PixelFormat::Argb8888)->Repetitions(3);
+BENCHMARK(KeyedBlit)->Repetitions(5);
+BENCHMARK(AlphaBlit)->Repetitions(5);
+BENCHMARK_CAPTURE(BlitWithSdl, keyed, PixelFormat::Xrgb8888)->Repetitions(5);
+BENCHMARK_CAPTURE(BlitWithSdl, alpha, PixelFormat::Argb8888)->Repetitions(5);
 
 const bool kKeyedTarget = bench::CpuRatio("keyed blit against SDL's", "KeyedBlit", "BlitWithSdl/keyed", 1.0);
 const bool kAlphaTarget = bench::CpuRatio("alpha blit against SDL's", "AlphaBlit", "BlitWithSdl/alpha", 1.25);

@@ -39,7 +39,8 @@ BENCHMARK(ConsoleFrame)
     ->Args({SCommandDialog::kLongestLine, 0})
     ->Args({1, 1})
     ->Args({SCommandDialog::kLongestLine, 1})
-    ->Repetitions(5);
+    ->Repetitions(7)
+    ->MinTime(0.3);
 
 const bool kTargets =
     bench::Ratio("a frame of the console with its line full against one with it empty",

@@ -54,7 +54,7 @@ void HuntFrame(benchmark::State& state)
     platform::SetDiscardDraws(false);
     state.counters["allocations"] = static_cast<double>(allocations);
 }
-BENCHMARK(HuntFrame)->Arg(64)->Arg(256)->Repetitions(5);
+BENCHMARK(HuntFrame)->Arg(64)->Arg(256)->Repetitions(9)->MinTime(0.2);
 
 const bool kTargets =
     bench::CpuRatio("a hunt frame in an area 16 times as large", "HuntFrame/256", "HuntFrame/64", 1.2) &&

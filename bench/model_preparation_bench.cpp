@@ -41,7 +41,7 @@ void PrepareModel(benchmark::State& state)
         model.ComputeBounds();
     }
 }
-BENCHMARK(PrepareModel)->Arg(3000)->Arg(30000)->Repetitions(3);
+BENCHMARK(PrepareModel)->Arg(3000)->Arg(30000)->Repetitions(5);
 
 const bool kTarget =
     bench::CpuRatio("preparing a model with ten times the vertices", "PrepareModel/30000", "PrepareModel/3000", 15.0);

@@ -1,6 +1,6 @@
 // Speed and memory targets. Machines differ, so a target compares two benchmarks of one run, or
 // bounds a counter that does not depend on the machine. The table is printed after the run. A benchmark that runs
-// several times counts its fastest run and the largest of its counters.
+// several times counts the median of its runs and the largest of its counters.
 #pragma once
 
 #include <string>

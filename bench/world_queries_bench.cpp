@@ -51,7 +51,7 @@ void GroundQuery(benchmark::State& state)
 {
     Measure(state, [](SParser& renderer, const SVector& point) { return renderer.GetGroundHeight(point.x, point.z); });
 }
-BENCHMARK(GroundQuery)->Arg(64)->Arg(256)->Repetitions(5);
+BENCHMARK(GroundQuery)->Arg(64)->Arg(256)->Repetitions(9)->MinTime(0.1);
 
 void Trace(benchmark::State& state)
 {
@@ -60,7 +60,7 @@ void Trace(benchmark::State& state)
         return renderer.TraceSegment(eye + kShot, eye, 0, 0, kFlags);
     });
 }
-BENCHMARK(Trace)->Arg(64)->Arg(256)->Repetitions(5);
+BENCHMARK(Trace)->Arg(64)->Arg(256)->Repetitions(9)->MinTime(0.1);
 
 const bool kTargets[] = {
     bench::CpuRatio("a ground query on 256 x 256 cells against 64 x 64", "GroundQuery/256", "GroundQuery/64", 1.3),
