@@ -1,17 +1,15 @@
 // A frame of the console whose line is full, against one whose line is short: an edit box costs what it
 // shows, not what it holds, and breaks its lines once a change, not once a frame.
-//
-// Both lines are timed in one running console, in turns of a few dozen frames each, and a figure is the median of
-// the turns' ratios: a change of the machine's load falls on both lines alike, where two benchmarks, each with a
-// program of its own, would each see a load of their own.
+// Both lines are timed in one running console, in turns of a few dozen frames each, on the wall clock: a frame
+// is presented, which may wait for the rasteriser's threads.
 #include "app/dialogs/command_dialog.h"
 #include "app/messages/message_handler.h"
 #include "bench/ratio.h"
+#include "bench/turns.h"
 #include "tests/support/running_game.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -86,10 +84,9 @@ void ConsoleFrames(benchmark::State& state)
             shortSeconds += seconds[1];
         }
     }
-    std::ranges::nth_element(ratios, ratios.begin() + std::ssize(ratios) / 2);
     const double frames = static_cast<double>(state.iterations()) * kTurns * kFramesInATurn;
     state.counters = {
-        {"fullAgainstShort", ratios[ratios.size() / 2]},
+        {"fullAgainstShort", bench::Median(ratios)},
         {"fullMicroseconds", 1e6 * fullSeconds / frames},
         {"shortMicroseconds", 1e6 * shortSeconds / frames},
     };
