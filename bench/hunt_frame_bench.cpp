@@ -90,9 +90,6 @@ void HuntFrames(benchmark::State& state)
 }
 BENCHMARK(HuntFrames)->Iterations(1)->Unit(benchmark::kSecond);
 
-const bool kPairedTargets =
-    bench::Bound("a hunt frame in an area 16 times as large (in turns)", "HuntFrames", "largeAgainstSmall", 1.2);
-
 const bool kTargets =
     bench::Bound("a hunt frame in an area 16 times as large", "HuntFrames", "largeAgainstSmall", 1.2) &&
     bench::Bound("allocations of steady hunt frames", "HuntFrames", "allocations", 0);
