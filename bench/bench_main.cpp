@@ -1,4 +1,5 @@
 #include "bench/ratio.h"
+#include "bench/turns.h"
 #include "tests/support/test_environment.h"
 
 #include <benchmark/benchmark.h>
@@ -88,13 +89,6 @@ public:
     }
 
 private:
-    static double Median(std::vector<double> values)
-    {
-        std::ranges::sort(values);
-        const size_t middle = values.size() / 2;
-        return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    }
-
     struct Figures {
         std::vector<double> realSeconds; // one a run
         std::vector<double> cpuSeconds;
@@ -112,7 +106,7 @@ private:
         if (reference == m_figures.end())
             return {};
         const auto seconds = [&](const Figures& figures) {
-            return Median(target.cpuTime ? figures.cpuSeconds : figures.realSeconds);
+            return bench::Median(target.cpuTime ? figures.cpuSeconds : figures.realSeconds);
         };
         return seconds(measured->second) / seconds(reference->second);
     }
