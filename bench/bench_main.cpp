@@ -1,12 +1,15 @@
 #include "bench/ratio.h"
+#include "bench/turns.h"
 #include "tests/support/test_environment.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -19,6 +22,7 @@ struct Target {
     std::string counter;
     std::optional<double> limit; // none for a figure that describes the machine
     bool quietOnly = false;
+    bool cpuTime = false;
 };
 
 double LoadAverage()
@@ -37,13 +41,25 @@ class TargetReporter : public benchmark::ConsoleReporter {
 public:
     TargetReporter() : ConsoleReporter(OO_None) {}
 
+    // A benchmark may run several times (repetitions), interleaved with the others. Each figure takes the median
+    // of its runs' times, which a few runs that the machine's other work slowed or left alone do not move, and the
+    // largest of its counters. The statistics of the repetitions are only printed.
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration)
+                continue;
             const std::string& arguments = run.run_name.args;
-            if (!run.error_occurred)
-                m_runs[run.run_name.function_name + (arguments.empty() ? "" : "/" + arguments)] = run;
+            Figures& figures = m_figures[run.run_name.function_name + (arguments.empty() ? "" : "/" + arguments)];
+            const double iterations = static_cast<double>(run.iterations);
+            figures.realSeconds.push_back(run.real_accumulated_time / iterations);
+            figures.cpuSeconds.push_back(run.cpu_accumulated_time / iterations);
+            for (const auto& [name, counter] : run.counters) {
+                const auto [known, added] = figures.counters.try_emplace(name, counter.value);
+                if (!added)
+                    known->second = std::max(known->second, counter.value);
+            }
         }
     }
 
@@ -73,22 +89,29 @@ public:
     }
 
 private:
-    static double Seconds(const Run& run) { return run.real_accumulated_time / static_cast<double>(run.iterations); }
+    struct Figures {
+        std::vector<double> realSeconds; // one a run
+        std::vector<double> cpuSeconds;
+        std::map<std::string, double> counters;
+    };
 
     std::optional<double> Figure(const Target& target) const
     {
-        const auto measured = m_runs.find(target.measured);
-        if (measured == m_runs.end())
+        const auto measured = m_figures.find(target.measured);
+        if (measured == m_figures.end())
             return {};
         if (!target.counter.empty())
-            return measured->second.counters.at(target.counter).value;
-        const auto reference = m_runs.find(target.reference);
-        if (reference == m_runs.end())
+            return measured->second.counters.at(target.counter);
+        const auto reference = m_figures.find(target.reference);
+        if (reference == m_figures.end())
             return {};
-        return Seconds(measured->second) / Seconds(reference->second);
+        const auto seconds = [&](const Figures& figures) {
+            return bench::Median(target.cpuTime ? figures.cpuSeconds : figures.realSeconds);
+        };
+        return seconds(measured->second) / seconds(reference->second);
     }
 
-    std::map<std::string, Run> m_runs;
+    std::map<std::string, Figures> m_figures;
 };
 
 } // namespace
@@ -96,6 +119,16 @@ private:
 bool bench::Ratio(std::string what, std::string measured, std::string reference, double limit)
 {
     Targets().push_back({std::move(what), std::move(measured), std::move(reference), "", limit});
+    return true;
+}
+
+bool bench::CpuRatio(std::string what, std::string measured, std::string reference, double limit)
+{
+    Targets().push_back({.what = std::move(what),
+                         .measured = std::move(measured),
+                         .reference = std::move(reference),
+                         .limit = limit,
+                         .cpuTime = true});
     return true;
 }
 
@@ -121,7 +154,17 @@ int main(int argc, char** argv)
 {
     const double loadBefore = LoadAverage();
     PrepareTestEnvironment();
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of all benchmarks run in a shuffled order unless the command line says otherwise, so that a
+    // change of the machine's load falls on both sides of a ratio alike.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    if (std::ranges::none_of(arguments, [](std::string_view argument) {
+            return argument.starts_with("--benchmark_enable_random_interleaving");
+        }))
+        arguments.insert(arguments.begin() + 1, interleaving.data());
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
     TargetReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintTable(loadBefore, LoadAverage());

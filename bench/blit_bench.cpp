@@ -68,12 +68,12 @@ void BlitWithSdl(benchmark::State& state, PixelFormat format)
         SDL_BlitSurface(source.get(), nullptr, target.get(), nullptr);
 }
 
-BENCHMARK(KeyedBlit);
-BENCHMARK(AlphaBlit);
-BENCHMARK_CAPTURE(BlitWithSdl, keyed, PixelFormat::Xrgb8888);
-BENCHMARK_CAPTURE(BlitWithSdl, alpha, PixelFormat::Argb8888);
+BENCHMARK(KeyedBlit)->Repetitions(5);
+BENCHMARK(AlphaBlit)->Repetitions(5);
+BENCHMARK_CAPTURE(BlitWithSdl, keyed, PixelFormat::Xrgb8888)->Repetitions(5);
+BENCHMARK_CAPTURE(BlitWithSdl, alpha, PixelFormat::Argb8888)->Repetitions(5);
 
-const bool kKeyedTarget = bench::Ratio("keyed blit against SDL's", "KeyedBlit", "BlitWithSdl/keyed", 1.0);
-const bool kAlphaTarget = bench::Ratio("alpha blit against SDL's", "AlphaBlit", "BlitWithSdl/alpha", 1.25);
+const bool kKeyedTarget = bench::CpuRatio("keyed blit against SDL's", "KeyedBlit", "BlitWithSdl/keyed", 1.0);
+const bool kAlphaTarget = bench::CpuRatio("alpha blit against SDL's", "AlphaBlit", "BlitWithSdl/alpha", 1.25);
 
 } // namespace

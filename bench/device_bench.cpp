@@ -106,7 +106,7 @@ void DeviceFrame(benchmark::State& state)
                                                      benchmark::Counter::kAvgIterations);
     state.counters["rebuilt"] = static_cast<double>(counters.shadersBuilt + counters.textureUploads);
 }
-BENCHMARK(DeviceFrame)->Arg(0)->Arg(200)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DeviceFrame)->Arg(0)->Arg(200)->UseRealTime()->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 constexpr const char* kBare = "DeviceFrame/0";
 constexpr const char* kOverlaid = "DeviceFrame/200";

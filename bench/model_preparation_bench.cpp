@@ -1,5 +1,6 @@
 // Preparing a model must stay close to linear in its vertices.
 #include "bench/ratio.h"
+#include "bench/turns.h"
 #include "models/model/model.h"
 
 #include <benchmark/benchmark.h>
@@ -29,21 +30,40 @@ QFMData MakeRibbon(int vertexCount)
     return data;
 }
 
-void PrepareModel(benchmark::State& state)
+// In the thread's CPU time; making the model from its data is left out.
+double TimePreparation(const QFMData& data)
 {
-    const QFMData ribbon = MakeRibbon(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        QFMObject model(ribbon);
-        state.ResumeTiming();
-        model.RemapAxes(kRendererAxes, kRendererAxisScale);
-        model.WeldAndComputeNormals();
-        model.ComputeBounds();
-    }
+    QFMObject model(data);
+    const double start = bench::ThreadSeconds();
+    model.RemapAxes(kRendererAxes, kRendererAxisScale);
+    model.WeldAndComputeNormals();
+    model.ComputeBounds();
+    return bench::ThreadSeconds() - start;
 }
-BENCHMARK(PrepareModel)->Arg(3000)->Arg(30000);
+
+constexpr int kTurns = 21;
+constexpr int kSmallInATurn = 10;
+
+// The small ribbon ten times and the large one once, in turns.
+void PrepareModels(benchmark::State& state)
+{
+    const QFMData small = MakeRibbon(3000), large = MakeRibbon(30000);
+    TimePreparation(small);
+    TimePreparation(large);
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        for (int turn = 0; turn < kTurns; ++turn) {
+            double smallSeconds = 0;
+            for (int time = 0; time < kSmallInATurn; ++time)
+                smallSeconds += TimePreparation(small);
+            ratios.push_back(TimePreparation(large) / (smallSeconds / kSmallInATurn));
+        }
+    }
+    state.counters = {{"largeAgainstSmall", bench::Median(ratios)}};
+}
+BENCHMARK(PrepareModels)->Iterations(1)->Unit(benchmark::kSecond);
 
 const bool kTarget =
-    bench::Ratio("preparing a model with ten times the vertices", "PrepareModel/30000", "PrepareModel/3000", 15.0);
+    bench::Bound("preparing a model with ten times the vertices", "PrepareModels", "largeAgainstSmall", 15.0);
 
 } // namespace

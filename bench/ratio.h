@@ -1,5 +1,6 @@
 // Speed and memory targets. Machines differ, so a target compares two benchmarks of one run, or
-// bounds a counter that does not depend on the machine. The table is printed after the run.
+// bounds a counter that does not depend on the machine. The table is printed after the run. A benchmark that runs
+// several times counts the median of its runs and the largest of its counters.
 #pragma once
 
 #include <string>
@@ -10,6 +11,10 @@ namespace bench {
 // as printed, arguments included. Returns true, to initialise a static beside the benchmarks:
 //     const bool kTarget = bench::Ratio("keyed blit against SDL's", "KeyedBlit", "SdlKeyedBlit", 1.0);
 bool Ratio(std::string what, std::string measured, std::string reference, double limit);
+
+// The same on the CPU time of the thread that runs them, for benchmarks whose work is all on that thread: a loaded
+// machine that takes the core away for a while does not stretch it.
+bool CpuRatio(std::string what, std::string measured, std::string reference, double limit);
 
 // The counter `counter` of the benchmark `measured` may be at most `limit`.
 bool Bound(std::string what, std::string measured, std::string counter, double limit);

@@ -23,8 +23,21 @@ class SFont : public SResource {
 
     // They point into the text that was split.
     using Words = std::deque<std::string_view>;
-    // Each is a word of its own, and the text between two of them is one.
-    static constexpr std::string_view kWordSeparators = " \n-";
+    // A blank, a line break and a hyphen are each a word of their own, and the text between two of them is one.
+    static constexpr bool IsWordSeparator(char character)
+    {
+        return character == ' ' || character == '\n' || character == '-';
+    }
+    // The first separator at or after `from`, or npos. Long lines are scanned on every change of an edit box, so
+    // this looks at each character once.
+    static size_t FindWordSeparator(std::string_view text, size_t from = 0)
+    {
+        for (size_t index = from; index < text.size(); ++index) {
+            if (IsWordSeparator(text[index]))
+                return index;
+        }
+        return std::string_view::npos;
+    }
 
     struct Line {
         std::string text;

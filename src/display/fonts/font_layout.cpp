@@ -35,7 +35,7 @@ SSize SFont::GetTextExtent(std::string_view text, int count) const
 SFont::Words SFont::SplitWords(std::string_view text) const
 {
     Words words;
-    for (size_t separator; (separator = text.find_first_of(kWordSeparators)) != std::string_view::npos;) {
+    for (size_t separator; (separator = FindWordSeparator(text)) != std::string_view::npos;) {
         words.push_back(text.substr(0, separator));
         words.push_back(text.substr(separator, 1));
         text.remove_prefix(separator + 1);
@@ -98,25 +98,38 @@ bool SFont::NextLine(int number, Words& words, const SRect& rect, uint32_t forma
         return false;
     std::string text;
     int64_t used = 0;
+    // While no width was clamped, `used` is the line's own width.
+    bool measured = true;
     while (!words.empty()) {
-        if (used + GetTextExtent(words.front()).width > rect.Width()) {
+        int width = GetTextExtent(words.front()).width;
+        if (used + width > rect.Width()) {
             if (!text.empty())
                 break;
+            const size_t length = words.front().size();
             BreakLongWord(words, rect.Width());
+            if (words.front().size() != length)
+                width = GetTextExtent(words.front()).width;
         }
         const std::string_view word = words.front();
         words.pop_front();
         if (word == "\n") {
             text += ' ';
+            measured = false;
             break;
         }
         const std::string_view shown = word == "&&" ? "&" : word;
         text += shown;
-        used += GetTextExtent(shown).width;
+        if (shown.size() != word.size())
+            width = GetTextExtent(shown).width;
+        used += width;
+        measured = measured && std::abs(width) < kMaxWidth;
     }
 
     line.text = TrimLeft(text);
-    line.size = GetTextExtent(line.text);
+    if (measured && line.text.size() == text.size() && std::abs(used) < kMaxWidth)
+        line.size = {static_cast<int>(used), LineHeight()};
+    else
+        line.size = GetTextExtent(line.text);
     const int spareWidth = rect.Width() - line.size.width;
     const int cellHeight = m_Fields.cell.height;
     line.position = rect.TopLeft();

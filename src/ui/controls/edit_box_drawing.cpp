@@ -110,9 +110,9 @@ SEditBox::Layout& SEditBox::GetLayout() const
 void SEditBox::BreakLines(Layout& layout) const
 {
     const std::string shown = GetShownText();
-    layout.wrappedHeight = MeasureWrappedHeight(shown);
     const SFont* font = layout.key.font;
     if (!font) {
+        layout.wrappedHeight = MeasureWrappedHeight(shown);
         const int lineHeight = Measure(shown.substr(0, 1)).height;
         const int count = lineHeight > 0 ? layout.wrappedHeight / lineHeight : 1;
         for (int line = 0; line < count; ++line)
@@ -127,6 +127,13 @@ void SEditBox::BreakLines(Layout& layout) const
         layout.starts.push_back(start);
         start = words.empty() ? shown.size() : static_cast<size_t>(words.front().data() - shown.data());
     }
+    // The font measures a text by laying it out just so, one cell from one line's top to the next; a box without a
+    // width is measured as one that is wide.
+    const SRect& rect = layout.key.rect;
+    if (shown.empty() || rect.left == rect.right)
+        layout.wrappedHeight = MeasureWrappedHeight(shown);
+    else
+        layout.wrappedHeight = std::max(0, static_cast<int>(layout.lines.size()) * layout.key.cell.height);
 }
 
 // Native text does not tell where it breaks: a word starts a line when adding it makes the text taller.
@@ -238,11 +245,8 @@ std::string_view SEditBox::GetDrawnPart(std::string_view shown, uint32_t format)
         return shown;
 
     size_t end = layout.starts[firstHidden];
-    const auto separates = [&](size_t index) {
-        return SFont::kWordSeparators.find(shown[index]) != std::string_view::npos;
-    };
-    if (end > 0 && !separates(end) && !separates(end - 1))
-        end = std::min(shown.find_first_of(SFont::kWordSeparators, end), shown.size());
+    if (end > 0 && !SFont::IsWordSeparator(shown[end]) && !SFont::IsWordSeparator(shown[end - 1]))
+        end = std::min(SFont::FindWordSeparator(shown, end), shown.size());
     return shown.substr(0, end);
 }
 

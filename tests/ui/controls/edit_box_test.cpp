@@ -183,6 +183,12 @@ TEST_F(EditBox, ShowsItsFirstLinesAsTheWholeTextWouldAndNoCaretBelowThem)
         m_Target.FillRect(m_pFrame->GetBounds(), &black);
         m_pFont->DrawText(text, SRect{1, 0, 61, 24}, platform::kTextWordBreak, m_pFrame.get());
         EXPECT_EQ(Shown(m_Edit.GetRect()), shown) << text;
+
+        // The box counts its lines as the font measures the whole text.
+        SRect measured{1, 0, 61, 24};
+        m_pFont->DrawText(text, measured, platform::kTextWordBreak | platform::kTextCalcRect, nullptr);
+        constexpr int kAsWrapped = 1;
+        EXPECT_EQ(m_Edit.GetLineCount(kAsWrapped), measured.Height() / m_pFont->GetTextExtent("x").height) << text;
     }
 }
 
