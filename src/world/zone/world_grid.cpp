@@ -103,7 +103,7 @@ void SWorldGrid::Build(const SZoneContents& zone, float minBasisAgreement, const
             SD3D6CellPolygon& polygon = m_aPolygons.emplace_back(MakePolygon(
                 source, number, std::span(m_aCorners).subspan(firstCorners[number], source.corners.size())));
             AddToBases(polygon, used);
-            polygon.textureIndex = chooseTexture(source.material);
+            polygon.textureIndex = static_cast<int16_t>(chooseTexture(source.material));
         }
     }
 
@@ -197,6 +197,20 @@ void SWorldGrid::ResetTreePlacement(SD3D6TreeInstance& tree)
     if (!tree.placement)
         tree.placement = &m_aTreePlacements.emplace_back();
     tree.placement->reset();
+}
+
+void SWorldGrid::SetTrees(std::span<const uint32_t> cells, std::span<const SD3D6TreeInstance> trees)
+{
+    std::vector<uint32_t> next(m_aCells.size() + 1);
+    for (const uint32_t cell : cells)
+        ++next[cell + 1];
+    for (std::size_t i = 1; i < next.size(); ++i)
+        next[i] += next[i - 1];
+    m_aTrees.assign(trees.size(), {});
+    for (std::size_t i = 0; i < m_aCells.size(); ++i)
+        m_aCells[i].trees = std::span(m_aTrees).subspan(next[i], next[i + 1] - next[i]);
+    for (std::size_t i = 0; i < trees.size(); ++i)
+        m_aTrees[next[cells[i]]++] = trees[i];
 }
 
 void SWorldGrid::ClearCellMarks()
