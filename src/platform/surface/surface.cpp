@@ -153,7 +153,7 @@ PixelView Surface::RawPixels()
 
 void Surface::FreePixels()
 {
-    std::vector<uint8_t>().swap(m_aPixels);
+    PixelBytes().swap(m_aPixels);
 }
 
 void Surface::TakeBackPixels()

@@ -5,6 +5,7 @@
 
 #include "platform/geometry.h"
 #include "platform/surface/pixel_format.h"
+#include "platform/surface/pixel_memory.h"
 
 #include <cstdint>
 #include <memory>
@@ -116,7 +117,7 @@ private:
 
     Size m_Size;
     PixelFormat m_eFormat;
-    std::vector<uint8_t> m_aPixels;
+    PixelBytes m_aPixels;
     std::unique_ptr<Palette> m_pPalette;
     std::optional<uint32_t> m_ColorKey;
     std::shared_ptr<const std::vector<Rect>> m_pClipList;
