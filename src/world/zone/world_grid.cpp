@@ -142,10 +142,15 @@ std::vector<uint32_t> SWorldGrid::ConvertCorners(const SZoneContents& zone)
 SD3D6CellPolygon SWorldGrid::MakePolygon(const SMapPolygon& source, int32_t number,
                                          std::span<const SD3D6Corner> corners) const
 {
-    SD3D6CellPolygon polygon{.kind = source.kind, .surface = source.surface, .number = number, .corners = corners};
-    if (polygon.kind == SPolygonKind::Triangles)
-        polygon.plane = PlaneThrough(GetPosition(corners[0]), GetPosition(corners[1]), GetPosition(corners[2]));
-    return polygon;
+    return {.kind = source.kind, .surface = source.surface, .number = number, .corners = corners};
+}
+
+SPlane SWorldGrid::GetFirstPlane(const SD3D6CellPolygon& polygon) const
+{
+    if (polygon.kind != SPolygonKind::Triangles)
+        return {};
+    const auto& corners = polygon.corners;
+    return PlaneThrough(GetPosition(corners[0]), GetPosition(corners[1]), GetPosition(corners[2]));
 }
 
 void SWorldGrid::AddToBases(const SD3D6CellPolygon& polygon, std::vector<bool>& used)

@@ -35,14 +35,15 @@ struct SD3D6Corner {
     float v = 0.0f;
 };
 
-// A polygon that lies in several cells has a record in each, with the same number.
+// A polygon that lies in several cells has a record in each, with the same number. A large area has
+// hundreds of thousands: the plane of a polygon's first triangle, which only the ground queries use, is
+// worked out from its corners when they ask (GetFirstPlane).
 struct SD3D6CellPolygon {
     SPolygonKind kind = SPolygonKind::Triangles;
     SSurfaceKind surface = SSurfaceKind::Ground;
     int16_t textureIndex = 0;             // a material the game library set, where it set one
     int32_t number = 0;                   // the zone's
     std::span<const SD3D6Corner> corners; // at least three for Triangles
-    SPlane plane;                         // of the first triangle; all zero for the other kinds
 };
 
 struct SD3D6TreeInstance {
@@ -125,6 +126,8 @@ public:
     std::span<const SD3D6Vertex> GetVertices() const { return m_aVertices; }
     std::span<const SD3D6VertexBasis> GetBases() const { return m_aBases; }
     const SVector& GetPosition(const SD3D6Corner& corner) const { return m_aVertices[corner.vertex].position; }
+    // Of the polygon's first triangle, for Triangles; all zero for the other kinds.
+    SPlane GetFirstPlane(const SD3D6CellPolygon& polygon) const;
     // Of the zone: one more than the highest polygon number.
     int GetPolygonCount() const { return m_iPolygonCount; }
 
