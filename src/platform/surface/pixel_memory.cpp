@@ -20,9 +20,9 @@ PixelMemoryObserver observer = nullptr;
 
 } // namespace
 
-void* TakePixelMemory(std::size_t bytes)
+void* TakePixelMemory(std::size_t bytes, bool mapsLarge)
 {
-    if (bytes < kSmallestMapping)
+    if (!mapsLarge || bytes < kSmallestMapping)
         return ::operator new(bytes);
     void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)
@@ -32,9 +32,9 @@ void* TakePixelMemory(std::size_t bytes)
     return memory;
 }
 
-void GivePixelMemoryBack(void* memory, std::size_t bytes)
+void GivePixelMemoryBack(void* memory, std::size_t bytes, bool mapsLarge)
 {
-    if (bytes < kSmallestMapping)
+    if (!mapsLarge || bytes < kSmallestMapping)
         ::operator delete(memory);
     else if (memory) {
         munmap(memory, bytes);

@@ -97,6 +97,9 @@ public:
     void Restore() { m_bLost = false; }
 
 protected:
+    // For a subclass whose pixels can also be had elsewhere, and give up their memory (FreePixels).
+    Surface(Size size, PixelFormat format, PixelMemory<uint8_t> memory);
+
     // Called before each access, once, with a non-empty area inside the surface. Of a blit, the source
     // is told first.
     virtual void BeforeAccess(const Rect& /*area*/, Access /*access*/) {}
