@@ -71,9 +71,9 @@ const bool kTargets =
     bench::Bound("start to the first menu against a bare window", "WholeProgram", "start", 3) &&
     bench::QuietBound("the same on a quiet machine", "WholeProgram", "start", 2.5) &&
     bench::Bound("loading the large area against a bare window", "WholeProgram", "load", 15) &&
-    // The rest above 3 is what the rasteriser and the sound library hold, and what the areas and screens load
-    // at set-up: every skybox face of every hour, the art of the screens made at start.
-    bench::Bound("peak memory in the hunt against a bare window", "WholeProgram", "memory", 3.2) &&
+    // The peak comes at the end of loading or in the walk, not in between: the zone's freed pages go back to the
+    // system once the world is built, and a texture's level that moves to the device gives back its own.
+    bench::Bound("peak memory in the hunt against a bare window", "WholeProgram", "memory", 3) &&
     bench::Bound("the main menu at rest, in percent of a core over ten seconds", "WholeProgram", "restingMenu", 15) &&
     bench::Bound("a dedicated server at rest, in percent of a core over ten seconds", "WholeProgram", "restingServer",
                  2);

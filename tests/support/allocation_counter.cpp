@@ -1,5 +1,7 @@
 #include "tests/support/allocation_counter.h"
 
+#include "platform/surface/pixel_memory.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <new>
@@ -28,6 +30,20 @@ void Release(void* memory)
         t_heldBytes -= static_cast<ptrdiff_t>(malloc_usable_size(memory));
     std::free(memory);
 }
+
+} // namespace
+
+namespace {
+
+// Large pixel buffers are mapped from the system, past the heap.
+const bool kCountsPixelMemory = [] {
+    platform::SetPixelMemoryObserver([](ptrdiff_t bytes) {
+        t_allocations += bytes > 0 ? 1 : 0;
+        t_heldBytes += bytes;
+        t_peakBytes = std::max(t_peakBytes, t_heldBytes);
+    });
+    return true;
+}();
 
 } // namespace
 

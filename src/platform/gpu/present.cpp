@@ -191,7 +191,10 @@ void Presenter::Take(const Surface& picture)
     MarkShown(picture);
     const auto* back = dynamic_cast<const BackSurface*>(&picture);
     if (back && back->BindFramebufferIfNewer(m_context)) {
-        m_aShownBytes.clear();
+        // A picture drawn by the device needs neither copy in memory, and a hunt presents only those: they
+        // are made again when a picture from memory comes, or the last one is asked for.
+        m_aShownBytes = {};
+        m_pPicture.reset();
         if (!area.IsEmpty()) {
             m_context.EditTexture(m_nPictureTexture);
             glCopyTexSubImage2D(GL_TEXTURE_2D, 0, area.left, area.top, area.left, area.top, area.Width(),

@@ -11,7 +11,7 @@ namespace platform {
 class Texture::LevelSurface final : public Surface {
 public:
     LevelSurface(Texture& texture, int level, Size size, PixelFormat format)
-        : Surface(size, format), m_texture(texture), m_nLevel(level)
+        : Surface(size, format, PixelMemory<uint8_t>(true)), m_texture(texture), m_nLevel(level)
     {
     }
 

@@ -138,9 +138,11 @@ bool Surface::IsValidSize(Size size)
            int64_t{size.width} * size.height <= kMaxPixels;
 }
 
-Surface::Surface(Size size, PixelFormat format)
+Surface::Surface(Size size, PixelFormat format) : Surface(size, format, PixelMemory<uint8_t>()) {}
+
+Surface::Surface(Size size, PixelFormat format, PixelMemory<uint8_t> memory)
     : m_Size{std::max(size.width, 0), std::max(size.height, 0)}, m_eFormat(format),
-      m_aPixels(static_cast<size_t>(Pitch()) * m_Size.height)
+      m_aPixels(static_cast<size_t>(Pitch()) * m_Size.height, memory)
 {
 }
 
@@ -153,7 +155,7 @@ PixelView Surface::RawPixels()
 
 void Surface::FreePixels()
 {
-    std::vector<uint8_t>().swap(m_aPixels);
+    PixelBytes(m_aPixels.get_allocator()).swap(m_aPixels);
 }
 
 void Surface::TakeBackPixels()

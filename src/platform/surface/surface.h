@@ -5,6 +5,7 @@
 
 #include "platform/geometry.h"
 #include "platform/surface/pixel_format.h"
+#include "platform/surface/pixel_memory.h"
 
 #include <cstdint>
 #include <memory>
@@ -96,6 +97,9 @@ public:
     void Restore() { m_bLost = false; }
 
 protected:
+    // For a subclass whose pixels can also be had elsewhere, and give up their memory (FreePixels).
+    Surface(Size size, PixelFormat format, PixelMemory<uint8_t> memory);
+
     // Called before each access, once, with a non-empty area inside the surface. Of a blit, the source
     // is told first.
     virtual void BeforeAccess(const Rect& /*area*/, Access /*access*/) {}
@@ -116,7 +120,7 @@ private:
 
     Size m_Size;
     PixelFormat m_eFormat;
-    std::vector<uint8_t> m_aPixels;
+    PixelBytes m_aPixels;
     std::unique_ptr<Palette> m_pPalette;
     std::optional<uint32_t> m_ColorKey;
     std::shared_ptr<const std::vector<Rect>> m_pClipList;

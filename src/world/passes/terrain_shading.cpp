@@ -148,7 +148,7 @@ void STerrainShading::ShadeVertex(const Light& light, std::size_t index)
     SD3D6NearTrees& vertex = m_Parts.nearTrees.GetVertices()[index];
     const SVector& position = m_Parts.grid.GetVertices()[index].position;
     float darkness = 0.0f;
-    for (const SD3D6TreeInstance* tree : vertex.trees) {
+    for (const SD3D6TreeInstance* tree : m_Parts.nearTrees.GetTrees(index)) {
         const STreeKind* kind = m_Parts.treeKinds.Find(tree->kind);
         if (!kind)
             continue;

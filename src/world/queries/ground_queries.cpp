@@ -35,7 +35,7 @@ void SGroundQueries::PlaceOnGround(float x, float z, SD3D6LitVertex& vertex) con
 {
     const std::optional<Cover> ground = FindHighest(SSurfaceKind::Ground, x, z);
     vertex.position = {x, ground ? ground->height : ContinueNearestGround(x, z), z};
-    vertex.normal = ground ? ground->polygon->plane.GetNormal() : SVector{0.0f, 1.0f, 0.0f};
+    vertex.normal = ground ? m_rGrid.GetFirstPlane(*ground->polygon).GetNormal() : SVector{0.0f, 1.0f, 0.0f};
     vertex.u2 = vertex.u;
     vertex.v2 = vertex.v;
 }
@@ -102,9 +102,11 @@ float SGroundQueries::ContinueNearestGround(double x, double z) const
     float height = 0.0f;
     double nearest = std::numeric_limits<float>::max();
     for (const SD3D6CellPolygon& polygon : GetNearestCell(x, z).polygons) {
-        if (!IsTriangleOf(polygon, SSurfaceKind::Ground) || polygon.plane.b == 0.0f)
+        if (!IsTriangleOf(polygon, SSurfaceKind::Ground))
             continue;
         const SGroundTriangle triangle = GetFirstTriangle(m_rGrid, polygon);
+        if (triangle.plane.b == 0.0f)
+            continue;
         const STriangle& corners = triangle.corners;
         const SVector centre = (corners[0] + corners[1] + corners[2]) / 3.0f;
         if (const double distance = std::hypot(x - centre.x, z - centre.z); distance < nearest) {

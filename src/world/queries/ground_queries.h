@@ -8,7 +8,8 @@
 inline SGroundTriangle GetFirstTriangle(const SWorldGrid& grid, const SD3D6CellPolygon& polygon)
 {
     const auto& corners = polygon.corners;
-    return {{grid.GetPosition(corners[0]), grid.GetPosition(corners[1]), grid.GetPosition(corners[2])}, polygon.plane};
+    return {{grid.GetPosition(corners[0]), grid.GetPosition(corners[1]), grid.GetPosition(corners[2])},
+            grid.GetFirstPlane(polygon)};
 }
 
 class SGroundQueries {

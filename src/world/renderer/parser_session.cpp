@@ -1,4 +1,5 @@
 #include "platform/files/path.h"
+#include "platform/system/memory.h"
 #include "platform/system/message_box.h"
 #include "world/renderer/d3d6_parser.h"
 #include "world/renderer/frame_passes.h"
@@ -151,7 +152,10 @@ bool SD3D6Parser::InitHuntSession(const SEngineSettings* settings, int step)
                       IntToFloat(kept.viewDistance));
         break;
     case DressWorld: Hunt_DressWorld(); break;
-    case DropZone: m_pParts->zone.reset(); break;
+    case DropZone:
+        m_pParts->zone.reset();
+        platform::ReturnFreedMemory();
+        break;
     case MakeReady:
         EvictManagedTextures();
         m_State.ready = true;
@@ -231,7 +235,9 @@ void SD3D6Parser::Hunt_BuildWorld()
     m_State.ReportProgress();
 
     PlaceTrees();
-    zone.trees.clear();
+    zone.trees = {};
+    // The grid holds the zone's ground and trees now: the pages of the reader's copies go back at once.
+    platform::ReturnFreedMemory();
     m_State.ReportProgress();
     parts.mapObjects.RequestResources(parts.models);
     m_State.ReportProgress();

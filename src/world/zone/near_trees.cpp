@@ -43,9 +43,9 @@ void SNearTreeLists::Build(const SWorldGrid& grid, const STreeKinds& kinds)
     m_apTrees.shrink_to_fit();
 
     m_aVertices.reserve(counts.size());
-    std::span<const SD3D6TreeInstance* const> rest = m_apTrees;
+    uint32_t first = 0;
     for (std::size_t count : counts) {
-        m_aVertices.push_back({.trees = rest.first(count)});
-        rest = rest.subspan(count);
+        m_aVertices.push_back({.count = static_cast<uint8_t>(count), .first = first});
+        first += static_cast<uint32_t>(count);
     }
 }

@@ -141,6 +141,8 @@ public:
             NextSerial(static_cast<int16_t>(tree.kind));
     }
 
+    void GiveTreesToGrid() const { m_rGrid.SetTrees(m_aCells, m_aTrees); }
+
 private:
     static SMapPoint ToRendererUnits(const SMapPoint& place)
     {
@@ -158,7 +160,8 @@ private:
         tree.serial = NextSerial(tree.kind);
         if (tree.kind >= m_iSpriteKindCount)
             m_rGrid.ResetTreePlacement(tree);
-        cell->trees.push_back(tree);
+        m_aCells.push_back(static_cast<uint32_t>(cell - m_rGrid.GetCells().data()));
+        m_aTrees.push_back(tree);
     }
 
     SD3D6Cell* FindCell(const SMapPoint& place)
@@ -175,16 +178,18 @@ private:
     const SGroundHeightQuery& m_fnGroundHeight;
     uint8_t m_uSpriteSerial = 0;
     uint8_t m_uModelSerial = 0;
+    // The trees in the order they were planted, with the index of each one's cell.
+    std::vector<uint32_t> m_aCells;
+    std::vector<SD3D6TreeInstance> m_aTrees;
 };
 
 } // namespace
 
 void PlantTrees(const SZoneContents& zone, SWorldGrid& grid, const SGroundHeightQuery& groundHeight)
 {
-    for (SD3D6Cell& cell : grid.GetCells())
-        cell.trees.clear();
     grid.ClearTreePlacements();
     Planter planter(grid, static_cast<int>(zone.spriteTreeNames.size()), groundHeight);
     for (const SMapTQ3Tree& record : zone.trees)
         std::visit(planter, record);
+    planter.GiveTreesToGrid();
 }

@@ -103,7 +103,7 @@ void SWorldGrid::Build(const SZoneContents& zone, float minBasisAgreement, const
             SD3D6CellPolygon& polygon = m_aPolygons.emplace_back(MakePolygon(
                 source, number, std::span(m_aCorners).subspan(firstCorners[number], source.corners.size())));
             AddToBases(polygon, used);
-            polygon.textureIndex = chooseTexture(source.material);
+            polygon.textureIndex = static_cast<int16_t>(chooseTexture(source.material));
         }
     }
 
@@ -142,10 +142,15 @@ std::vector<uint32_t> SWorldGrid::ConvertCorners(const SZoneContents& zone)
 SD3D6CellPolygon SWorldGrid::MakePolygon(const SMapPolygon& source, int32_t number,
                                          std::span<const SD3D6Corner> corners) const
 {
-    SD3D6CellPolygon polygon{.kind = source.kind, .surface = source.surface, .number = number, .corners = corners};
-    if (polygon.kind == SPolygonKind::Triangles)
-        polygon.plane = PlaneThrough(GetPosition(corners[0]), GetPosition(corners[1]), GetPosition(corners[2]));
-    return polygon;
+    return {.kind = source.kind, .surface = source.surface, .number = number, .corners = corners};
+}
+
+SPlane SWorldGrid::GetFirstPlane(const SD3D6CellPolygon& polygon) const
+{
+    if (polygon.kind != SPolygonKind::Triangles)
+        return {};
+    const auto& corners = polygon.corners;
+    return PlaneThrough(GetPosition(corners[0]), GetPosition(corners[1]), GetPosition(corners[2]));
 }
 
 void SWorldGrid::AddToBases(const SD3D6CellPolygon& polygon, std::vector<bool>& used)
@@ -197,6 +202,20 @@ void SWorldGrid::ResetTreePlacement(SD3D6TreeInstance& tree)
     if (!tree.placement)
         tree.placement = &m_aTreePlacements.emplace_back();
     tree.placement->reset();
+}
+
+void SWorldGrid::SetTrees(std::span<const uint32_t> cells, std::span<const SD3D6TreeInstance> trees)
+{
+    std::vector<uint32_t> next(m_aCells.size() + 1);
+    for (const uint32_t cell : cells)
+        ++next[cell + 1];
+    for (std::size_t i = 1; i < next.size(); ++i)
+        next[i] += next[i - 1];
+    m_aTrees.assign(trees.size(), {});
+    for (std::size_t i = 0; i < m_aCells.size(); ++i)
+        m_aCells[i].trees = std::span(m_aTrees).subspan(next[i], next[i + 1] - next[i]);
+    for (std::size_t i = 0; i < trees.size(); ++i)
+        m_aTrees[next[cells[i]]++] = trees[i];
 }
 
 void SWorldGrid::ClearCellMarks()

@@ -35,14 +35,15 @@ struct SD3D6Corner {
     float v = 0.0f;
 };
 
-// A polygon that lies in several cells has a record in each, with the same number.
+// A polygon that lies in several cells has a record in each, with the same number. A large area has
+// hundreds of thousands: the plane of a polygon's first triangle, which only the ground queries use, is
+// worked out from its corners when they ask (GetFirstPlane).
 struct SD3D6CellPolygon {
     SPolygonKind kind = SPolygonKind::Triangles;
     SSurfaceKind surface = SSurfaceKind::Ground;
-    int32_t textureIndex = 0;
+    int16_t textureIndex = 0;             // a material the game library set, where it set one
     int32_t number = 0;                   // the zone's
     std::span<const SD3D6Corner> corners; // at least three for Triangles
-    SPlane plane;                         // of the first triangle; all zero for the other kinds
 };
 
 struct SD3D6TreeInstance {
@@ -71,7 +72,7 @@ enum class SCellWater : uint8_t { None = 0, Shore = 1, Open = 2 };
 
 struct SD3D6Cell {
     std::span<SD3D6CellPolygon> polygons;
-    std::vector<SD3D6TreeInstance> trees;
+    std::span<SD3D6TreeInstance> trees;
     std::forward_list<SCellLink> objects; // the latest first
     float waterLevel = 0.0f;              // the highest corner of its water, also of water under the ground
     SCellWater water = SCellWater::None;
@@ -125,6 +126,8 @@ public:
     std::span<const SD3D6Vertex> GetVertices() const { return m_aVertices; }
     std::span<const SD3D6VertexBasis> GetBases() const { return m_aBases; }
     const SVector& GetPosition(const SD3D6Corner& corner) const { return m_aVertices[corner.vertex].position; }
+    // Of the polygon's first triangle, for Triangles; all zero for the other kinds.
+    SPlane GetFirstPlane(const SD3D6CellPolygon& polygon) const;
     // Of the zone: one more than the highest polygon number.
     int GetPolygonCount() const { return m_iPolygonCount; }
 
@@ -132,6 +135,9 @@ public:
     // until the trees are planted again.
     void ResetTreePlacement(SD3D6TreeInstance& tree);
     void ClearTreePlacements() { m_aTreePlacements.clear(); }
+    // Gives each cell the trees whose entry in `cells` is its index, in their order, in place of those it had.
+    // A large area has a hundred thousand trees: they lie in one array, cell by cell.
+    void SetTrees(std::span<const uint32_t> cells, std::span<const SD3D6TreeInstance> trees);
 
     // One byte a cell, with which a frame or a trace visits each cell only once. Whoever marks cells
     // through the span unmarks them again; those that MarkCell marked stay so until ClearCellMarks.
@@ -165,6 +171,7 @@ private:
     std::vector<uint16_t> m_aMarkedCells;      // by MarkCell: a frame marks a few of a large area's cells
     std::vector<SD3D6CellPolygon> m_aPolygons; // cell by cell
     std::vector<SD3D6Corner> m_aCorners;       // polygon by polygon
+    std::vector<SD3D6TreeInstance> m_aTrees;   // cell by cell
     std::vector<SD3D6Vertex> m_aVertices;
     std::vector<SD3D6VertexBasis> m_aBases;
     std::deque<std::optional<SPlacement>> m_aTreePlacements; // a deque, so that a tree's place stays put

@@ -229,6 +229,28 @@ TEST_F(Frame, APresentedPictureIsHeldInMemoryOnceUntilItIsAskedFor)
     EXPECT_GT(allocations.HeldBytes(), pictureBytes * 3 / 2);
 }
 
+// A hunt presents only pictures that the device drew: the copies kept for one from memory go.
+TEST_F(Frame, APictureFromTheDeviceLeavesNoCopyInMemory)
+{
+    if (!AllocationCounter::IsCounting())
+        GTEST_SKIP() << "allocations are not counted in this build";
+    const size_t pictureBytes = size_t{kSide} * kSide * 4;
+    const AllocationCounter allocations;
+    for (const bool drawn : {true, false}) {
+        target.Fill(kGreen);
+        if (drawn)
+            Draw(FullQuad(kRed));
+        ASSERT_TRUE(Present(target));
+    }
+    EXPECT_EQ(LastPresentedPicture()->ColorAt({0, 0}), kOpaque | kGreen);
+    const size_t withCopies = allocations.HeldBytes(); // of the bytes shown, and of the picture asked for
+
+    Draw(FullQuad(kRed));
+    ASSERT_TRUE(Present(target));
+    EXPECT_LE(allocations.HeldBytes() + pictureBytes, withCopies);
+    EXPECT_EQ(LastPresentedPicture()->ColorAt({0, 0}), kOpaque | kRed);
+}
+
 TEST_F(Frame, ADepthBufferComesAndGoes)
 {
     EXPECT_FALSE(target.AttachDepthBuffer({24, 8}));

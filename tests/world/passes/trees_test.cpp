@@ -74,7 +74,7 @@ TEST_F(Trees, ASpriteOnDryGroundBelowZeroIsNotUnderWater)
 {
     world.zone.AddTree({12, 36}, {.kind = TestWorld::kPine}); // cell 65
     ASSERT_TRUE(world.StartHunt());
-    parts.grid.GetCells()[65].trees.at(0).position.y = -20.0f;
+    parts.grid.GetCells()[65].trees[0].position.y = -20.0f;
     world.Look({192, 100, 100});
     EXPECT_EQ(DrawSprite().submersion, 0.0f);
 }

@@ -217,7 +217,7 @@ TEST_F(Session, TreesAreMeasuredAndListedAtTheVerticesThatTheyReach)
         EXPECT_THAT((std::array{kind.height, kind.radius, kind.collisionHeight, kind.collisionRadius}),
                     testing::Pointwise(testing::FloatNear(0.01f), expected[i]));
     }
-    const auto near = Parts().nearTrees.GetVertices()[2 * (kCells + 1) + 2].trees;
+    const auto near = Parts().nearTrees.GetTrees(2 * (kCells + 1) + 2);
     ASSERT_EQ(near.size(), 1u) << "the small pine is 25 tall and 32 away";
     EXPECT_EQ(near[0]->position, (SVector{272, 64, 256}));
 }

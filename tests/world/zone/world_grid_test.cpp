@@ -71,7 +71,7 @@ TEST(WorldGrid, PolygonsAreScaledAndGetAPlaneAColourAndATexture)
         EXPECT_EQ(std::tuple(polygon.number, polygon.textureIndex, polygon.corners[0].color),
                   std::tuple(2, 13, 0xFF7F00u));
         EXPECT_EQ(grid.GetPosition(polygon.corners[0]), (SVector{128, 144, 0}));
-        EXPECT_NEAR(polygon.plane.Evaluate({0, 17, 50}), std::sqrt(0.5f), 1e-4f) << "it faces up";
+        EXPECT_NEAR(grid.GetFirstPlane(polygon).Evaluate({0, 17, 50}), std::sqrt(0.5f), 1e-4f) << "it faces up";
     }
 }
 
