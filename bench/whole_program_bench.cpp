@@ -62,6 +62,8 @@ void WholeProgram(benchmark::State& state)
             {"allocations", whole.at("allocations")},
             {"readBacks", whole.at("readBacks")},
             {"start", start.at("startSeconds") / bare.at("startSeconds")},
+            {"startMs", 1000 * start.at("startSeconds")},
+            {"bareWindowMs", 1000 * bare.at("startSeconds")},
             {"load", whole.at("loadSeconds") / bare.at("startSeconds")},
             {"memory", whole.at("peakMiB") / bare.at("peakMiB")},
             {"restingMenu", menu.at("restPercent")},
