@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,27 +28,42 @@ Figures RunProbe(const std::string& name, const std::string& argument = {})
     return figures;
 }
 
-Figures MedianBareWindow()
+// Starts are compared like with like: as many of the program's as of the bare window's, middle against middle,
+// taken in turns so that a change in the machine's load falls on both.
+constexpr int kStarts = 7;
+
+Figures MiddleStart(std::vector<Figures>& runs)
 {
-    std::vector<Figures> runs(5);
-    std::ranges::generate(runs, [] { return RunProbe("probe-bare-window"); });
     std::ranges::sort(runs, {}, [](const Figures& run) { return run.at("startSeconds"); });
     return runs[runs.size() / 2];
+}
+
+// The middle bare window and the middle start of the program.
+std::pair<Figures, Figures> MeasureStarts()
+{
+    std::vector<Figures> bare, program;
+    for (int run = 0; run < kStarts; ++run) {
+        bare.push_back(RunProbe("probe-bare-window"));
+        program.push_back(RunProbe("probe-start"));
+    }
+    return {MiddleStart(bare), MiddleStart(program)};
 }
 
 void WholeProgram(benchmark::State& state)
 {
     for (auto _ : state) {
-        const Figures bare = MedianBareWindow(), discarding = RunProbe("probe-walk", "discard"),
-                      whole = RunProbe("probe-walk"), menu = RunProbe("probe-resting", "menu"),
-                      server = RunProbe("probe-resting", "server");
+        const auto [bare, start] = MeasureStarts();
+        const Figures discarding = RunProbe("probe-walk", "discard"), whole = RunProbe("probe-walk"),
+                      menu = RunProbe("probe-resting", "menu"), server = RunProbe("probe-resting", "server");
         state.counters = {
             {"framesPerSecond", 1 / whole.at("meanSeconds")},
             {"ownPercent", 100 * discarding.at("meanSeconds") / whole.at("meanSeconds")},
             {"slowFrame", whole.at("slowSeconds") / whole.at("medianSeconds")},
             {"allocations", whole.at("allocations")},
             {"readBacks", whole.at("readBacks")},
-            {"start", whole.at("startSeconds") / bare.at("startSeconds")},
+            {"start", start.at("startSeconds") / bare.at("startSeconds")},
+            {"startMs", 1000 * start.at("startSeconds")},
+            {"bareWindowMs", 1000 * bare.at("startSeconds")},
             {"load", whole.at("loadSeconds") / bare.at("startSeconds")},
             {"memory", whole.at("peakMiB") / bare.at("peakMiB")},
             {"restingMenu", menu.at("restPercent")},
@@ -67,7 +83,7 @@ const bool kTargets =
     bench::Bound("allocations of the world passes in the sample hunt", "WholeProgram", "allocations", 0) &&
     bench::Bound("read-backs of the back surface in a frame", "WholeProgram", "readBacks", 2) &&
     // The start opens the sound output and reads the fonts on threads of their own, which a busy machine
-    // keeps waiting for a core; and the figure is one start against the middle of five bare windows.
+    // keeps waiting for a core.
     bench::Bound("start to the first menu against a bare window", "WholeProgram", "start", 3) &&
     bench::QuietBound("the same on a quiet machine", "WholeProgram", "start", 2.5) &&
     bench::Bound("loading the large area against a bare window", "WholeProgram", "load", 15) &&

@@ -6,21 +6,42 @@
 
 #include <algorithm>
 
-std::string ReadMachineId()
+SPendingMachineId::SPendingMachineId(std::string id, std::future<bool> saved)
+    : m_strId(std::move(id)), m_Saved(std::move(saved))
+{
+}
+
+// Whoever drops it unread still leaves no write running behind it.
+SPendingMachineId::~SPendingMachineId()
+{
+    if (m_Saved.valid())
+        m_Saved.wait();
+}
+
+std::string SPendingMachineId::Take()
+{
+    if (m_Saved.valid() && !m_Saved.get())
+        m_strId = kUnknownMachineId;
+    return m_strId;
+}
+
+SPendingMachineId ReadMachineId()
 {
     constexpr size_t kLongestId = 11;
 
     const std::string folder = platform::StateFolder();
     if (folder.empty())
-        return kUnknownMachineId;
-    const std::string path = folder + "qfitid.dat";
+        return {kUnknownMachineId, {}};
+    std::string path = folder + "qfitid.dat";
 
     std::string id = LoadTextFile(path).value_or("");
     id.resize(std::min({id.size(), id.find('\0'), kLongestId}));
     if (!id.empty())
-        return id;
+        return {std::move(id), {}};
 
     id = std::to_string(platform::Random());
     id += std::to_string(platform::Random());
-    return SaveTextFile(path, id + '\0') ? id : kUnknownMachineId;
+    std::future<bool> saved =
+        std::async(std::launch::async, [path = std::move(path), text = id + '\0'] { return SaveTextFile(path, text); });
+    return {std::move(id), std::move(saved)};
 }

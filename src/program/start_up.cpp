@@ -103,12 +103,15 @@ bool CTolvaren5App::InitInstance()
     m_FontsAhead = std::jthread(platform::NativeFont::Prepare);
     RegisterAllClasses();
     platform::SeedRandom(static_cast<uint32_t>(platform::CalendarTime()));
-    m_strMachineId = ReadMachineId();
+    // A new identifier is flushed to disk while the window and the splash are made, and kept before the game
+    // library, which asks for it, is loaded.
+    SPendingMachineId machineId = ReadMachineId();
     m_pHub = std::make_unique<SGameObjects>(*this);
     if (!CreateMainFrame())
         return false;
     ClaimGameFolder();
     ShowSplashBitmap(*m_Frame.GetWindow(), kSplashWithSound);
+    m_strMachineId = machineId.Take();
 
     try {
         return SplashInit() && PostSplashInit();

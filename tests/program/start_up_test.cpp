@@ -157,6 +157,16 @@ TEST(StartUp, AnEmptyMachineIdIsMadeAnewAndALongOneCut)
     EXPECT_STREQ(CbGetMachineId(), "12345678901");
 }
 
+// The new identifier is written beside the start; one that cannot be kept is still given up for the unknown one.
+TEST(StartUp, AMachineIdThatCannotBeKeptIsTheUnknownOne)
+{
+    RunningGame game(GameLibrary::Minimal);
+    // A folder in the file's place, which no write can replace.
+    game.folder.Write("state/tolvaren5/qfitid.dat/kept", "");
+    ASSERT_TRUE(game.Start());
+    EXPECT_STREQ(CbGetMachineId(), "00000000000");
+}
+
 TEST(Splash, AMovieEndsByItselfAtAKeyOrAtAClick)
 {
     const std::function<void()> skips[] = {[] {}, [] { host_events::Tap(SDL_SCANCODE_SPACE); },
