@@ -105,7 +105,7 @@ std::size_t FindNoCase(std::string_view text, std::string_view wanted)
 
 std::string_view TrimLeft(std::string_view text)
 {
-    return text.substr(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
+    return text.substr(static_cast<std::size_t>(std::ranges::find_if_not(text, IsWhiteSpace) - text.begin()));
 }
 
 std::string_view TrimRight(std::string_view text)

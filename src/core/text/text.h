@@ -10,6 +10,12 @@
 
 inline constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
+// Whether the byte is one of kWhiteSpace: the blank, and the tab through the carriage return.
+constexpr bool IsWhiteSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 // A C text that may be null, which reads as empty.
 constexpr std::string_view TextOrEmpty(const char* text)
 {

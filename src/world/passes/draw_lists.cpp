@@ -38,7 +38,8 @@ void Sort(SFrameBuffer<SD3D6DrawItem>& list)
 
 // The same order for the opaque items, whose keys are their textures: two stable passes over the
 // texture's bytes, the low one first, through a buffer of the list's size. A pass in which every item
-// has the same byte would leave the order as it is, and is skipped.
+// has the same byte would leave the order as it is, and is skipped. Where the sorted items end in the
+// buffer, the list and the buffer trade places.
 void SortByTexture(SFrameBuffer<SD3D6DrawItem>& list, std::vector<SD3D6DrawItem>& buffer)
 {
     const std::span<SD3D6DrawItem> items = list.GetRecords();
@@ -66,7 +67,7 @@ void SortByTexture(SFrameBuffer<SD3D6DrawItem>& list, std::vector<SD3D6DrawItem>
             to[starts[digit(item, shift)]++] = item;
         std::swap(from, to);
     }
-    if (from.data() != items.data())
+    if (from.data() != items.data() && !list.Exchange(buffer, items.size()))
         std::ranges::copy(from, items.begin());
 }
 
@@ -84,6 +85,8 @@ void SDrawLists::Allocate(int shotViewRange)
     frameVertices = SFrameBuffer<SD3D6LitVertex>(room.items);
     transformedVertices = SFrameBuffer<STransformedVertex>(room.transformedVertices);
     m_BatchList = SFrameBuffer<SD3D6DrawItem>(room.items);
+    // The same room as the batch list's, so that the two can trade places.
+    m_aSortBuffer = {};
     m_aSortBuffer.reserve(room.items);
     m_BlendList = SFrameBuffer<SD3D6DrawItem>(room.items);
 }

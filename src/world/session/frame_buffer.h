@@ -32,6 +32,18 @@ public:
         return place;
     }
 
+    // Trades its records for the first `count` of `records`, which must have the same room, and leaves
+    // its own in `records`: a sorted copy can take the place of the records without being copied back.
+    // What pointed into either points into the other after. False, and nothing traded, when the rooms differ.
+    bool Exchange(std::vector<Record>& records, std::size_t count)
+    {
+        if (records.capacity() != m_aRecords.capacity() || count > records.size())
+            return false;
+        m_aRecords.swap(records);
+        m_nCount = count;
+        return true;
+    }
+
     // Of the records that were taken last.
     void GiveBack(std::size_t count) { m_nCount -= count; }
     void Reset() { m_nCount = 0; }

@@ -35,6 +35,19 @@ TEST(Text, TheCaselessHashFoldsCaseAndCyclesItsShifts)
         EXPECT_EQ(HashNoCase(c.text), static_cast<uint8_t>(c.hash)) << c.text;
 }
 
+// Trimming, and the layouts' words, stop at exactly these bytes, whatever the byte's sign.
+TEST(Text, WhiteSpaceIsTheBlankAndTheFiveControlsFromTheTab)
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = static_cast<char>(byte);
+        EXPECT_EQ(IsWhiteSpace(c), kWhiteSpace.find(c) != std::string_view::npos) << byte;
+        const std::string text{c, 'a', c};
+        EXPECT_EQ(TrimLeft(text).size(), IsWhiteSpace(c) ? 2u : 3u) << byte;
+    }
+    EXPECT_EQ(TrimLeft(" \t\r\n\v\f"), "");
+    EXPECT_EQ(Trim("\v a b \f"), "a b");
+}
+
 TEST(Text, SplittingKeepsEmptyPieces)
 {
     EXPECT_EQ(SplitText(";a;;b;", ';'), (std::vector<std::string_view>{"", "a", "", "b", ""}));

@@ -46,4 +46,27 @@ TEST(DrawLists, TexturesThatShareAByteSortTheSame)
     }
 }
 
+// Most frames sort in one pass, whose result takes the list's place: the list still holds as many items
+// as it was made for, and sorts again, also once it is made anew.
+TEST(DrawLists, AListSortedInOnePassKeepsItsRoomAndSortsAgain)
+{
+    SDrawLists lists;
+    lists.Allocate();
+    for (int frame = 0; frame < 3; ++frame) {
+        lists.Hunt_ResetDrawLists();
+        EXPECT_EQ(SortedByTexture(lists, {3, 1, 2}), (std::vector<int>{1, 2, 0})) << frame;
+        EXPECT_EQ(SortedByTexture(lists, {0, 2}), (std::vector<int>{3, 1, 2, 4, 0})) << frame;
+    }
+    SD3D6DrawItem item{.texture = 5};
+    int added = static_cast<int>(lists.GetBatchList().size());
+    for (; added < 40000; ++added)
+        lists.AddBatchItem(item);
+    EXPECT_EQ(lists.GetBatchList().size(), 32768u) << "the room of a hunt's frame";
+    lists.Hunt_SortBatchList();
+    EXPECT_EQ(lists.GetBatchList().front().vertexCount, 3);
+
+    lists.Allocate(100);
+    EXPECT_EQ(SortedByTexture(lists, {9, 8}), (std::vector<int>{1, 0}));
+}
+
 } // namespace

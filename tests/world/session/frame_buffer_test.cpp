@@ -34,3 +34,27 @@ TEST(FrameBuffer, RecordsAreMadeAsTheyAreFirstTakenAndNeverMove)
     EXPECT_EQ(buffer.GetRecords().data(), first);
     EXPECT_EQ(g_made, 1000);
 }
+
+TEST(FrameBuffer, TradesItsRecordsOnlyWithTheSameRoom)
+{
+    SFrameBuffer<Counted> buffer(8);
+    buffer.Take(2)->value = 1;
+    std::vector<Counted> other;
+    other.reserve(8);
+    other.resize(5);
+    other[3].value = 4;
+
+    std::vector<Counted> smaller(5);
+    EXPECT_FALSE(buffer.Exchange(smaller, 4));
+    EXPECT_EQ(buffer.GetCount(), 2u);
+    EXPECT_FALSE(buffer.Exchange(other, 6)) << "more than it holds";
+
+    ASSERT_TRUE(buffer.Exchange(other, 4));
+    EXPECT_EQ(buffer.GetCount(), 4u);
+    EXPECT_EQ(buffer.GetRecords()[3].value, 4);
+    EXPECT_EQ(other.front().value, 1);
+    // The room is as it was: it takes as many more as before, and no more.
+    EXPECT_EQ(buffer.GetCapacity(), 8u);
+    EXPECT_TRUE(buffer.Take(4));
+    EXPECT_EQ(buffer.Take(), nullptr);
+}

@@ -11,7 +11,7 @@ namespace {
 
 using enum SVariable;
 
-// Scripts rely on "cy" being x, and "cx" the height.
+// In small letters. Scripts rely on "cy" being x, and "cx" the height.
 constexpr std::pair<std::string_view, SVariable> kVariables[] = {
     {"xr", Width},
     {"xc", HalfWidth},
@@ -54,7 +54,8 @@ constexpr std::pair<std::string_view, SVariable> kVariables[] = {
 std::string_view TakeWord(std::string_view& text)
 {
     text = TrimLeft(text);
-    const std::string_view word = text.substr(0, text.find_first_of(kWhiteSpace));
+    const std::string_view word =
+        text.substr(0, static_cast<std::size_t>(std::ranges::find_if(text, IsWhiteSpace) - text.begin()));
     text.remove_prefix(word.size());
     return word;
 }
@@ -64,8 +65,10 @@ SVariable FindVariable(std::string_view word)
     // Most words are numbers.
     if (word.empty() || word.front() <= '9')
         return None;
+    // The names are in small letters, so no word whose first letter, made small, differs can match.
+    const char first = ToLower(word.front());
     for (const auto& [name, variable] : kVariables) {
-        if (name.size() == word.size() && EqualsNoCase(name, word))
+        if (name.size() == word.size() && name.front() == first && EqualsNoCase(name, word))
             return variable;
     }
     return None;

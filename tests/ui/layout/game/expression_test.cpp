@@ -73,6 +73,8 @@ TEST_F(Expressions, Numbers)
         {"crange 5", -1, -1},
         {"calt 5", 0, 0},
         {"cthirdperson 5", 1, 1},
+        {"CYaw\t1", 101, 101.5f},
+        {"\txr\v-1", 100, 100},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(m_pLayout->EvalInt(c.expression, m_Target, Block()), c.integer) << c.expression;
