@@ -13,13 +13,18 @@
 #include "world/renderer/parser.h"
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <numeric>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -108,6 +113,36 @@ int CountRasteriserThreads()
     return count;
 }
 
+// The CPU seconds that the process's threads have run, summed by thread name; the rasteriser's numbered threads
+// count as one name.
+std::map<std::string, double> CpuSecondsByThreadName()
+{
+    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+    std::map<std::string, double> seconds;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream file(thread.path() / "stat");
+        std::string stat;
+        std::getline(file, stat);
+        const size_t open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos)
+            continue;
+        std::string name = stat.substr(open + 1, close - open - 1);
+        name.erase(std::ranges::find_if(name, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }),
+                   name.end());
+        std::ranges::replace(name, ' ', '_');
+        if (thread.path().filename() == std::to_string(getpid()))
+            name = "main";
+        std::istringstream fields(stat.substr(close + 2));
+        std::string field;
+        for (int skipped = 0; skipped < 11; ++skipped)
+            fields >> field;
+        double user = 0, system = 0;
+        fields >> user >> system;
+        seconds[name] += (user + system) / tick;
+    }
+    return seconds;
+}
+
 double ThreadSeconds()
 {
     timespec now{};
@@ -153,7 +188,12 @@ int main(int argc, char** argv)
     platform::ResetGpuCounters();
     platform::ResetDrawHash();
     const double threadStart = ThreadSeconds();
+    const std::map<std::string, double> cpuBefore = CpuSecondsByThreadName();
     const std::vector<FrameRecord> records = Walk(game);
+    // What each kind of thread ran in the walk, per frame: the main thread, the rasteriser's, the shadows'.
+    for (const auto& [name, seconds] : CpuSecondsByThreadName())
+        Report(("cpuMs." + name).c_str(),
+               1000 * (seconds - (cpuBefore.contains(name) ? cpuBefore.at(name) : 0)) / kFrames);
     // What the main thread itself ran, on its own clock, which a busy machine does not stretch.
     Report("meanThreadSeconds", (ThreadSeconds() - threadStart) / kFrames);
     const auto secondsAt = [&](int rank) { return records[rank].seconds; };
@@ -169,6 +209,13 @@ int main(int argc, char** argv)
     // The slowest in a hundred against a tenth of the frames around the median.
     ReportGroup("slowest", std::span(records).subspan(kFrames * 99 / 100));
     ReportGroup("middle", std::span(records).subspan(kFrames * 9 / 20, kFrames / 10));
+    // With "frames", every frame's record, in walk order, for telling the frames that do more from the delayed.
+    if (std::ranges::count(arguments, "frames") > 0)
+        for (const FrameRecord& record : records)
+            std::printf("frame.%d %f %f %lld %lld %lld\n", record.frame, record.seconds * 1000,
+                        record.work.readBackMicroseconds / 1000.0, static_cast<long long>(record.work.draws),
+                        static_cast<long long>(record.work.textureUploads),
+                        static_cast<long long>(record.work.triangles));
     if (!discard)
         game.SavePng("bench-walk");
     Report("allocations", static_cast<double>(CountAllocationsOfWorldPasses()));
