@@ -78,8 +78,14 @@ public:
         std::printf("\n%-84s %10s %10s\n", "target", "measured", "at most");
         for (const Target& target : Targets()) {
             const std::optional<double> figure = Figure(target);
-            if (!figure || !target.limit)
+            if (!target.limit)
                 continue;
+            // A benchmark that ran without giving the counter (a probe of it failed) says so in its row.
+            if (!figure) {
+                if (!target.counter.empty() && m_figures.contains(target.measured))
+                    std::printf("%-84s %10s %10.2f\n", target.what.c_str(), "(none)", *target.limit);
+                continue;
+            }
             if (target.quietOnly && !quiet)
                 std::printf("%-84s %10.2f %10s\n", target.what.c_str(), *figure, "(busy)");
             else
@@ -100,8 +106,12 @@ private:
         const auto measured = m_figures.find(target.measured);
         if (measured == m_figures.end())
             return {};
-        if (!target.counter.empty())
-            return measured->second.counters.at(target.counter);
+        if (!target.counter.empty()) {
+            const auto counter = measured->second.counters.find(target.counter);
+            if (counter == measured->second.counters.end())
+                return {};
+            return counter->second;
+        }
         const auto reference = m_figures.find(target.reference);
         if (reference == m_figures.end())
             return {};

@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -20,9 +22,16 @@ Figures RunProbe(const std::string& name, const std::string& argument = {})
     FILE* output = popen(("'" + BuiltFile(name) + "' " + argument).c_str(), "r");
     Figures figures;
     char key[32];
-    for (double value = 0; std::fscanf(output, "%31s %lf", key, &value) == 2;)
+    for (double value = 0; output && std::fscanf(output, "%31s %lf", key, &value) == 2;)
         figures[key] = value;
-    pclose(output);
+    const int status = output ? pclose(output) : -1;
+    // A probe that crashed or printed nothing is named, and the bench goes on with the figures it has: those that
+    // need the missing ones are left out of the table.
+    const std::string called = name + (argument.empty() ? "" : " " + argument);
+    if (status != 0)
+        std::fprintf(stderr, "probe %s failed (status %d)\n", called.c_str(), status);
+    if (figures.empty())
+        std::fprintf(stderr, "probe %s printed nothing\n", called.c_str());
     if (figures.contains("shownAt"))
         figures["startSeconds"] = figures.at("shownAt") - start - figures["folderSeconds"];
     return figures;
@@ -34,8 +43,18 @@ constexpr int kStarts = 7;
 
 Figures MiddleStart(std::vector<Figures>& runs)
 {
+    std::erase_if(runs, [](const Figures& run) { return !run.contains("startSeconds"); });
+    if (runs.empty())
+        return {};
     std::ranges::sort(runs, {}, [](const Figures& run) { return run.at("startSeconds"); });
     return runs[runs.size() / 2];
+}
+
+// A figure of a probe, if it printed it.
+std::optional<double> Get(const Figures& figures, const std::string& key)
+{
+    const auto found = figures.find(key);
+    return found == figures.end() ? std::nullopt : std::optional(found->second);
 }
 
 // The middle bare window and the middle start of the program.
@@ -55,21 +74,30 @@ void WholeProgram(benchmark::State& state)
         const auto [bare, start] = MeasureStarts();
         const Figures discarding = RunProbe("probe-walk", "discard"), whole = RunProbe("probe-walk"),
                       menu = RunProbe("probe-resting", "menu"), server = RunProbe("probe-resting", "server");
-        state.counters = {
-            {"framesPerSecond", 1 / whole.at("meanSeconds")},
-            {"ownPercent", 100 * discarding.at("meanSeconds") / whole.at("meanSeconds")},
-            {"slowFrame", whole.at("slowSeconds") / whole.at("medianSeconds")},
-            {"allocations", whole.at("allocations")},
-            {"readBacks", whole.at("readBacks")},
-            {"start", start.at("startSeconds") / bare.at("startSeconds")},
-            {"startMs", 1000 * start.at("startSeconds")},
-            {"bareWindowMs", 1000 * bare.at("startSeconds")},
-            {"load", whole.at("loadSeconds") / bare.at("startSeconds")},
-            {"memory", whole.at("peakMiB") / bare.at("peakMiB")},
-            {"restingMenu", menu.at("restPercent")},
-            {"restingServer", server.at("restPercent")},
-            {"rasteriserThreads", whole.at("rasteriserThreads")},
+        const auto set = [&](const char* counter, const auto& formula, const auto&... figures) {
+            if ((figures && ...))
+                state.counters[counter] = formula(*figures...);
         };
+        const auto same = [](double value) { return value; };
+        const auto ratio = [](double measured, double reference) { return measured / reference; };
+        set(
+            "framesPerSecond", [](double mean) { return 1 / mean; }, Get(whole, "meanSeconds"));
+        set(
+            "ownPercent", [](double own, double all) { return 100 * own / all; }, Get(discarding, "meanSeconds"),
+            Get(whole, "meanSeconds"));
+        set("slowFrame", ratio, Get(whole, "slowSeconds"), Get(whole, "medianSeconds"));
+        set("allocations", same, Get(whole, "allocations"));
+        set("readBacks", same, Get(whole, "readBacks"));
+        set("start", ratio, Get(start, "startSeconds"), Get(bare, "startSeconds"));
+        set(
+            "startMs", [](double seconds) { return 1000 * seconds; }, Get(start, "startSeconds"));
+        set(
+            "bareWindowMs", [](double seconds) { return 1000 * seconds; }, Get(bare, "startSeconds"));
+        set("load", ratio, Get(whole, "loadSeconds"), Get(bare, "startSeconds"));
+        set("memory", ratio, Get(whole, "peakMiB"), Get(bare, "peakMiB"));
+        set("restingMenu", same, Get(menu, "restPercent"));
+        set("restingServer", same, Get(server, "restPercent"));
+        set("rasteriserThreads", same, Get(whole, "rasteriserThreads"));
     }
 }
 BENCHMARK(WholeProgram)->Iterations(1)->Unit(benchmark::kSecond);
