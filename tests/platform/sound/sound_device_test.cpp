@@ -1,6 +1,7 @@
 #include "platform/sound/mixer.h"
 #include "platform/sound/sound_device.h"
 #include "platform/sound/test_output.h"
+#include "platform/system/message_box.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
@@ -8,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -216,6 +218,17 @@ TEST(SoundDeviceOpenedAhead, IsTakenOverByOpenAndClosedWhenNobodyTakesIt)
     SoundDevice::DropOpenedAhead();
     EXPECT_EQ(alcGetCurrentContext(), context);
     EXPECT_TRUE(SoundDevice::Open());
+}
+
+// Writing the environment may move its table from under a thread that reads it, as the host's fonts do on a
+// thread of their own during the start: the opening's thread must find it written already.
+TEST(SoundDeviceOpenedAhead, WritesTheEnvironmentBeforeItsThreadStarts)
+{
+    if (std::getenv("ALSOFT_LOGLEVEL") || IsTracing())
+        GTEST_SKIP() << "the log level is set already, or the sound libraries stay talkative";
+    SoundDevice::OpenAhead();
+    EXPECT_STREQ(std::getenv("ALSOFT_LOGLEVEL"), "0");
+    SoundDevice::DropOpenedAhead();
 }
 
 } // namespace
