@@ -189,6 +189,8 @@ bool SDXSurface::Unlock()
         return false;
     const Operation operation(*this, "Unlock");
     m_bLocked = false;
+    // The pixels were written through the view after the lock.
+    m_pSurface->MarkChanged();
     ShowChanges();
     return Report(kResultOk);
 }

@@ -3,11 +3,19 @@
 #include "platform/surface/pixel_loops.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 
 namespace platform {
 
 namespace {
+
+std::atomic<uint64_t> g_iChanges{0};
+
+uint64_t NextChangeCount()
+{
+    return g_iChanges.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 // One direction of a blit: which source position each target position shows.
 class AxisMap {
@@ -142,7 +150,7 @@ Surface::Surface(Size size, PixelFormat format) : Surface(size, format, PixelMem
 
 Surface::Surface(Size size, PixelFormat format, PixelMemory<uint8_t> memory)
     : m_Size{std::max(size.width, 0), std::max(size.height, 0)}, m_eFormat(format),
-      m_aPixels(static_cast<size_t>(Pitch()) * m_Size.height, memory)
+      m_aPixels(static_cast<size_t>(Pitch()) * m_Size.height, memory), m_iChangeCount(NextChangeCount())
 {
 }
 
@@ -150,16 +158,29 @@ Surface::~Surface() = default;
 
 PixelView Surface::RawPixels()
 {
+    m_iChangeCount = NextChangeCount();
+    return AllPixels();
+}
+
+void Surface::MarkChanged()
+{
+    m_iChangeCount = NextChangeCount();
+}
+
+PixelView Surface::AllPixels()
+{
     return {m_aPixels.data(), Pitch(), m_Size, m_eFormat, m_pPalette.get()};
 }
 
 void Surface::FreePixels()
 {
+    m_iChangeCount = NextChangeCount();
     PixelBytes(m_aPixels.get_allocator()).swap(m_aPixels);
 }
 
 void Surface::TakeBackPixels()
 {
+    m_iChangeCount = NextChangeCount();
     m_aPixels.resize(static_cast<size_t>(Pitch()) * m_Size.height);
 }
 
@@ -168,7 +189,9 @@ PixelView Surface::Lock(const Rect& area, Access access)
     const Rect inside = area.Intersection(Bounds());
     if (!inside.IsEmpty())
         BeforeAccess(inside, access);
-    return RawPixels().Section(inside);
+    if (access != Access::Read)
+        m_iChangeCount = NextChangeCount();
+    return AllPixels().Section(inside);
 }
 
 ConstPixelView Surface::Read(const Rect& area) const
@@ -189,6 +212,7 @@ uint32_t Surface::ColorAt(Point at) const
 
 void Surface::SetPalette(const Palette& palette)
 {
+    m_iChangeCount = NextChangeCount();
     m_pPalette = std::make_unique<Palette>(palette);
 }
 

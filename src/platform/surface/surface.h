@@ -57,6 +57,14 @@ public:
     ConstPixelView Read(const Rect& area) const;
     ConstPixelView Read() const { return Read(Bounds()); }
 
+    // Raised before every way the pixels may change: a lock other than for reading, and so every fill,
+    // blit, blend, write and loss, and a subclass's own transfers. Counts are drawn from one sequence
+    // for all surfaces, so no two surfaces, alive or gone, ever give the same one. A caller that
+    // compares it reads first, since a read may bring the pixels up to date.
+    uint64_t ChangeCount() const { return m_iChangeCount; }
+    // For the holder of a view that went on writing through it after its lock.
+    void MarkChanged();
+
     // Both 0 outside the surface. PixelAt is in the surface's own format, ColorAt is 0xAARRGGBB.
     uint32_t PixelAt(Point at) const;
     uint32_t ColorAt(Point at) const;
@@ -104,7 +112,7 @@ protected:
     // is told first.
     virtual void BeforeAccess(const Rect& /*area*/, Access /*access*/) {}
 
-    // All pixels, without telling the hook: for the subclass's own transfers.
+    // All pixels, without telling the hook: for the subclass's own transfers. Counts as a change.
     PixelView RawPixels();
 
     // For a subclass whose pixels can also be had elsewhere: gives up their memory, until TakeBackPixels
@@ -114,6 +122,8 @@ protected:
     bool HoldsPixels() const { return !m_aPixels.empty() || m_Size.width == 0 || m_Size.height == 0; }
 
 private:
+    PixelView AllPixels();
+
     // Each piece of the area that drawing may change; without the clip list where `clipped` is false.
     template <class Action>
     void ForEachClippedArea(const Rect& area, Action action, bool clipped = true) const;
@@ -126,6 +136,7 @@ private:
     std::shared_ptr<const std::vector<Rect>> m_pClipList;
     std::optional<Rect> m_oHeldTo;
     bool m_bLost = false;
+    uint64_t m_iChangeCount;
 };
 
 } // namespace platform

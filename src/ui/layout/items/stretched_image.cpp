@@ -1,7 +1,5 @@
 #include "ui/layout/items/stretched_image.h"
 
-#include <cstring>
-
 namespace {
 
 // A larger picture, such as a scope's, is stretched each time rather than kept twice and compared.
@@ -39,11 +37,9 @@ SStretchedImage::Made SStretchedImage::Describe(const platform::Surface& image, 
         .image = &image, .format = image.Format(), .key = image.ColorKey(), .shownSize = shownSize, .source = source};
     if (const platform::Palette* palette = image.GetPalette())
         made.palette = *palette;
-    const platform::ConstPixelView pixels = image.Read(source);
-    const size_t rowBytes = static_cast<size_t>(pixels.size.width) * platform::BytesPerPixel(pixels.format);
-    made.sourcePixels.resize(rowBytes * pixels.size.height);
-    for (int y = 0; y < pixels.size.height; ++y)
-        std::memcpy(made.sourcePixels.data() + rowBytes * y, pixels.Row(y), rowBytes);
+    // Reading first lets a surface bring its pixels up to date, which counts as a change.
+    image.Read(source);
+    made.changeCount = image.ChangeCount();
     return made;
 }
 
@@ -54,15 +50,8 @@ bool SStretchedImage::WasMadeFrom(const platform::Surface& image, const SSize& s
         m_Made.shownSize != shownSize || m_Made.source != source ||
         m_Made.palette.has_value() != (palette != nullptr) || (palette && *m_Made.palette != *palette))
         return false;
-    const platform::ConstPixelView pixels = image.Read(source);
-    const size_t rowBytes = static_cast<size_t>(pixels.size.width) * platform::BytesPerPixel(pixels.format);
-    if (rowBytes * pixels.size.height != m_Made.sourcePixels.size())
-        return false;
-    for (int y = 0; y < pixels.size.height; ++y) {
-        if (std::memcmp(m_Made.sourcePixels.data() + rowBytes * y, pixels.Row(y), rowBytes) != 0)
-            return false;
-    }
-    return true;
+    image.Read(source);
+    return image.ChangeCount() == m_Made.changeCount;
 }
 
 void SStretchedImage::Paint(SDXSurface& target, SDXSurface& image, const SRect& shown, const SRect& source)

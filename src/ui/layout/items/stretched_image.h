@@ -1,7 +1,7 @@
-// SStretchedImage keeps an image item's last stretched picture, so that a stretch whose source pixels,
-// key and places are those of the pass before is only copied in place of worked out anew; a picture in
-// which no pixel is the key is copied whole. The item owns it; a miss, or a surface that cannot take
-// the shortcut, draws as a plain stretch would.
+// SStretchedImage keeps an image item's last stretched picture, so that a stretch whose source (unchanged
+// since, by its change count), key and places are those of the pass before is only copied in place of worked out anew;
+// a picture in which no pixel is the key is copied whole. The item owns it; a miss, or a surface that cannot take the
+// shortcut, draws as a plain stretch would.
 #pragma once
 
 #include "display/device/draw_surface.h"
@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class SStretchedImage {
 public:
@@ -27,7 +26,7 @@ private:
         std::optional<uint32_t> key;
         SSize shownSize;
         SRect source;
-        std::vector<uint8_t> sourcePixels; // the rows of `source`, packed
+        uint64_t changeCount = 0; // the image's, when it was read
     };
 
     static Made Describe(const platform::Surface& image, const SSize& shownSize, const SRect& source);

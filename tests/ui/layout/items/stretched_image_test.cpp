@@ -2,6 +2,8 @@
 
 #include "tests/support/display_test.h"
 
+#include <functional>
+
 namespace {
 
 using StretchedImage = DisplayTest;
@@ -91,6 +93,70 @@ TEST_F(StretchedImage, CutAtTheTargetsEdgesLikeAPlainStretch)
             }
             EXPECT_EQ(kept.GetResamplings(), shown.GetSize() != source.GetSize() ? 1 : 0);
         }
+    }
+}
+
+// Every way the source's pixels can change is seen, so the kept stretch is worked out again.
+TEST_F(StretchedImage, SeesEveryChangeOfItsSource)
+{
+    const auto image = MakeSurface("RG|BW");
+    const auto other = MakeSurface("YY|YY");
+    const auto target = MakeSurface(4, 4);
+    const SRect shown{0, 0, 4, 4};
+    const SRect source{0, 0, 2, 2};
+    SStretchedImage kept;
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        int resamplings; // in the change, and after it
+    } changes[] = {
+        {"a lock",
+         [&] {
+             platform::PixelView pixels;
+             ASSERT_TRUE(image->Lock(pixels));
+             platform::StorePixel(pixels.bits, 4, 0x00FFFF);
+             ASSERT_TRUE(image->Unlock());
+         },
+         1},
+        {"a write after the lock",
+         [&] {
+             platform::PixelView pixels;
+             ASSERT_TRUE(image->Lock(pixels));
+             kept.Paint(*target, *image, shown, source);
+             platform::StorePixel(pixels.bits + 4, 4, 0xFF0000);
+             ASSERT_TRUE(image->Unlock());
+         },
+         2},
+        {"a blit into it",
+         [&] {
+             image->BltAt(other.get(), {1, 1});
+         },
+         1},
+        {"a fill", [&] { image->Clear(0x0000FF); }, 1},
+        {"text", [&] { image->TextOut(0, 0, "W"); }, 1},
+        {"a loss and restore",
+         [&] {
+             image->GetPixels()->Lose();
+             image->GetPixels()->Restore();
+         },
+         1},
+        {"a write",
+         [&] {
+             image->GetPixels()->Write(other->GetPixels()->Read(), {0, 0});
+         },
+         1},
+    };
+    kept.Paint(*target, *image, shown, source);
+    for (const auto& change : changes) {
+        const int before = kept.GetResamplings();
+        kept.Paint(*target, *image, shown, source);
+        EXPECT_EQ(kept.GetResamplings(), before) << change.change;
+        change.apply();
+        kept.Paint(*target, *image, shown, source);
+        EXPECT_EQ(kept.GetResamplings(), before + change.resamplings) << change.change;
+        const auto plain = MakeSurface(4, 4);
+        plain->Blt(image.get(), &shown, &source, kBltKeyed);
+        EXPECT_EQ(PixelsOf(*target), PixelsOf(*plain)) << change.change;
     }
 }
 
