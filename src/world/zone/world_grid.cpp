@@ -199,9 +199,11 @@ SVector SWorldGrid::GetSkyCentre() const
 
 void SWorldGrid::ResetTreePlacement(SD3D6TreeInstance& tree)
 {
-    if (!tree.placement)
-        tree.placement = &m_aTreePlacements.emplace_back();
-    tree.placement->reset();
+    if (tree.placement == SD3D6TreeInstance::kNoPlacement) {
+        tree.placement = static_cast<uint32_t>(m_aTreePlacements.size()); // at most one for each tree
+        m_aTreePlacements.emplace_back();
+    }
+    m_aTreePlacements[tree.placement].reset();
 }
 
 void SWorldGrid::SetTrees(std::span<const uint32_t> cells, std::span<const SD3D6TreeInstance> trees)

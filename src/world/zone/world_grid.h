@@ -48,6 +48,7 @@ struct SD3D6CellPolygon {
 
 struct SD3D6TreeInstance {
     static constexpr int16_t kNoTree = -1;
+    static constexpr uint32_t kNoPlacement = UINT32_MAX;
 
     uint8_t serial = 0;     // among the sprite trees or the model trees; its low two bits are its density class
     uint8_t size = 0;       // in 255ths
@@ -55,9 +56,10 @@ struct SD3D6TreeInstance {
     int16_t farKind = 0;    // what a model tree becomes at a distance: any kind, or kNoTree
     SVector position;
     float scale = 0.0f; // a model tree's turn about y, in radians
-    // Of a model tree, as the object pass worked it out the first time. The grid holds it, since a
-    // forest has few model trees among its many sprites; null for a sprite tree.
-    std::optional<SPlacement>* placement = nullptr;
+    // Of a model tree, where the grid keeps its placement as the object pass worked it out the first
+    // time (FindTreePlacement): a forest has few model trees among its many sprites. kNoPlacement for a
+    // sprite tree. An index rather than a pointer, as a large area has a hundred thousand trees.
+    uint32_t placement = kNoPlacement;
 
     float GetSizeFactor() const { return static_cast<float>(size * (1.0 / 255.0)); }
 };
@@ -134,6 +136,11 @@ public:
     // Gives the tree an empty place for its placement, or empties the one that it has. The places last
     // until the trees are planted again.
     void ResetTreePlacement(SD3D6TreeInstance& tree);
+    // The tree's place, which the object pass fills once; null for a tree that has none.
+    std::optional<SPlacement>* FindTreePlacement(const SD3D6TreeInstance& tree) const
+    {
+        return tree.placement == SD3D6TreeInstance::kNoPlacement ? nullptr : &m_aTreePlacements[tree.placement];
+    }
     void ClearTreePlacements() { m_aTreePlacements.clear(); }
     // Gives each cell the trees whose entry in `cells` is its index, in their order, in place of those it had.
     // A large area has a hundred thousand trees: they lie in one array, cell by cell.
@@ -174,5 +181,6 @@ private:
     std::vector<SD3D6TreeInstance> m_aTrees;   // cell by cell
     std::vector<SD3D6Vertex> m_aVertices;
     std::vector<SD3D6VertexBasis> m_aBases;
-    std::deque<std::optional<SPlacement>> m_aTreePlacements; // a deque, so that a tree's place stays put
+    // Filled by the object pass while it draws, hence mutable; a deque, so that a tree's place stays put.
+    mutable std::deque<std::optional<SPlacement>> m_aTreePlacements;
 };

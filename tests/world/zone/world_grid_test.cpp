@@ -220,14 +220,14 @@ TEST(TreePlacement, OnlyModelTreesHoldRoomForAPlacementEachOfItsOwn)
     for (const SD3D6Cell& cell : grid.GetCells()) {
         for (const SD3D6TreeInstance& tree : cell.trees) {
             if (tree.kind == 0)
-                EXPECT_EQ(tree.placement, nullptr);
+                EXPECT_EQ(grid.FindTreePlacement(tree), nullptr);
             else
-                models.push_back(tree.placement);
+                models.push_back(grid.FindTreePlacement(tree));
         }
     }
     ASSERT_EQ(models.size(), 2u);
     ASSERT_TRUE(models[0] && models[1]);
     EXPECT_NE(models[0], models[1]);
     EXPECT_FALSE(models[0]->has_value());
-    EXPECT_LE(sizeof(SD3D6TreeInstance), 32u);
+    EXPECT_LE(sizeof(SD3D6TreeInstance), 28u);
 }
