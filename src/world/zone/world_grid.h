@@ -41,9 +41,12 @@ struct SD3D6Corner {
 struct SD3D6CellPolygon {
     SPolygonKind kind = SPolygonKind::Triangles;
     SSurfaceKind surface = SSurfaceKind::Ground;
-    int16_t textureIndex = 0;             // a material the game library set, where it set one
-    int32_t number = 0;                   // the zone's
-    std::span<const SD3D6Corner> corners; // at least three for Triangles
+    int16_t textureIndex = 0; // a material the game library set, where it set one
+    int32_t number = 0;       // the zone's
+    // Its corners in the grid's (SWorldGrid::GetCorners): at least three for Triangles. Indices rather
+    // than a span, as a large area has hundreds of thousands of polygons.
+    uint32_t firstCorner = 0;
+    uint32_t cornerCount = 0;
 };
 
 struct SD3D6TreeInstance {
@@ -128,6 +131,10 @@ public:
     std::span<const SD3D6Vertex> GetVertices() const { return m_aVertices; }
     std::span<const SD3D6VertexBasis> GetBases() const { return m_aBases; }
     const SVector& GetPosition(const SD3D6Corner& corner) const { return m_aVertices[corner.vertex].position; }
+    std::span<const SD3D6Corner> GetCorners(const SD3D6CellPolygon& polygon) const
+    {
+        return {m_aCorners.data() + polygon.firstCorner, polygon.cornerCount};
+    }
     // Of the polygon's first triangle, for Triangles; all zero for the other kinds.
     SPlane GetFirstPlane(const SD3D6CellPolygon& polygon) const;
     // Of the zone: one more than the highest polygon number.
@@ -162,7 +169,7 @@ public:
 
 private:
     std::vector<uint32_t> ConvertCorners(const SZoneContents& zone);
-    SD3D6CellPolygon MakePolygon(const SMapPolygon& source, int32_t number, std::span<const SD3D6Corner> corners) const;
+    SD3D6CellPolygon MakePolygon(const SMapPolygon& source, int32_t number, uint32_t firstCorner) const;
     void AddToBases(const SD3D6CellPolygon& polygon, std::vector<bool>& used);
     void FindWater(SD3D6Cell& cell) const;
 
