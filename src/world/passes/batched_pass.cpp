@@ -148,7 +148,7 @@ void SBatchedPass::AddGround(const SD3D6CellPolygon& polygon, bool normalMapped)
     // Made in place, in the draw's own buffer.
     const std::span<SD3D6LitVertex, 3> triangle = m_Stream.AddTriangle();
     for (int i = 0; i < SDrawLists::kTriangleVertices; ++i) {
-        const SD3D6Corner& corner = polygon.corners[i];
+        const SD3D6Corner& corner = m_Parts.grid.GetCorners(polygon)[i];
         const auto& [position, normal] = vertices[corner.vertex];
         const uint8_t shade = shades[corner.vertex].shade;
         if (normalMapped) {

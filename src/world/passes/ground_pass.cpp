@@ -43,7 +43,7 @@ void SGroundPass::AddWater(const SD3D6CellPolygon& polygon, const SFrameView& vi
         return;
 
     for (int i = 0; i < SDrawLists::kTriangleVertices; ++i) {
-        const SD3D6Corner& corner = polygon.corners[i];
+        const SD3D6Corner& corner = m_Parts.grid.GetCorners(polygon)[i];
         const SD3D6Vertex& vertex = m_Parts.grid.GetVertices()[corner.vertex];
         const SVector& drift = m_Parts.state.offsetTable[kFirstWaterOffset + corner.vertex % kWaterPhases];
         vertices[i] = MakeLitVertex(vertex.position, vertex.normal, corner.u + drift.x, corner.v + drift.y);

@@ -18,11 +18,11 @@
 namespace {
 
 // Trees do not move, so one that stands still on its marker is placed only once.
-SPlacement PlaceObject(const SPlacement& parent, const ActorDesc& object)
+SPlacement PlaceObject(const SWorldGrid& grid, const SPlacement& parent, const ActorDesc& object)
 {
     const bool fixedScale = object.Has(ActorDesc::FixedScale);
     const QFMRenderState& state = object.model->GetRenderState();
-    std::optional<SPlacement>* const kept = state.tree ? state.tree->placement : nullptr;
+    std::optional<SPlacement>* const kept = state.tree ? grid.FindTreePlacement(*state.tree) : nullptr;
     if (!object.Has(ActorDesc::TreeModel) || !kept || object.model->GetActiveGroup() < 0 || state.IsBlended())
         return PlaceModel(parent, object, fixedScale);
 
@@ -96,7 +96,7 @@ void SObjectPass::DrawModel(SD3D6DrawContext& context, const ActorDesc& object, 
         return;
 
     const SPlacement parent = context.parent;
-    const SPlacement placement = PlaceObject(parent, object);
+    const SPlacement placement = PlaceObject(m_Parts.grid, parent, object);
     if (ChooseDrawnGroups(*object.model))
         CollectModel(context, object, placement, depth, options);
 

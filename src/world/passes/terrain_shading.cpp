@@ -90,7 +90,7 @@ void STerrainShading::Hunt_ShadeSliceFor(std::span<const uint16_t> visibleCells)
     const std::span<const SD3D6Cell> cells = m_Parts.grid.GetCells();
     for (const uint16_t cell : visibleCells) {
         for (const SD3D6CellPolygon& polygon : cells[cell].polygons)
-            for (const SD3D6Corner& corner : polygon.corners)
+            for (const SD3D6Corner& corner : m_Parts.grid.GetCorners(polygon))
                 ShadeIfInSlice(corner.vertex);
     }
     Slice& slice = *m_oSlice;

@@ -46,7 +46,7 @@ void SGroundQueries::GetGroundTexCoord(double x, double z, double& u, double& v)
     if (!ground)
         return;
     const auto vertexAt = [&](int index) {
-        const SD3D6Corner& corner = ground->polygon->corners[index];
+        const SD3D6Corner& corner = m_rGrid.GetCorners(*ground->polygon)[index];
         return SD3D6LitVertex{.position = m_rGrid.GetPosition(corner), .u = corner.u, .v = corner.v};
     };
     SD3D6LitVertex point{.position = {static_cast<float>(x), ground->height, static_cast<float>(z)}};

@@ -7,7 +7,7 @@
 
 inline SGroundTriangle GetFirstTriangle(const SWorldGrid& grid, const SD3D6CellPolygon& polygon)
 {
-    const auto& corners = polygon.corners;
+    const auto corners = grid.GetCorners(polygon);
     return {{grid.GetPosition(corners[0]), grid.GetPosition(corners[1]), grid.GetPosition(corners[2])},
             grid.GetFirstPlane(polygon)};
 }

@@ -13,7 +13,7 @@ using CornerPlaces = std::array<int32_t, 3>;
 int GetTriangleCount(const SD3D6CellPolygon& polygon)
 {
     if (polygon.kind == SPolygonKind::Strip)
-        return static_cast<int>(polygon.corners.size()) - 2;
+        return static_cast<int>(polygon.cornerCount) - 2;
     return polygon.kind == SPolygonKind::Triangles ? 1 : 0;
 }
 
@@ -22,7 +22,7 @@ SGroundTriangle GetTriangle(const SWorldGrid& grid, const SD3D6CellPolygon& poly
 {
     if (polygon.kind == SPolygonKind::Triangles)
         return GetFirstTriangle(grid, polygon);
-    const auto at = [&](int corner) { return grid.GetPosition(polygon.corners[places[corner]]); };
+    const auto at = [&](int corner) { return grid.GetPosition(grid.GetCorners(polygon)[places[corner]]); };
     return {{at(0), at(1), at(2)}, PlaneThrough(at(0), at(1), at(2))};
 }
 
@@ -36,7 +36,7 @@ bool AddFirstHit(const SWorldGrid& grid, const SD3D6Cell* cell, SD3D6ShadowCaste
         for (int j = 0; j < GetTriangleCount(polygon); ++j) {
             const CornerPlaces places = j % 2 ? CornerPlaces{j, j + 2, j + 1} : CornerPlaces{j, j + 1, j + 2};
             const std::optional<SVector> point = findPoint(GetTriangle(grid, polygon, places));
-            if (point && AddShadowHit(caster, polygon, places, &*point))
+            if (point && AddShadowHit(grid, caster, polygon, places, &*point))
                 return true;
         }
     }
@@ -119,13 +119,14 @@ bool IsClippedAway(const STriangle& corners, std::span<const SPlane> planes)
 
 } // namespace
 
-bool AddShadowHit(SD3D6ShadowCaster& caster, const SD3D6CellPolygon& polygon, CornerPlaces corners,
-                  const SVector* point)
+bool AddShadowHit(const SWorldGrid& grid, SD3D6ShadowCaster& caster, const SD3D6CellPolygon& polygon,
+                  CornerPlaces corners, const SVector* point)
 {
     const SD3D6ShadowHit hit{&polygon, corners, point ? *point : SVector{}};
     const auto isSame = [&](const SD3D6ShadowHit& known) {
         for (int corner = 0; corner < 3; ++corner) {
-            if (known.polygon->corners[known.corners[corner]].vertex != polygon.corners[corners[corner]].vertex)
+            if (grid.GetCorners(*known.polygon)[known.corners[corner]].vertex !=
+                grid.GetCorners(polygon)[corners[corner]].vertex)
                 return false;
         }
         const SVector apart = known.point - hit.point;
@@ -164,7 +165,7 @@ void CollectShadowTriangles(const SWorldGrid& grid, SD3D6ShadowCaster& caster)
             for (const SD3D6CellPolygon& polygon : grid.FindCell(x, z)->polygons) {
                 if (polygon.kind == SPolygonKind::Triangles && polygon.surface != SSurfaceKind::Water &&
                     !IsClippedAway(GetFirstTriangle(grid, polygon).corners, caster.clipPlanes))
-                    AddShadowHit(caster, polygon, {0, 1, 2}, nullptr);
+                    AddShadowHit(grid, caster, polygon, {0, 1, 2}, nullptr);
             }
         }
     }
@@ -177,7 +178,7 @@ void BuildShadowMesh(const SWorldGrid& grid, const SD3D6ShadowCaster& caster, SD
     slot.mesh.clear();
     for (const SD3D6ShadowHit& hit : caster.hits) {
         for (const int32_t corner : hit.corners) {
-            const SD3D6Vertex& vertex = grid.GetVertices()[hit.polygon->corners[corner].vertex];
+            const SD3D6Vertex& vertex = grid.GetVertices()[grid.GetCorners(*hit.polygon)[corner].vertex];
             const SVector position = vertex.position + kLiftAboveGround;
             const SVector seen = caster.shadowMatrix.TransformPoint(position);
             slot.mesh.push_back({position, vertex.normal, {seen.x, seen.y}});

@@ -7,8 +7,8 @@ class SWorldGrid;
 struct SD3D6ShadowSlot;
 
 // False when the caster has that triangle already and, if there is a point, has it within a unit.
-bool AddShadowHit(SD3D6ShadowCaster& caster, const SD3D6CellPolygon& polygon, std::array<int32_t, 3> corners,
-                  const SVector* point);
+bool AddShadowHit(const SWorldGrid& grid, SD3D6ShadowCaster& caster, const SD3D6CellPolygon& polygon,
+                  std::array<int32_t, 3> corners, const SVector* point);
 
 // Adds the first new hit of the line on ground or water within the distance. Failing that, it takes
 // the ground at that distance on the level.

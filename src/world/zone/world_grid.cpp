@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -100,8 +101,7 @@ void SWorldGrid::Build(const SZoneContents& zone, float minBasisAgreement, const
     for (const SMapCell& cell : zone.cells) {
         for (int32_t number : cell.polygons) {
             const SMapPolygon& source = zone.polygons[number];
-            SD3D6CellPolygon& polygon = m_aPolygons.emplace_back(MakePolygon(
-                source, number, std::span(m_aCorners).subspan(firstCorners[number], source.corners.size())));
+            SD3D6CellPolygon& polygon = m_aPolygons.emplace_back(MakePolygon(source, number, firstCorners[number]));
             AddToBases(polygon, used);
             polygon.textureIndex = static_cast<int16_t>(chooseTexture(source.material));
         }
@@ -128,6 +128,9 @@ std::vector<uint32_t> SWorldGrid::ConvertCorners(const SZoneContents& zone)
     for (const SMapPolygon& source : zone.polygons) {
         firstCorners.push_back(static_cast<uint32_t>(cornerCount));
         cornerCount += source.corners.size();
+        // A polygon finds its corners by a 32-bit index and count.
+        if (cornerCount > std::numeric_limits<uint32_t>::max())
+            throw std::length_error("the zone has more polygon corners than the grid can index");
     }
     m_aCorners.clear();
     m_aCorners.reserve(cornerCount);
@@ -139,28 +142,32 @@ std::vector<uint32_t> SWorldGrid::ConvertCorners(const SZoneContents& zone)
 }
 
 // Without its texture.
-SD3D6CellPolygon SWorldGrid::MakePolygon(const SMapPolygon& source, int32_t number,
-                                         std::span<const SD3D6Corner> corners) const
+SD3D6CellPolygon SWorldGrid::MakePolygon(const SMapPolygon& source, int32_t number, uint32_t firstCorner) const
 {
-    return {.kind = source.kind, .surface = source.surface, .number = number, .corners = corners};
+    // ConvertCorners saw that every polygon's corners end within 32 bits.
+    return {.kind = source.kind,
+            .surface = source.surface,
+            .number = number,
+            .firstCorner = firstCorner,
+            .cornerCount = static_cast<uint32_t>(source.corners.size())};
 }
 
 SPlane SWorldGrid::GetFirstPlane(const SD3D6CellPolygon& polygon) const
 {
     if (polygon.kind != SPolygonKind::Triangles)
         return {};
-    const auto& corners = polygon.corners;
+    const auto corners = GetCorners(polygon);
     return PlaneThrough(GetPosition(corners[0]), GetPosition(corners[1]), GetPosition(corners[2]));
 }
 
 void SWorldGrid::AddToBases(const SD3D6CellPolygon& polygon, std::vector<bool>& used)
 {
-    for (const SD3D6Corner& corner : polygon.corners)
+    for (const SD3D6Corner& corner : GetCorners(polygon))
         used[corner.vertex] = true;
     if (polygon.kind != SPolygonKind::Triangles)
         return;
 
-    for (auto rest = polygon.corners; rest.size() >= 3; rest = rest.subspan(3)) {
+    for (auto rest = GetCorners(polygon); rest.size() >= 3; rest = rest.subspan(3)) {
         const SD3D6VertexBasis triangle = GetTriangleBasis(*this, rest.first<3>());
         for (const SD3D6Corner& corner : rest.first<3>()) {
             SD3D6VertexBasis& sum = m_aBases[corner.vertex];
@@ -175,7 +182,7 @@ void SWorldGrid::FindWater(SD3D6Cell& cell) const
 {
     HeightRange ground, water;
     for (const SD3D6CellPolygon& polygon : cell.polygons) {
-        for (const SD3D6Corner& corner : polygon.corners) {
+        for (const SD3D6Corner& corner : GetCorners(polygon)) {
             if (polygon.surface == SSurfaceKind::Ground)
                 ground.Include(GetPosition(corner).y);
             else if (polygon.surface == SSurfaceKind::Water)
@@ -199,9 +206,11 @@ SVector SWorldGrid::GetSkyCentre() const
 
 void SWorldGrid::ResetTreePlacement(SD3D6TreeInstance& tree)
 {
-    if (!tree.placement)
-        tree.placement = &m_aTreePlacements.emplace_back();
-    tree.placement->reset();
+    if (tree.placement == SD3D6TreeInstance::kNoPlacement) {
+        tree.placement = static_cast<uint32_t>(m_aTreePlacements.size()); // at most one for each tree
+        m_aTreePlacements.emplace_back();
+    }
+    m_aTreePlacements[tree.placement].reset();
 }
 
 void SWorldGrid::SetTrees(std::span<const uint32_t> cells, std::span<const SD3D6TreeInstance> trees)

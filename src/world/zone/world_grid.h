@@ -41,13 +41,17 @@ struct SD3D6Corner {
 struct SD3D6CellPolygon {
     SPolygonKind kind = SPolygonKind::Triangles;
     SSurfaceKind surface = SSurfaceKind::Ground;
-    int16_t textureIndex = 0;             // a material the game library set, where it set one
-    int32_t number = 0;                   // the zone's
-    std::span<const SD3D6Corner> corners; // at least three for Triangles
+    int16_t textureIndex = 0; // a material the game library set, where it set one
+    int32_t number = 0;       // the zone's
+    // Its corners in the grid's (SWorldGrid::GetCorners): at least three for Triangles. Indices rather
+    // than a span, as a large area has hundreds of thousands of polygons.
+    uint32_t firstCorner = 0;
+    uint32_t cornerCount = 0;
 };
 
 struct SD3D6TreeInstance {
     static constexpr int16_t kNoTree = -1;
+    static constexpr uint32_t kNoPlacement = UINT32_MAX;
 
     uint8_t serial = 0;     // among the sprite trees or the model trees; its low two bits are its density class
     uint8_t size = 0;       // in 255ths
@@ -55,9 +59,10 @@ struct SD3D6TreeInstance {
     int16_t farKind = 0;    // what a model tree becomes at a distance: any kind, or kNoTree
     SVector position;
     float scale = 0.0f; // a model tree's turn about y, in radians
-    // Of a model tree, as the object pass worked it out the first time. The grid holds it, since a
-    // forest has few model trees among its many sprites; null for a sprite tree.
-    std::optional<SPlacement>* placement = nullptr;
+    // Of a model tree, where the grid keeps its placement as the object pass worked it out the first
+    // time (FindTreePlacement): a forest has few model trees among its many sprites. kNoPlacement for a
+    // sprite tree. An index rather than a pointer, as a large area has a hundred thousand trees.
+    uint32_t placement = kNoPlacement;
 
     float GetSizeFactor() const { return static_cast<float>(size * (1.0 / 255.0)); }
 };
@@ -126,6 +131,10 @@ public:
     std::span<const SD3D6Vertex> GetVertices() const { return m_aVertices; }
     std::span<const SD3D6VertexBasis> GetBases() const { return m_aBases; }
     const SVector& GetPosition(const SD3D6Corner& corner) const { return m_aVertices[corner.vertex].position; }
+    std::span<const SD3D6Corner> GetCorners(const SD3D6CellPolygon& polygon) const
+    {
+        return {m_aCorners.data() + polygon.firstCorner, polygon.cornerCount};
+    }
     // Of the polygon's first triangle, for Triangles; all zero for the other kinds.
     SPlane GetFirstPlane(const SD3D6CellPolygon& polygon) const;
     // Of the zone: one more than the highest polygon number.
@@ -134,6 +143,11 @@ public:
     // Gives the tree an empty place for its placement, or empties the one that it has. The places last
     // until the trees are planted again.
     void ResetTreePlacement(SD3D6TreeInstance& tree);
+    // The tree's place, which the object pass fills once; null for a tree that has none.
+    std::optional<SPlacement>* FindTreePlacement(const SD3D6TreeInstance& tree) const
+    {
+        return tree.placement == SD3D6TreeInstance::kNoPlacement ? nullptr : &m_aTreePlacements[tree.placement];
+    }
     void ClearTreePlacements() { m_aTreePlacements.clear(); }
     // Gives each cell the trees whose entry in `cells` is its index, in their order, in place of those it had.
     // A large area has a hundred thousand trees: they lie in one array, cell by cell.
@@ -155,7 +169,7 @@ public:
 
 private:
     std::vector<uint32_t> ConvertCorners(const SZoneContents& zone);
-    SD3D6CellPolygon MakePolygon(const SMapPolygon& source, int32_t number, std::span<const SD3D6Corner> corners) const;
+    SD3D6CellPolygon MakePolygon(const SMapPolygon& source, int32_t number, uint32_t firstCorner) const;
     void AddToBases(const SD3D6CellPolygon& polygon, std::vector<bool>& used);
     void FindWater(SD3D6Cell& cell) const;
 
@@ -174,5 +188,6 @@ private:
     std::vector<SD3D6TreeInstance> m_aTrees;   // cell by cell
     std::vector<SD3D6Vertex> m_aVertices;
     std::vector<SD3D6VertexBasis> m_aBases;
-    std::deque<std::optional<SPlacement>> m_aTreePlacements; // a deque, so that a tree's place stays put
+    // Filled by the object pass while it draws, hence mutable; a deque, so that a tree's place stays put.
+    mutable std::deque<std::optional<SPlacement>> m_aTreePlacements;
 };

@@ -68,11 +68,13 @@ TEST(WorldGrid, PolygonsAreScaledAndGetAPlaneAColourAndATexture)
     EXPECT_EQ(grid.GetInvCellSize(), 0.0078125f);
     EXPECT_EQ(grid.GetGridExtent(), (SVector{256, 0, 128}));
     for (const SD3D6CellPolygon& polygon : {grid.FindCell(0, 0)->polygons[2], grid.FindCell(1, 0)->polygons[0]}) {
-        EXPECT_EQ(std::tuple(polygon.number, polygon.textureIndex, polygon.corners[0].color),
+        EXPECT_EQ(std::tuple(polygon.number, polygon.textureIndex, grid.GetCorners(polygon)[0].color),
                   std::tuple(2, 13, 0xFF7F00u));
-        EXPECT_EQ(grid.GetPosition(polygon.corners[0]), (SVector{128, 144, 0}));
+        EXPECT_EQ(grid.GetPosition(grid.GetCorners(polygon)[0]), (SVector{128, 144, 0}));
         EXPECT_NEAR(grid.GetFirstPlane(polygon).Evaluate({0, 17, 50}), std::sqrt(0.5f), 1e-4f) << "it faces up";
+        EXPECT_EQ(grid.GetCorners(polygon).size(), zone.polygons[2].corners.size());
     }
+    EXPECT_LE(sizeof(SD3D6CellPolygon), 16u) << "a large area has hundreds of thousands";
 }
 
 // A large area's ground is hundreds of thousands of polygons, and the zone still holds its own while
@@ -84,7 +86,8 @@ TEST(WorldGrid, IsBuiltWithLittleMoreMemoryThanItKeeps)
     grid.Init(zone);
     const AllocationCounter memory;
     grid.Build(zone, 0.2f, [](uint16_t material) { return material; });
-    EXPECT_LT(memory.PeakBytes() - memory.HeldBytes(), zone.polygons.size() * sizeof(SD3D6CellPolygon) / 4);
+    // While it builds: where each polygon's corners begin, and a bit a vertex.
+    EXPECT_LT(memory.PeakBytes() - memory.HeldBytes(), zone.polygons.size() * 6);
 }
 
 // A frame marks a few of a large area's cells, and clearing them must not sweep the whole area. What
@@ -220,14 +223,14 @@ TEST(TreePlacement, OnlyModelTreesHoldRoomForAPlacementEachOfItsOwn)
     for (const SD3D6Cell& cell : grid.GetCells()) {
         for (const SD3D6TreeInstance& tree : cell.trees) {
             if (tree.kind == 0)
-                EXPECT_EQ(tree.placement, nullptr);
+                EXPECT_EQ(grid.FindTreePlacement(tree), nullptr);
             else
-                models.push_back(tree.placement);
+                models.push_back(grid.FindTreePlacement(tree));
         }
     }
     ASSERT_EQ(models.size(), 2u);
     ASSERT_TRUE(models[0] && models[1]);
     EXPECT_NE(models[0], models[1]);
     EXPECT_FALSE(models[0]->has_value());
-    EXPECT_LE(sizeof(SD3D6TreeInstance), 32u);
+    EXPECT_LE(sizeof(SD3D6TreeInstance), 28u);
 }
