@@ -38,15 +38,18 @@ Figures RunProbe(const std::string& name, const std::string& argument = {})
 }
 
 // Starts are compared like with like: as many of the program's as of the bare window's, middle against middle,
-// taken in turns so that a change in the machine's load falls on both.
+// taken in turns so that a change in the machine's load falls on both. So are the walks that draw and those that
+// discard their draws: a machine's speed can change between two walks by a third.
 constexpr int kStarts = 7;
+constexpr int kWalks = 3;
 
-Figures MiddleStart(std::vector<Figures>& runs)
+// The run whose `key` is the middle one, of those that printed it.
+Figures Middle(std::vector<Figures>& runs, const std::string& key)
 {
-    std::erase_if(runs, [](const Figures& run) { return !run.contains("startSeconds"); });
+    std::erase_if(runs, [&](const Figures& run) { return !run.contains(key); });
     if (runs.empty())
         return {};
-    std::ranges::sort(runs, {}, [](const Figures& run) { return run.at("startSeconds"); });
+    std::ranges::sort(runs, {}, [&](const Figures& run) { return run.at(key); });
     return runs[runs.size() / 2];
 }
 
@@ -65,15 +68,26 @@ std::pair<Figures, Figures> MeasureStarts()
         bare.push_back(RunProbe("probe-bare-window"));
         program.push_back(RunProbe("probe-start"));
     }
-    return {MiddleStart(bare), MiddleStart(program)};
+    return {Middle(bare, "startSeconds"), Middle(program, "startSeconds")};
+}
+
+// The middle walk that discards its draws and the middle one that draws them, by their mean frame.
+std::pair<Figures, Figures> MeasureWalks()
+{
+    std::vector<Figures> discarding, whole;
+    for (int run = 0; run < kWalks; ++run) {
+        discarding.push_back(RunProbe("probe-walk", "discard"));
+        whole.push_back(RunProbe("probe-walk"));
+    }
+    return {Middle(discarding, "meanSeconds"), Middle(whole, "meanSeconds")};
 }
 
 void WholeProgram(benchmark::State& state)
 {
     for (auto _ : state) {
         const auto [bare, start] = MeasureStarts();
-        const Figures discarding = RunProbe("probe-walk", "discard"), whole = RunProbe("probe-walk"),
-                      menu = RunProbe("probe-resting", "menu"), server = RunProbe("probe-resting", "server");
+        const auto [discarding, whole] = MeasureWalks();
+        const Figures menu = RunProbe("probe-resting", "menu"), server = RunProbe("probe-resting", "server");
         const auto set = [&](const char* counter, const auto& formula, const auto&... figures) {
             if ((figures && ...))
                 state.counters[counter] = formula(*figures...);
