@@ -38,18 +38,15 @@ Figures RunProbe(const std::string& name, const std::string& argument = {})
 }
 
 // Starts are compared like with like: as many of the program's as of the bare window's, middle against middle,
-// taken in turns so that a change in the machine's load falls on both. So are the walks that draw and those that
-// discard their draws: a machine's speed can change between two walks by a third.
+// taken in turns so that a change in the machine's load falls on both.
 constexpr int kStarts = 7;
-constexpr int kWalks = 3;
 
-// The run whose `key` is the middle one, of those that printed it.
-Figures Middle(std::vector<Figures>& runs, const std::string& key)
+Figures MiddleStart(std::vector<Figures>& runs)
 {
-    std::erase_if(runs, [&](const Figures& run) { return !run.contains(key); });
+    std::erase_if(runs, [](const Figures& run) { return !run.contains("startSeconds"); });
     if (runs.empty())
         return {};
-    std::ranges::sort(runs, {}, [&](const Figures& run) { return run.at(key); });
+    std::ranges::sort(runs, {}, [](const Figures& run) { return run.at("startSeconds"); });
     return runs[runs.size() / 2];
 }
 
@@ -68,26 +65,15 @@ std::pair<Figures, Figures> MeasureStarts()
         bare.push_back(RunProbe("probe-bare-window"));
         program.push_back(RunProbe("probe-start"));
     }
-    return {Middle(bare, "startSeconds"), Middle(program, "startSeconds")};
-}
-
-// The middle walk that discards its draws and the middle one that draws them, by their mean frame.
-std::pair<Figures, Figures> MeasureWalks()
-{
-    std::vector<Figures> discarding, whole;
-    for (int run = 0; run < kWalks; ++run) {
-        discarding.push_back(RunProbe("probe-walk", "discard"));
-        whole.push_back(RunProbe("probe-walk"));
-    }
-    return {Middle(discarding, "meanSeconds"), Middle(whole, "meanSeconds")};
+    return {MiddleStart(bare), MiddleStart(program)};
 }
 
 void WholeProgram(benchmark::State& state)
 {
     for (auto _ : state) {
         const auto [bare, start] = MeasureStarts();
-        const auto [discarding, whole] = MeasureWalks();
-        const Figures menu = RunProbe("probe-resting", "menu"), server = RunProbe("probe-resting", "server");
+        const Figures discarding = RunProbe("probe-walk", "discard"), whole = RunProbe("probe-walk"),
+                      menu = RunProbe("probe-resting", "menu"), server = RunProbe("probe-resting", "server");
         const auto set = [&](const char* counter, const auto& formula, const auto&... figures) {
             if ((figures && ...))
                 state.counters[counter] = formula(*figures...);
