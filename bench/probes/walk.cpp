@@ -2,6 +2,7 @@
 // A first start chooses the preset High and 640 x 480.
 #include "actors/session/game_items.h"
 #include "app/library/game_dll.h"
+#include "bench/probes/first_screen.h"
 #include "bench/probes/report.h"
 #include "hunter/choices/hunt_settings.h"
 #include "hunter/choices/map_list.h"
@@ -9,7 +10,6 @@
 #include "platform/gpu/diagnostics.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/running_game.h"
-#include "tests/support/test_environment.h"
 #include "world/renderer/parser.h"
 
 #include <algorithm>
@@ -169,15 +169,8 @@ int main(int argc, char** argv)
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const bool discard = std::ranges::count(arguments, "discard") > 0;
     platform::SetDrawHashing(std::ranges::count(arguments, "hash") > 0);
-    PrepareTestEnvironment();
-    // A copy of the game folder is the test's, not part of the program's start.
-    const double copyStart = WallSeconds();
-    RunningGame game;
-    Report("folderSeconds", WallSeconds() - copyStart);
-    game.Launch();
-    game.StepUntil([&] { return game.HasStarted(); });
-    game.Step();
-    Report("shownAt", WallSeconds());
+    const std::unique_ptr<RunningGame> started = StartToFirstScreen();
+    RunningGame& game = *started;
 
     game.MakeHunter().SetMapFile("Heron_Lake.zon");
     Hub().GetMapList().SetCurrentMap(Hub().GetMapList().GetCurrentMapIndex());
