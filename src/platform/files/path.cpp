@@ -9,6 +9,7 @@
 #include <mutex>
 #include <ranges>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -78,6 +79,24 @@ fs::path StoredName(const fs::path& folder, std::string_view name)
             found = stored;
     }
     return found.empty() ? given : found;
+}
+
+bool ExistsAsGiven(fs::path host, std::span<const std::string_view> components)
+{
+    for (const std::string_view component : components)
+        host /= ToUtf8(component);
+    std::error_code error;
+    return fs::exists(fs::symlink_status(host, error));
+}
+
+// How many of the leading components exist as given: all of them, all but the last, or none known.
+size_t ExactSteps(const fs::path& host, std::span<const std::string_view> components)
+{
+    if (components.empty() || ExistsAsGiven(host, components))
+        return components.size();
+    if (components.size() > 1 && ExistsAsGiven(host, components.first(components.size() - 1)))
+        return components.size() - 1;
+    return 0;
 }
 
 ScopedPathRecord* g_pRecord = nullptr;
@@ -182,7 +201,13 @@ std::string ToHostPath(std::string_view path)
     }
 
     fs::path host = !path.empty() && IsSeparator(path[0]) ? "/" : HostWorkingFolder();
-    for (const std::string_view component : Components(path))
+    const std::vector<std::string_view> components = Components(path);
+    // Most names are spelt as stored. When the whole path or its folder exists as given, so does every
+    // step on the way, and each would be taken as given: one status of the host says as much as one a step.
+    const size_t exact = ExactSteps(host, components);
+    for (const std::string_view component : std::span(components).first(exact))
+        host /= ToUtf8(component);
+    for (const std::string_view component : std::span(components).subspan(exact))
         host /= StoredName(host, component);
     return Noted(host);
 }
