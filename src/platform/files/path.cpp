@@ -132,20 +132,59 @@ void ScopedPathRecord::Note(std::string_view hostPath)
     m_aHostPaths.emplace_back(hostPath);
 }
 
+namespace {
+
+// A name taken apart once, to be tried against many folders.
+class InnerName {
+public:
+    explicit InnerName(std::string_view name) : m_sName(name)
+    {
+        // "C:name" would be taken in whatever folder the program is working in.
+        const bool driveWithoutRoot = HasDrive(name) && (name.size() < 3 || !IsSeparator(name[2]));
+        m_bRefused = driveWithoutRoot || name.find('\0') != std::string_view::npos;
+        // A full name is taken the same in every folder.
+        m_bFull = HasDrive(name) || (!name.empty() && IsSeparator(name[0]));
+        if (m_bFull && !m_bRefused) {
+            m_sInner = FullPath(name);
+            m_aInnerSteps = Components(m_sInner);
+        }
+    }
+    InnerName(const InnerName&) = delete; // its steps point into its own text
+    InnerName& operator=(const InnerName&) = delete;
+
+    bool IsIn(std::string_view folder) const
+    {
+        if (folder.empty() || m_bRefused)
+            return false;
+        const std::string outer = FullPath(folder);
+        if (m_bFull)
+            return Holds(outer, m_sInner, m_aInnerSteps);
+        const std::string inner = FullPath(TakenIn(folder, m_sName));
+        return Holds(outer, inner, Components(inner));
+    }
+
+private:
+    static bool Holds(const std::string& outer, const std::string& inner, std::span<const std::string_view> innerSteps)
+    {
+        const auto outerSteps = Components(outer);
+        if (FoldCase(outer[0]) != FoldCase(inner[0]) || innerSteps.size() < outerSteps.size())
+            return false;
+        return std::ranges::equal(outerSteps, innerSteps | std::views::take(outerSteps.size()),
+                                  [](std::string_view a, std::string_view b) { return CompareFolded(a, b) == 0; });
+    }
+
+    std::string_view m_sName;
+    std::string m_sInner; // of a full name
+    std::vector<std::string_view> m_aInnerSteps;
+    bool m_bRefused = false;
+    bool m_bFull = false;
+};
+
+} // namespace
+
 bool StaysInside(std::string_view folder, std::string_view name)
 {
-    // "C:name" would be taken in whatever folder the program is working in.
-    const bool driveWithoutRoot = HasDrive(name) && (name.size() < 3 || !IsSeparator(name[2]));
-    if (folder.empty() || driveWithoutRoot || name.find('\0') != std::string_view::npos)
-        return false;
-    const std::string outer = FullPath(folder);
-    const std::string inner = FullPath(TakenIn(folder, name));
-    const auto outerSteps = Components(outer);
-    const auto innerSteps = Components(inner);
-    if (FoldCase(outer[0]) != FoldCase(inner[0]) || innerSteps.size() < outerSteps.size())
-        return false;
-    return std::ranges::equal(outerSteps, innerSteps | std::views::take(outerSteps.size()),
-                              [](std::string_view a, std::string_view b) { return CompareFolded(a, b) == 0; });
+    return InnerName(name).IsIn(folder);
 }
 
 void LogRefusedName(std::string_view path)
@@ -168,7 +207,8 @@ bool LiesInGameFolders(std::string_view folder, std::string_view name, std::span
 {
     const std::string working = CurrentFolder();
     const std::string path = TakenIn(folder.empty() ? working : FullPath(folder), name);
-    const auto holds = [&path](const std::string& outer) { return StaysInside(outer, path); };
+    const InnerName inner(path);
+    const auto holds = [&inner](const std::string& outer) { return inner.IsIn(outer); };
     return holds(working) || std::ranges::any_of(g_aGameFolders, holds) || std::ranges::any_of(more, holds);
 }
 

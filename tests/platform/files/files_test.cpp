@@ -131,6 +131,8 @@ TEST(Paths, ANameCountsWhereverItClimbsAsLongAsItEndsInTheGamesFolders)
     EXPECT_TRUE(LiesInGameFolders(disc[0], "..\\Game\\Trees\\Pine.stx"));
     EXPECT_FALSE(LiesInGameFolders(game, "..\\Trees\\Pine.stx"));
     EXPECT_FALSE(LiesInGameFolders({}, folder.Path("Other\\Pine.stx")));
+    EXPECT_FALSE(LiesInGameFolders({}, "c:Trees\\Pine.stx")) << "in whatever folder the program works in";
+    EXPECT_FALSE(LiesInGameFolders(game, std::string("Trees\\Pine\0.stx", 15)));
     EXPECT_EQ(FindInside(disc, "..\\Game\\Trees\\Pine.stx"), disc[0] + "\\..\\Game\\Trees\\Pine.stx");
 
     std::string outsideLine;
