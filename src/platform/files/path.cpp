@@ -9,6 +9,7 @@
 #include <mutex>
 #include <ranges>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -80,6 +81,24 @@ fs::path StoredName(const fs::path& folder, std::string_view name)
     return found.empty() ? given : found;
 }
 
+bool ExistsAsGiven(fs::path host, std::span<const std::string_view> components)
+{
+    for (const std::string_view component : components)
+        host /= ToUtf8(component);
+    std::error_code error;
+    return fs::exists(fs::symlink_status(host, error));
+}
+
+// How many of the leading components exist as given: all of them, all but the last, or none known.
+size_t ExactSteps(const fs::path& host, std::span<const std::string_view> components)
+{
+    if (components.empty() || ExistsAsGiven(host, components))
+        return components.size();
+    if (components.size() > 1 && ExistsAsGiven(host, components.first(components.size() - 1)))
+        return components.size() - 1;
+    return 0;
+}
+
 ScopedPathRecord* g_pRecord = nullptr;
 std::vector<std::string> g_aGameFolders;
 
@@ -113,20 +132,59 @@ void ScopedPathRecord::Note(std::string_view hostPath)
     m_aHostPaths.emplace_back(hostPath);
 }
 
+namespace {
+
+// A name taken apart once, to be tried against many folders.
+class InnerName {
+public:
+    explicit InnerName(std::string_view name) : m_sName(name)
+    {
+        // "C:name" would be taken in whatever folder the program is working in.
+        const bool driveWithoutRoot = HasDrive(name) && (name.size() < 3 || !IsSeparator(name[2]));
+        m_bRefused = driveWithoutRoot || name.find('\0') != std::string_view::npos;
+        // A full name is taken the same in every folder.
+        m_bFull = HasDrive(name) || (!name.empty() && IsSeparator(name[0]));
+        if (m_bFull && !m_bRefused) {
+            m_sInner = FullPath(name);
+            m_aInnerSteps = Components(m_sInner);
+        }
+    }
+    InnerName(const InnerName&) = delete; // its steps point into its own text
+    InnerName& operator=(const InnerName&) = delete;
+
+    bool IsIn(std::string_view folder) const
+    {
+        if (folder.empty() || m_bRefused)
+            return false;
+        const std::string outer = FullPath(folder);
+        if (m_bFull)
+            return Holds(outer, m_sInner, m_aInnerSteps);
+        const std::string inner = FullPath(TakenIn(folder, m_sName));
+        return Holds(outer, inner, Components(inner));
+    }
+
+private:
+    static bool Holds(const std::string& outer, const std::string& inner, std::span<const std::string_view> innerSteps)
+    {
+        const auto outerSteps = Components(outer);
+        if (FoldCase(outer[0]) != FoldCase(inner[0]) || innerSteps.size() < outerSteps.size())
+            return false;
+        return std::ranges::equal(outerSteps, innerSteps | std::views::take(outerSteps.size()),
+                                  [](std::string_view a, std::string_view b) { return CompareFolded(a, b) == 0; });
+    }
+
+    std::string_view m_sName;
+    std::string m_sInner; // of a full name
+    std::vector<std::string_view> m_aInnerSteps;
+    bool m_bRefused = false;
+    bool m_bFull = false;
+};
+
+} // namespace
+
 bool StaysInside(std::string_view folder, std::string_view name)
 {
-    // "C:name" would be taken in whatever folder the program is working in.
-    const bool driveWithoutRoot = HasDrive(name) && (name.size() < 3 || !IsSeparator(name[2]));
-    if (folder.empty() || driveWithoutRoot || name.find('\0') != std::string_view::npos)
-        return false;
-    const std::string outer = FullPath(folder);
-    const std::string inner = FullPath(TakenIn(folder, name));
-    const auto outerSteps = Components(outer);
-    const auto innerSteps = Components(inner);
-    if (FoldCase(outer[0]) != FoldCase(inner[0]) || innerSteps.size() < outerSteps.size())
-        return false;
-    return std::ranges::equal(outerSteps, innerSteps | std::views::take(outerSteps.size()),
-                              [](std::string_view a, std::string_view b) { return CompareFolded(a, b) == 0; });
+    return InnerName(name).IsIn(folder);
 }
 
 void LogRefusedName(std::string_view path)
@@ -149,7 +207,8 @@ bool LiesInGameFolders(std::string_view folder, std::string_view name, std::span
 {
     const std::string working = CurrentFolder();
     const std::string path = TakenIn(folder.empty() ? working : FullPath(folder), name);
-    const auto holds = [&path](const std::string& outer) { return StaysInside(outer, path); };
+    const InnerName inner(path);
+    const auto holds = [&inner](const std::string& outer) { return inner.IsIn(outer); };
     return holds(working) || std::ranges::any_of(g_aGameFolders, holds) || std::ranges::any_of(more, holds);
 }
 
@@ -182,7 +241,13 @@ std::string ToHostPath(std::string_view path)
     }
 
     fs::path host = !path.empty() && IsSeparator(path[0]) ? "/" : HostWorkingFolder();
-    for (const std::string_view component : Components(path))
+    const std::vector<std::string_view> components = Components(path);
+    // Most names are spelt as stored. When the whole path or its folder exists as given, so does every
+    // step on the way, and each would be taken as given: one status of the host says as much as one a step.
+    const size_t exact = ExactSteps(host, components);
+    for (const std::string_view component : std::span(components).first(exact))
+        host /= ToUtf8(component);
+    for (const std::string_view component : std::span(components).subspan(exact))
         host /= StoredName(host, component);
     return Noted(host);
 }

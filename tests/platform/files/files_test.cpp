@@ -49,6 +49,23 @@ TEST(Paths, EverySpellingReachesTheStoredFile)
     EXPECT_EQ(FullPath("\\..\\.."), "C:\\");
 }
 
+TEST(Paths, AnExactSpellingWinsAtEveryStepAndTheOthersFoldWhereTheyStart)
+{
+    TempFolder folder;
+    folder.Write("Data/File.txt", "upper");
+    folder.Write("data/file.txt", "lower");
+    const struct {
+        const char* path;
+        const char* text;
+    } cases[] = {
+        {"Data\\File.txt", "upper"}, {"data\\file.txt", "lower"}, {"data\\FILE.TXT", "lower"},
+        {"DATA\\file.txt", "upper"}, {"Data\\file.txt", "upper"}, {"dATA\\missing\\..\\file.txt", "upper"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadFileAsText(c.path), c.text) << c.path;
+    EXPECT_EQ(ToHostPath("data\\none\\FILE.txt"), folder.HostPath("data/none/FILE.txt"));
+}
+
 TEST(Paths, NamesBeyondAsciiSurviveTheRoundTrip)
 {
     TempFolder folder;
@@ -114,6 +131,8 @@ TEST(Paths, ANameCountsWhereverItClimbsAsLongAsItEndsInTheGamesFolders)
     EXPECT_TRUE(LiesInGameFolders(disc[0], "..\\Game\\Trees\\Pine.stx"));
     EXPECT_FALSE(LiesInGameFolders(game, "..\\Trees\\Pine.stx"));
     EXPECT_FALSE(LiesInGameFolders({}, folder.Path("Other\\Pine.stx")));
+    EXPECT_FALSE(LiesInGameFolders({}, "c:Trees\\Pine.stx")) << "in whatever folder the program works in";
+    EXPECT_FALSE(LiesInGameFolders(game, std::string("Trees\\Pine\0.stx", 15)));
     EXPECT_EQ(FindInside(disc, "..\\Game\\Trees\\Pine.stx"), disc[0] + "\\..\\Game\\Trees\\Pine.stx");
 
     std::string outsideLine;
