@@ -82,8 +82,18 @@ void EnterHunt(RunningGame& game)
     game.Wait(500);
 }
 
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // Running in a wide arc: along the lake, over the meadow and into the woods. Returns the frames, fastest first.
-[[gnu::noinline]] std::vector<FrameRecord> Walk(RunningGame& game)
+// With `followers`, each frame is followed by one whose draws are discarded, and the main thread's CPU seconds
+// in those are summed there: the program's own time in a frame that comes after a drawn one, whose rasteriser
+// has just had the caches. The followers move the walk on too, so its frames are not the usual walk's.
+[[gnu::noinline]] std::vector<FrameRecord> Walk(RunningGame& game, bool discarding, double* followers = nullptr)
 {
     host_events::KeyDown(SDL_SCANCODE_W);
     host_events::KeyDown(SDL_SCANCODE_LSHIFT);
@@ -94,6 +104,13 @@ void EnterHunt(RunningGame& game)
         const double start = WallSeconds();
         game.Step();
         records.push_back({frame, WallSeconds() - start, Difference(platform::GetGpuCounters(), before)});
+        if (followers) {
+            platform::SetDiscardDraws(true);
+            const double followerStart = ThreadSeconds();
+            game.Step();
+            *followers += ThreadSeconds() - followerStart;
+            platform::SetDiscardDraws(discarding);
+        }
     }
     std::ranges::sort(records, {}, &FrameRecord::seconds);
     return records;
@@ -143,13 +160,6 @@ std::map<std::string, double> CpuSecondsByThreadName()
     return seconds;
 }
 
-double ThreadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 size_t CountAllocationsOfWorldPasses()
 {
     SParser& renderer = *Hub().GetRenderer();
@@ -163,7 +173,8 @@ size_t CountAllocationsOfWorldPasses()
 } // namespace
 
 // With "discard", the device discards its draws. With "hash", it hashes them, which costs time, and the
-// walk's draws are reported as "drawHash", a 48-bit number.
+// walk's draws are reported as "drawHash", a 48-bit number. With "followed", each frame is followed by a
+// discarding one, whose main-thread CPU time a frame is "followerThreadSeconds".
 int main(int argc, char** argv)
 {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -182,7 +193,11 @@ int main(int argc, char** argv)
     platform::ResetDrawHash();
     const double threadStart = ThreadSeconds();
     const std::map<std::string, double> cpuBefore = CpuSecondsByThreadName();
-    const std::vector<FrameRecord> records = Walk(game);
+    double followers = 0;
+    const bool followed = std::ranges::count(arguments, "followed") > 0;
+    const std::vector<FrameRecord> records = Walk(game, discard, followed ? &followers : nullptr);
+    if (followed)
+        Report("followerThreadSeconds", followers / kFrames);
     // What each kind of thread ran in the walk, per frame: the main thread, the rasteriser's, the shadows'.
     for (const auto& [name, seconds] : CpuSecondsByThreadName())
         Report(("cpuMs." + name).c_str(),
