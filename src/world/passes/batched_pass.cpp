@@ -99,7 +99,8 @@ void SBatchedPass::StartDraw()
     m_Stream.SetBuffer(m_Parts.device.GetRaster()->GetVertexBuffer(m_iBuffer));
 }
 
-void SBatchedPass::Add(const SD3D6DrawItem& item, bool normalMapped)
+// Inline, as is AddGround: a frame adds over a thousand items.
+[[gnu::always_inline]] inline void SBatchedPass::Add(const SD3D6DrawItem& item, bool normalMapped)
 {
     switch (item.kind) {
     case Kind::GroundPolygon: AddGround(*item.Get<SD3D6CellPolygon>(), normalMapped); break;
@@ -143,7 +144,7 @@ uint32_t SBatchedPass::FadeInMirror(uint32_t color, const SVector& point) const
     return WithAlpha(color, ToChannel(IntToFloat(static_cast<int>(color >> 24)) * clearness));
 }
 
-void SBatchedPass::AddGround(const SD3D6CellPolygon& polygon, bool normalMapped)
+[[gnu::always_inline]] inline void SBatchedPass::AddGround(const SD3D6CellPolygon& polygon, bool normalMapped)
 {
     const uint32_t alpha = m_Setting.mirrored ? m_Parts.settings.GetTerrainMirrorAlpha() : kOpaqueAlpha;
     const std::span<const SD3D6Vertex> vertices = m_Parts.grid.GetVertices();
