@@ -19,6 +19,8 @@
 #include "world/zone/sky.h"
 #include "world/zone/world_grid.h"
 
+#include <cstring>
+
 using Kind = SD3D6DrawItem::Kind;
 
 void SBatchedPass::Hunt_DrawBatches(std::span<const SD3D6DrawItem> items, const SDrawSetting& setting)
@@ -32,7 +34,8 @@ void SBatchedPass::Hunt_DrawBatches(std::span<const SD3D6DrawItem> items, const 
     m_Setting = setting;
     m_View = SFrameView(m_Parts.camera);
     m_pNormalMap = FindNormalMap();
-    m_aBumpColors.fill({});
+    if (m_pNormalMap)
+        KeepOrForgetBumpColors();
 
     // The shadows are drawn late in the list, so the silhouettes are finished only then.
     const auto finishShadows = [this](const SD3D6DrawItem& first) {
@@ -96,7 +99,8 @@ void SBatchedPass::StartDraw()
     m_Stream.SetBuffer(m_Parts.device.GetRaster()->GetVertexBuffer(m_iBuffer));
 }
 
-void SBatchedPass::Add(const SD3D6DrawItem& item, bool normalMapped)
+// Inline, as is AddGround: a frame adds over a thousand items.
+[[gnu::always_inline]] inline void SBatchedPass::Add(const SD3D6DrawItem& item, bool normalMapped)
 {
     switch (item.kind) {
     case Kind::GroundPolygon: AddGround(*item.Get<SD3D6CellPolygon>(), normalMapped); break;
@@ -140,7 +144,7 @@ uint32_t SBatchedPass::FadeInMirror(uint32_t color, const SVector& point) const
     return WithAlpha(color, ToChannel(IntToFloat(static_cast<int>(color >> 24)) * clearness));
 }
 
-void SBatchedPass::AddGround(const SD3D6CellPolygon& polygon, bool normalMapped)
+[[gnu::always_inline]] inline void SBatchedPass::AddGround(const SD3D6CellPolygon& polygon, bool normalMapped)
 {
     const uint32_t alpha = m_Setting.mirrored ? m_Parts.settings.GetTerrainMirrorAlpha() : kOpaqueAlpha;
     const std::span<const SD3D6Vertex> vertices = m_Parts.grid.GetVertices();
@@ -163,12 +167,18 @@ void SBatchedPass::AddGround(const SD3D6CellPolygon& polygon, bool normalMapped)
     }
 }
 
-uint32_t SBatchedPass::GetBumpColor(int vertex)
+void SBatchedPass::KeepOrForgetBumpColors()
 {
-    BumpColor& known = m_aBumpColors[static_cast<size_t>(vertex) % m_aBumpColors.size()];
-    if (known.vertex != vertex)
-        known = {vertex, ComputeBumpColor(vertex)};
-    return known.color;
+    const SBumpLight kind = m_Parts.settings.GetBumpLight();
+    BumpLight light{.grid = m_Parts.grid.GetBuild(), .kind = kind, .sunDirection = m_Setting.sunDirection};
+    if (kind != SBumpLight::Direction)
+        light.sunPosition = m_Setting.sunPosition;
+    if (kind == SBumpLight::HalfVector)
+        light.eye = m_Parts.camera.GetPosition();
+    if (std::memcmp(&light, &m_BumpLight, sizeof(light)) == 0)
+        return;
+    m_BumpLight = light;
+    m_aBumpColors.fill({});
 }
 
 // The way to the light in the vertex's texture space, packed as the normal map's normals are.
@@ -176,7 +186,7 @@ uint32_t SBatchedPass::ComputeBumpColor(int vertex) const
 {
     const SVector& position = m_Parts.grid.GetVertices()[vertex].position;
     SVector light;
-    switch (m_Parts.settings.GetBumpLight()) {
+    switch (m_BumpLight.kind) {
     case SBumpLight::Direction: light = m_Setting.sunDirection; break;
     case SBumpLight::Position: light = (m_Setting.sunPosition - position).Normalized(); break;
     case SBumpLight::HalfVector:

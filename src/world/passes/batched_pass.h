@@ -5,6 +5,7 @@
 #include "world/passes/draw_context.h"
 #include "world/passes/draw_setting.h"
 #include "world/passes/triangle_stream.h"
+#include "world/session/render_settings.h"
 
 #include <array>
 
@@ -18,7 +19,6 @@ class SSceneLights;
 class STextureStore;
 class SWorldGrid;
 struct SD3D6Corner;
-struct SRenderSettings;
 struct SSky;
 
 class SBatchedPass {
@@ -51,7 +51,14 @@ private:
     void StartDraw();
     void Add(const SD3D6DrawItem& item, bool normalMapped);
     void AddGround(const SD3D6CellPolygon& polygon, bool normalMapped);
-    uint32_t GetBumpColor(int vertex);
+    void KeepOrForgetBumpColors();
+    uint32_t GetBumpColor(int vertex)
+    {
+        BumpColor& known = m_aBumpColors[static_cast<uint32_t>(vertex) % m_aBumpColors.size()];
+        if (known.vertex != static_cast<uint32_t>(vertex) + 1)
+            known = {static_cast<uint32_t>(vertex) + 1, ComputeBumpColor(vertex)};
+        return known.color;
+    }
     uint32_t ComputeBumpColor(int vertex) const;
     uint32_t FadeInMirror(uint32_t color, const SVector& point) const;
 
@@ -62,10 +69,22 @@ private:
     SDrawSetting m_Setting;
     SFrameView m_View;
     const SD3D6Lock* m_pNormalMap = nullptr;
-    // A ground vertex is a corner of several triangles, and within a pass its bump colour stays.
+    // A ground vertex is a corner of several triangles, and its bump colour stays while the light that it
+    // is worked out from does: within a pass, and from one frame to the next while the sun (and, for the
+    // half vector, the eye) stands still.
     struct BumpColor {
-        int32_t vertex = -1;
+        uint32_t vertex = 0; // one more than its index, so that all zeros is empty
         uint32_t color = 0;
     };
-    std::array<BumpColor, 1024> m_aBumpColors;
+    std::array<BumpColor, 4096> m_aBumpColors;
+    // What the colours held were worked out from, besides their vertices; compared bit for bit.
+    struct BumpLight {
+        uint32_t grid = 0; // its build
+        SBumpLight kind = SBumpLight::Direction;
+        SVector sunDirection;
+        SVector sunPosition;
+        SVector eye;
+    };
+    static_assert(sizeof(BumpLight) == 2 * sizeof(uint32_t) + 3 * sizeof(SVector), "no padding to compare");
+    BumpLight m_BumpLight;
 };

@@ -102,11 +102,6 @@ void SDrawLists::Hunt_ResetDrawLists()
     waterLevel.reset();
 }
 
-void SDrawLists::AddBatchItem(const SD3D6DrawItem& item)
-{
-    Add(m_BatchList, item, item.texture);
-}
-
 // A key that is not a number would leave the list without an order.
 void SDrawLists::AddBlendItem(const SD3D6DrawItem& item, float depthKey)
 {

@@ -88,8 +88,16 @@ public:
     void Allocate(int shotViewRange = 0);
     void Hunt_ResetDrawLists();
 
-    // An item that does not fit is left out.
-    void AddBatchItem(const SD3D6DrawItem& item);
+    // An item that does not fit is left out. Inline, as the ground and the trees add many a frame.
+    void AddBatchItem(const SD3D6DrawItem& item)
+    {
+        const auto sequence = static_cast<uint32_t>(m_BatchList.GetCount());
+        if (SD3D6DrawItem* added = m_BatchList.Take()) {
+            *added = item;
+            added->key = item.texture;
+            added->sequence = sequence;
+        }
+    }
     void AddBlendItem(const SD3D6DrawItem& item, float depthKey);
     // By texture.
     void Hunt_SortBatchList();

@@ -57,7 +57,8 @@ void STreePass::CollectCell(int cellIndex)
     }
 }
 
-STreePass::Appearance STreePass::ChooseAppearance(const SD3D6TreeInstance& tree) const
+// Inline, as are DrawSprite and GetSway: a frame sees hundreds of trees.
+[[gnu::always_inline]] inline STreePass::Appearance STreePass::ChooseAppearance(const SD3D6TreeInstance& tree) const
 {
     const STreeKinds& kinds = m_Parts.treeKinds;
     const STreeKind* kind = kinds.Find(tree.kind);
@@ -93,7 +94,8 @@ void STreePass::DrawModel(SD3D6TreeInstance& tree, const Appearance& appearance)
                                            .subKind = ActorDesc::Tree});
 }
 
-void STreePass::DrawSprite(const SD3D6TreeInstance& tree, const Appearance& appearance, int swayPhase)
+[[gnu::always_inline]] inline void STreePass::DrawSprite(const SD3D6TreeInstance& tree, const Appearance& appearance,
+                                                         int swayPhase)
 {
     const int16_t textureIndex = appearance.kind->textureIndex;
     const SD3D6TextureItem* item = m_Parts.textures.FindItem(textureIndex);
@@ -127,7 +129,7 @@ void STreePass::DrawSprite(const SD3D6TreeInstance& tree, const Appearance& appe
         addPart(Kind::SpriteLower, SDrawLists::kSpriteLowerBias);
 }
 
-SVector STreePass::GetSway(const SD3D6TextureItem& texture, int phase) const
+[[gnu::always_inline]] inline SVector STreePass::GetSway(const SD3D6TextureItem& texture, int phase) const
 {
     const SParserState::OffsetTable& offsets = m_Parts.state.offsetTable;
     const SVector sway = Lerp(offsets[texture.tree.oscillator2], offsets[texture.tree.oscillator1],

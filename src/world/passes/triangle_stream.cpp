@@ -106,7 +106,9 @@ void STriangleStream::AddSpriteLower(const SD3D6Sprite& sprite, uint32_t waterLi
     AddSpritePart(sprite, GetWaterLine(sprite, waterLineColor), {0.0f, kFarBorder, baseColor});
 }
 
-void STriangleStream::AddSpritePart(const SD3D6Sprite& sprite, const SpriteEdge& top, const SpriteEdge& bottom)
+// Inline: trees give a frame hundreds of sprites.
+[[gnu::always_inline]] inline void STriangleStream::AddSpritePart(const SD3D6Sprite& sprite, const SpriteEdge& top,
+                                                                  const SpriteEdge& bottom)
 {
     // From copies: a store of a corner could otherwise be taken to change the sprite or the stream.
     const SVector rightBase = sprite.rightBase, leftBase = sprite.leftBase, rise = sprite.rise;

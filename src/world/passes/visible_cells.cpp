@@ -71,21 +71,8 @@ void SVisibleCells::Sweep(SWorldGrid& grid, Row& row, const Row& goal)
     }
 }
 
-void SVisibleCells::Scan(SWorldGrid& grid, const Row& row)
-{
-    const float cellSize = grid.GetCellSize();
-    const SVector across = row.right - row.left;
-    const float steps = std::max(std::abs(across.x), std::abs(across.z)) / (kSampleSpacing * cellSize) + 0.5f;
-    const SVector step = across / (steps * cellSize);
-
-    SVector sample = row.left / cellSize;
-    for (int remaining = FloatToInt(steps); remaining >= 0; --remaining) {
-        Visit(grid, FloatToInt(sample.x), FloatToInt(sample.z));
-        sample += step;
-    }
-}
-
-void SVisibleCells::Visit(SWorldGrid& grid, int x, int z)
+// Inline: a frame visits each cell of the view two or three times.
+[[gnu::always_inline]] inline void SVisibleCells::Visit(SWorldGrid& grid, int x, int z)
 {
     if (!grid.Contains(x, z))
         return;
@@ -99,4 +86,18 @@ void SVisibleCells::Visit(SWorldGrid& grid, int x, int z)
         m_aWaterCells.push_back(index);
     if (!cell.objects.empty())
         m_aObjectCells.push_back(index);
+}
+
+void SVisibleCells::Scan(SWorldGrid& grid, const Row& row)
+{
+    const float cellSize = grid.GetCellSize();
+    const SVector across = row.right - row.left;
+    const float steps = std::max(std::abs(across.x), std::abs(across.z)) / (kSampleSpacing * cellSize) + 0.5f;
+    const SVector step = across / (steps * cellSize);
+
+    SVector sample = row.left / cellSize;
+    for (int remaining = FloatToInt(steps); remaining >= 0; --remaining) {
+        Visit(grid, FloatToInt(sample.x), FloatToInt(sample.z));
+        sample += step;
+    }
 }

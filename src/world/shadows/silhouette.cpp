@@ -102,6 +102,8 @@ void SSilhouetteRenderer::ExpectShadowTextures(bool expect)
 
 void SSilhouetteRenderer::Rasterise(const Started& silhouette)
 {
+    std::fill_n(reinterpret_cast<uint16_t*>(silhouette.work.bits), silhouette.size.width * silhouette.size.height,
+                kOpaqueWhite);
     m_pRasteriser->SetShadeTable(silhouette.shades.data());
     m_pRasteriser->SetTarget(reinterpret_cast<uint16_t*>(silhouette.work.bits));
     m_pRasteriser->SetWidth(silhouette.size.width);
@@ -235,8 +237,8 @@ bool SSilhouetteRenderer::StartShadowTexture(const SD3D6ShadowCaster& caster,
         std::ranges::equal(drawn.triangles, drawnTriangles))
         return true;
 
+    // Whoever fills it clears it first: the main thread goes on meanwhile.
     const platform::PixelView work = textures.work->Level(0).Lock(platform::Access::Overwrite);
-    std::fill_n(reinterpret_cast<uint16_t*>(work.bits), size.width * size.height, kOpaqueWhite);
     drawn.size = size;
     drawn.value = value;
     drawn.shades = m_aShades;

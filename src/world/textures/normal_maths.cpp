@@ -9,27 +9,12 @@ constexpr float kNormalRange = 127.0f;
 constexpr float kNormalZero = 128.0f;
 constexpr float kSmallestTextureArea = 0.001f;
 
-uint32_t PackBytes(float alpha, float red, float green, float blue)
-{
-    uint32_t pixel = 0;
-    // As truncating and then clamping to a byte, NaN giving 0, but without the way through a double.
-    for (const float value : {alpha, red, green, blue})
-        pixel = pixel << 8 | (value >= 255.0f ? 0xFFu : value > 0.0f ? static_cast<uint32_t>(value) : 0u);
-    return pixel;
-}
-
 float ByteAt(uint32_t pixel, int shift)
 {
     return float(pixel >> shift & 0xFF);
 }
 
 } // namespace
-
-uint32_t PackNormal(const SVector& normal, float magnitude)
-{
-    const auto encode = [](float value) { return value * kNormalRange + kNormalZero; };
-    return PackBytes(magnitude * kByteRange, encode(normal.x), encode(normal.y), encode(normal.z));
-}
 
 SWeightedNormal UnpackNormal(uint32_t pixel)
 {

@@ -13,8 +13,25 @@ struct SWeightedNormal {
     SVector Scaled() const { return normal * magnitude; }
 };
 
-// The magnitude in alpha; x, y and z in red, green and blue, with 128 for zero.
-uint32_t PackNormal(const SVector& normal, float magnitude);
+// As truncating and then clamping to a byte, NaN giving 0, but without the way through a double.
+constexpr uint32_t PackBytes(float alpha, float red, float green, float blue)
+{
+    uint32_t pixel = 0;
+    for (const float value : {alpha, red, green, blue})
+        pixel = pixel << 8 | (value >= 255.0f ? 0xFFu : value > 0.0f ? static_cast<uint32_t>(value) : 0u);
+    return pixel;
+}
+
+// The magnitude in alpha; x, y and z in red, green and blue, with 128 for zero. Inline, as the ground
+// packs one a vertex in every frame.
+constexpr uint32_t PackNormal(const SVector& normal, float magnitude)
+{
+    constexpr float kByteRange = 255.0f;
+    constexpr float kNormalRange = 127.0f;
+    constexpr float kNormalZero = 128.0f;
+    const auto encode = [](float value) { return value * kNormalRange + kNormalZero; };
+    return PackBytes(magnitude * kByteRange, encode(normal.x), encode(normal.y), encode(normal.z));
+}
 SWeightedNormal UnpackNormal(uint32_t pixel);
 
 // From 0 to 1, in the order of the bytes: x is blue, y green and z red.

@@ -3,6 +3,7 @@
 #include "world/records/actor_desc.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <stdexcept>
 
@@ -82,6 +83,8 @@ void SWorldGrid::Init(const SZoneContents& zone)
 
 void SWorldGrid::Build(const SZoneContents& zone, float minBasisAgreement, const TextureChooser& chooseTexture)
 {
+    static std::atomic<uint32_t> s_nBuilds = 0;
+    m_nBuild = ++s_nBuilds;
     // A large area holds hundreds of thousands of these, so each array is made at its size at once.
     m_aVertices.clear();
     m_aVertices.reserve(zone.vertices.size());

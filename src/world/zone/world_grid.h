@@ -99,6 +99,9 @@ public:
     void Build(const SZoneContents& zone, float minBasisAgreement, const TextureChooser& chooseTexture);
     void Clear() { *this = {}; }
     bool IsLoaded() const { return !m_aCells.empty(); }
+    // Tells one Build from every other, also those of other grids: what was worked out from a grid's
+    // vertices holds while this stays. 0 before the first.
+    uint32_t GetBuild() const { return m_nBuild; }
 
     int GetWidth() const { return m_iGridWidth; }
     int GetHeight() const { return m_iGridHeight; }
@@ -176,6 +179,7 @@ private:
     int m_iGridWidth = 0;
     int m_iGridHeight = 0;
     int m_iPolygonCount = 0;
+    uint32_t m_nBuild = 0;
     float m_fCellSize = 0.0f;
     float m_fInvCellSize = 0.0f;
     SVector m_vGridOrigin;

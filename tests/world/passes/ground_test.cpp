@@ -181,6 +181,55 @@ TEST_F(Ground, TheNormalMappedGroundOfAFrameDependsOnThatFrameAlone)
     EXPECT_EQ(picture({7, 12}), noon);
 }
 
+// A ground vertex's bump colour is kept from frame to frame while the light that it comes from holds. After
+// each change of that light, or of the ground, the draws must be those of a hunt that starts afresh there.
+TEST_F(Ground, KeptBumpColoursGiveWayToEachChangeOfTheirLight)
+{
+    constexpr SVector kPoint{400, kGround, 400}, kEye{400, 200, 300}, kOtherEye{300, 120, 330};
+    WritePlainTexture("Ground\\Grass.stx", 0x00C800, kUnlit);
+    WritePlainTexture("Ground\\Bump1.stx", 0x808080, {});
+    // A sun so near that where it stands, and where the eye does, tells in the light.
+    world.settings.sunDist = 1;
+    platform::SetDrawHashing(true);
+    // The sun's direction reaches the ground two frames late.
+    const auto settle = [&] {
+        for (int frame = 0; frame < 3; ++frame)
+            world.DrawFrame();
+        platform::ResetDrawHash();
+        world.DrawFrame();
+        return platform::GetDrawHash();
+    };
+    const auto start = [&](int hour, const SVector& eye) {
+        world.context.gameTime.hour = hour;
+        EXPECT_TRUE(world.StartHunt());
+        LookAt(kPoint, eye);
+        return settle();
+    };
+    const auto slope = [](float x, float z) { return TestWorld::GetUsualHeight(x, z) + x / 8; };
+
+    for (const int bumpType : {1, 2, 3}) {
+        world.settings.terrainBumpType = bumpType;
+        world.zone = TestWorld::MakeZone(TestWorld::kCells, TestWorld::GetUsualHeight);
+        start(7, kEye);
+        world.context.gameTime.hour = 12;
+        const uint64_t sunMoved = settle();
+        EXPECT_EQ(sunMoved, start(12, kEye)) << bumpType;
+
+        LookAt(kPoint, kOtherEye);
+        const uint64_t eyeMoved = settle();
+        EXPECT_EQ(eyeMoved, start(12, kOtherEye)) << bumpType;
+
+        // The same light on other ground.
+        world.zone = TestWorld::MakeZone(TestWorld::kCells, slope);
+        const uint64_t groundChanged = start(12, kOtherEye);
+        start(7, kOtherEye);
+        world.context.gameTime.hour = 12;
+        EXPECT_EQ(groundChanged, settle()) << bumpType;
+        EXPECT_NE(groundChanged, eyeMoved) << bumpType;
+    }
+    platform::SetDrawHashing(false);
+}
+
 TEST_F(Ground, TreesShadeItByTheSeason)
 {
     constexpr int kUnderTree = 4 * (TestWorld::kCells + 1) + 4;
