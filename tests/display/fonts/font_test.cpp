@@ -86,6 +86,32 @@ TEST_F(Font, ASheetWithAlphaTakesItsMetricsFromTheAlpha)
         EXPECT_EQ(font.GetTextExtent(c.text).width, c.width) << c.text;
 }
 
+// Fonts may share a sheet: each lays its own grid on it, and each sees the file as it is when it loads.
+TEST_F(Font, FontsSharingASheetKeepTheirOwnGridAndSeeItChange)
+{
+    const auto widthOf = [](const char* path, int columns, std::string_view text) {
+        SFont font;
+        font.SetColumns(columns);
+        EXPECT_TRUE(font.LoadSheet(path, nullptr)) << path;
+        return font.GetTextExtent(text);
+    };
+    authoring::Picture sheet = MakeSheet({10, 6}, authoring::kKeyColour);
+    authoring::WriteBmp("shared.bmp", sheet);
+    authoring::WriteBmp("alone.bmp", sheet);
+    for (const int columns : {8, 16, 8, 4}) {
+        for (const char* text : {"ab", "a&", " _"})
+            EXPECT_EQ(widthOf("shared.bmp", columns, text), widthOf("alone.bmp", columns, text)) << columns << text;
+    }
+    EXPECT_EQ(widthOf("shared.bmp", 8, "a").width, 2);
+
+    sheet.Fill(('a' - ' ') % 8 * 10, ('a' - ' ') / 8 * 6 + 1, 7, 1, Rgba::FromArgb(0xFF0000));
+    authoring::WriteBmp("shared.bmp", sheet);
+    EXPECT_EQ(widthOf("shared.bmp", 8, "a").width, 7);
+    SFont font;
+    ASSERT_TRUE(font.LoadSheet("shared.bmp", &m_Display));
+    EXPECT_EQ(font.GetTextExtent("a").width, 7);
+}
+
 TEST_F(Font, LoadsFromItsFileAndRefusesBadOnes)
 {
     const std::vector<uint8_t> bytes = StoreToBytes(m_Font);
