@@ -288,16 +288,28 @@ int SFont::GlyphTrailingBlank(int glyph, const SDIB* sheet) const
         const uint32_t pixel = sheet->GetPixel(x, y);
         return hasAlpha ? pixel <= platform::kColorBits : pixel == background;
     };
-    const auto isBlank = [&](int x) {
-        // Sheets may have a rule along the bottom of their cells, so the last row does not count.
-        for (int y = cell.top; y < cell.bottom - 1; ++y) {
-            if (!isBlankPixel(x, y))
-                return false;
+    // The blank columns are those right of the rightmost ink in any row, so each row is read from the right
+    // only as far as the ink found so far. Sheets may have a rule along the bottom of their cells, so the
+    // last row does not count.
+    int ink = cell.left - 1;
+    for (int y = cell.top; y < cell.bottom - 1 && ink < cell.right - 1; ++y) {
+        if (readsBytes && hasAlpha) {
+            // Alpha is the last byte of each pixel.
+            const uint8_t* alpha = bits.At(0, y) + 3;
+            for (int x = cell.right - 1; x > ink; --x) {
+                if (alpha[size_t(x) * 4] != 0) {
+                    ink = x;
+                    break;
+                }
+            }
+            continue;
         }
-        return true;
-    };
-    int count = 0;
-    while (count < cell.Width() && isBlank(cell.right - 1 - count))
-        ++count;
-    return count;
+        for (int x = cell.right - 1; x > ink; --x) {
+            if (!isBlankPixel(x, y)) {
+                ink = x;
+                break;
+            }
+        }
+    }
+    return cell.right - 1 - ink;
 }
