@@ -90,7 +90,7 @@ public:
     }
 
 private:
-    static constexpr size_t kKept = 4;
+    static constexpr size_t kKept = 3;
 
     struct Sheet {
         std::string path;
