@@ -143,6 +143,16 @@ void ReorderRow(std::span<const uint8_t> row, const ByteOrder& order, uint8_t* o
 
 void ReadRows(SArchive& archive, const BmpHeader& header, const ByteOrder& order, bool bottomUp, SImageRecord& image)
 {
+    // Rows that are kept as they are stored come in one read, straight into the picture. The padding stays
+    // zero, as the row by row read leaves it.
+    if (bottomUp && image.bitCount == header.bitCount && (header.bitCount != 32 || order == kStoredOrder) &&
+        image.Pitch() == header.Pitch()) {
+        const size_t pitch = header.Pitch(), rowBytes = header.RowBytes();
+        archive.ReadBytes(image.data.data(), pitch * size_t(image.height) - (pitch - rowBytes));
+        for (int i = 0; i < image.height - 1 && pitch > rowBytes; ++i)
+            std::fill(image.Row(i) + rowBytes, image.Row(i) + pitch, uint8_t{0});
+        return;
+    }
     std::vector<uint8_t> row(header.RowBytes());
     for (int i = 0; i < image.height; ++i) {
         // Some writers leave out the padding of the last row.

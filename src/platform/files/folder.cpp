@@ -77,6 +77,21 @@ std::optional<FileStatus> GetStatus(std::string_view path)
     return HostStatus(ToHostPath(path));
 }
 
+std::optional<FileVersion> GetVersion(std::string_view path)
+{
+    struct statx host {};
+    if (statx(AT_FDCWD, ToHostPath(path).c_str(), 0, STATX_BASIC_STATS, &host) != 0)
+        return {};
+    const auto nanoseconds = [](const statx_timestamp& time) { return time.tv_sec * 1'000'000'000 + time.tv_nsec; };
+    return FileVersion{
+        .device = uint64_t{host.stx_dev_major} << 32 | host.stx_dev_minor,
+        .node = host.stx_ino,
+        .size = static_cast<int64_t>(host.stx_size),
+        .modifyNanoseconds = nanoseconds(host.stx_mtime),
+        .changeNanoseconds = nanoseconds(host.stx_ctime),
+    };
+}
+
 bool Exists(std::string_view path)
 {
     return GetStatus(path).has_value();

@@ -34,6 +34,21 @@ struct FileStatus {
 };
 
 std::optional<FileStatus> GetStatus(std::string_view path);
+
+// Which file lies at a path, and how it was last changed: what a copy that is read once and kept compares to
+// know whether it is still what the file holds. Saving writes a new file, and any write changes the times.
+struct FileVersion {
+    uint64_t device = 0;
+    uint64_t node = 0;
+    int64_t size = 0;
+    int64_t modifyNanoseconds = 0;
+    int64_t changeNanoseconds = 0;
+
+    friend bool operator==(const FileVersion&, const FileVersion&) = default;
+};
+
+// None when nothing lies there.
+std::optional<FileVersion> GetVersion(std::string_view path);
 bool Exists(std::string_view path);
 bool IsFolder(std::string_view path);
 

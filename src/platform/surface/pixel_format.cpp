@@ -93,6 +93,50 @@ template <PixelFormat format>
 constexpr Conversions kConversions{Codec<format>::Decode, Codec<format>::Encode, Codec<format>::DecodeRow,
                                    Codec<format>::EncodeRow};
 
+// The pairs that pictures from files meet on their way to a surface, in one pass each: going through the
+// common form costs a call and a store per pixel. Each gives exactly what decoding and encoding would.
+using DirectRow = void (*)(const uint8_t* from, uint8_t* to, int count);
+
+template <uint32_t alpha>
+void WidenRgb888(const uint8_t* from, uint8_t* to, int count)
+{
+    constexpr uint32_t kLow24 = kColorBits;
+    int x = 0;
+    // Four pixels are three words.
+    for (; x + 4 <= count; x += 4, from += 12, to += 16) {
+        uint32_t words[3];
+        std::memcpy(words, from, sizeof words);
+        const uint32_t pixels[4] = {
+            (words[0] & kLow24) | alpha,
+            ((words[0] >> 24 | words[1] << 8) & kLow24) | alpha,
+            ((words[1] >> 16 | words[2] << 16) & kLow24) | alpha,
+            words[2] >> 8 | alpha,
+        };
+        std::memcpy(to, pixels, sizeof pixels);
+    }
+    for (; x < count; ++x, from += 3, to += 4) {
+        const uint32_t pixel = uint32_t(from[0]) | uint32_t(from[1]) << 8 | uint32_t(from[2]) << 16 | alpha;
+        std::memcpy(to, &pixel, sizeof pixel);
+    }
+}
+
+DirectRow DirectRowOf(PixelFormat from, PixelFormat to)
+{
+    using enum PixelFormat;
+    static constexpr struct {
+        PixelFormat from, to;
+        DirectRow row;
+    } kDirect[] = {
+        {Rgb888, Xrgb8888, WidenRgb888<0>},
+        {Rgb888, Argb8888, WidenRgb888<kOpaque>},
+    };
+    for (const auto& direct : kDirect) {
+        if (direct.from == from && direct.to == to)
+            return direct.row;
+    }
+    return nullptr;
+}
+
 const Conversions& ConversionsOf(PixelFormat format)
 {
     using enum PixelFormat;
@@ -179,6 +223,12 @@ void ConvertPixels(const ConstPixelView& from, const PixelView& to)
     if (CopiesRaw(from, to)) {
         for (int y = 0; y < common.bottom; ++y)
             std::memcpy(to.Row(y), from.Row(y), static_cast<size_t>(common.right) * BytesPerPixel(from.format));
+        return;
+    }
+
+    if (const DirectRow direct = DirectRowOf(from.format, to.format)) {
+        for (int y = 0; y < common.bottom; ++y)
+            direct(from.Row(y), to.Row(y), common.right);
         return;
     }
 

@@ -86,6 +86,68 @@ TEST_F(Font, ASheetWithAlphaTakesItsMetricsFromTheAlpha)
         EXPECT_EQ(font.GetTextExtent(c.text).width, c.width) << c.text;
 }
 
+// A glyph's advance leaves out the columns right of its rightmost ink, whatever rows the ink lies in, but
+// for the cell's last row. Ink is what differs from the top-left pixel, or, with alpha, what is not clear.
+TEST_F(Font, AGlyphEndsAtItsRightmostInkInAnyRow)
+{
+    constexpr SSize kCell{7, 5};
+    const Rgba ink = Rgba::FromArgb(0xFF102030), clear{200, 0, 0, 0};
+    authoring::Picture keyed(8 * kCell.width, 12 * kCell.height, authoring::kKeyColour);
+    authoring::Picture soft(8 * kCell.width, 12 * kCell.height, Rgba{9, 9, 9, 0});
+    std::array<int, SFont::kGlyphCount> widths{};
+    uint32_t random = 7;
+    const auto next = [&](int below) { return int((random = random * 214013 + 2531011) >> 16 & 0x7FFF) % below; };
+    for (int glyph = 1; glyph < SFont::kGlyphCount; ++glyph) {
+        const int left = glyph % 8 * kCell.width, top = glyph / 8 * kCell.height;
+        for (int dots = next(4); dots > 0; --dots) {
+            const int x = next(kCell.width), y = next(kCell.height);
+            keyed.At(left + x, top + y) = soft.At(left + x, top + y) = ink;
+            if (y < kCell.height - 1)
+                widths[glyph] = std::max(widths[glyph], x + 1);
+        }
+        if (soft.At(left + kCell.width - 1, top) != ink)
+            soft.At(left + kCell.width - 1, top) = clear;
+    }
+    authoring::WriteBmp("indexed.bmp", keyed, authoring::BmpDepth::Indexed);
+    authoring::WriteBmp("colour.bmp", keyed, authoring::BmpDepth::Colour);
+    authoring::WriteBmp("alpha.bmp", soft, authoring::BmpDepth::ColourAndAlpha);
+    authoring::WriteTga("alpha.tga", soft);
+    for (const char* file : {"indexed.bmp", "colour.bmp", "alpha.bmp", "alpha.tga"}) {
+        SFont font;
+        ASSERT_TRUE(font.LoadSheet(file, nullptr)) << file;
+        for (int glyph = 1; glyph < SFont::kGlyphCount; ++glyph) {
+            const char text[] = {char(' ' + glyph), 0};
+            EXPECT_EQ(font.GetTextExtent(text).width, widths[glyph]) << file << " " << text;
+        }
+    }
+}
+
+// Fonts may share a sheet: each lays its own grid on it, and each sees the file as it is when it loads.
+TEST_F(Font, FontsSharingASheetKeepTheirOwnGridAndSeeItChange)
+{
+    const auto widthOf = [](const char* path, int columns, std::string_view text) {
+        SFont font;
+        font.SetColumns(columns);
+        EXPECT_TRUE(font.LoadSheet(path, nullptr)) << path;
+        return font.GetTextExtent(text);
+    };
+    authoring::Picture sheet = MakeSheet({10, 6}, authoring::kKeyColour);
+    authoring::WriteBmp("shared.bmp", sheet);
+    authoring::WriteBmp("alone.bmp", sheet);
+    for (const int columns : {8, 16, 8, 4}) {
+        for (const char* text : {"ab", "a&", " _"})
+            EXPECT_EQ(widthOf("shared.bmp", columns, text), widthOf("alone.bmp", columns, text)) << columns << text;
+    }
+    EXPECT_EQ(widthOf("shared.bmp", 8, "a").width, 2);
+
+    sheet.Fill(('a' - ' ') % 8 * 10, ('a' - ' ') / 8 * 6 + 1, 7, 1, Rgba::FromArgb(0xFF0000));
+    authoring::WriteBmp("shared.bmp", sheet);
+    EXPECT_EQ(widthOf("shared.bmp", 8, "a").width, 7);
+    SFont font;
+    ASSERT_TRUE(font.LoadSheet("shared.bmp", &m_Display));
+    EXPECT_EQ(font.GetTextExtent("a").width, 7);
+}
+
 TEST_F(Font, LoadsFromItsFileAndRefusesBadOnes)
 {
     const std::vector<uint8_t> bytes = StoreToBytes(m_Font);

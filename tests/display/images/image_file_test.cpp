@@ -120,6 +120,30 @@ TEST_F(ImageFile, ReadsAnotherProgramsFilesInEitherRowOrder)
     }
 }
 
+// Whatever a file holds in its rows' padding, a picture's padding is zero; and a file may end without the
+// padding of its last row.
+TEST_F(ImageFile, ABmpsRowPaddingIsNotRead)
+{
+    authoring::WriteBmp("a.bmp", authoring::Picture(33, 32, [](int x, int y) {
+                            return authoring::Rgba{uint8_t(x), uint8_t(y), 9};
+                        }));
+    const auto plain = LoadImageFile("a.bmp", kImageBottomUp | kImageKeep24Bits);
+    ASSERT_TRUE(plain);
+    constexpr size_t kRowBytes = 33 * 3, kPitch = 100;
+    std::string bytes = folder.Read("a.bmp");
+    const size_t offset = uint8_t(bytes[10]) | uint8_t(bytes[11]) << 8;
+    ASSERT_EQ(bytes.size(), offset + 32 * kPitch);
+    for (size_t row = 0; row < 32; ++row)
+        bytes[offset + row * kPitch + kRowBytes] = '\x5A';
+    for (const size_t cut : {0, 1}) {
+        SCOPED_TRACE(cut);
+        folder.Write("padded.bmp", std::string_view(bytes).substr(0, bytes.size() - cut));
+        const auto padded = LoadImageFile("padded.bmp", kImageBottomUp | kImageKeep24Bits);
+        ASSERT_TRUE(padded);
+        EXPECT_EQ(padded->data, plain->data);
+    }
+}
+
 TEST_F(ImageFile, AGreyJpegIsItsOwnAlpha)
 {
     Convert("-fill 'gray(100)' -colorize 100 -type Grayscale JPEG:grey.jif");

@@ -8,6 +8,8 @@
 
 #include <climits>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 
@@ -38,6 +40,32 @@ TEST(PixelFormat, RawPixelsOfEveryWidthStayInTheirBytes)
         StorePixel(row + 1, bytes, 0x04030201u);
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(row[i], i >= 1 && i <= bytes ? i : 0xA0 + i) << bytes << " byte " << i;
+    }
+}
+
+// The pairs converted in one pass give what decoding each pixel and encoding it again gives, at every width
+// that the pass splits differently, and with rows that run either way.
+TEST(PixelFormat, ConvertsRowsAsPixelByPixel)
+{
+    using enum PixelFormat;
+    std::vector<uint8_t> bytes(4 * 3 * 11 + 8);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(i * 37 + 11);
+    for (const auto& [from, to] : {std::pair{Rgb888, Xrgb8888}, {Rgb888, Argb8888}}) {
+        for (int width = 1; width <= 11; ++width) {
+            const int fromBytes = BytesPerPixel(from);
+            const ptrdiff_t pitch = (ptrdiff_t{width} * fromBytes + 3) / 4 * 4;
+            const ConstPixelView source = ConstPixelView{bytes.data(), pitch, {width, 3}, from}.UpsideDown();
+            std::vector<uint32_t> converted(size_t(width) * 3, 0xDEADBEEF);
+            ConvertPixels(source, {reinterpret_cast<uint8_t*>(converted.data()), width * 4, {width, 3}, to});
+            for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const uint32_t pixel = LoadPixel(source.At(x, y), fromBytes);
+                    EXPECT_EQ(converted[size_t(y) * width + x], FromArgb(ToArgb(pixel, from), to))
+                        << int(from) << " to " << int(to) << ", width " << width << " at " << x << "," << y;
+                }
+            }
+        }
     }
 }
 
