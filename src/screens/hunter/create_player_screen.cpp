@@ -5,12 +5,14 @@
 #include "app/hub/game_objects.h"
 #include "core/settings/config_data.h"
 #include "hunter/records/hunter_list.h"
+#include "screens/menus/hunter_figure.h"
 #include "screens/menus/list_menu_screen.h"
 #include "screens/menus/main_menu_screen.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/list_ctrl.h"
 #include "ui/screen_bases/screen_fonts.h"
 #include "ui/windows/dialog.h"
+#include "world/renderer/parser.h"
 
 namespace {
 
@@ -65,7 +67,26 @@ bool SCreatePlayerScreen::LoadScreen()
 {
     const bool loaded = SHunterViewScreen::LoadScreen();
     LoadBodies();
+    PrepareBodyModels();
     return loaded;
+}
+
+void SCreatePlayerScreen::PrepareBodyModels()
+{
+    SParser* renderer = Hub().GetRenderer();
+    if (!renderer)
+        return;
+    // The entry's own choice, made here and then undone.
+    const SHunterBodies::Choice chosen = m_Bodies.GetChoice();
+    if (const SHunterInfo* hunter = Hub().GetCurrentHunter())
+        m_Bodies.ChooseAsWornBy(*hunter);
+    else
+        m_Bodies.Choose({});
+    if (const SObjectDef* body = m_Bodies.GetBody()) {
+        for (const std::string& path : GetAssembledModelPaths(*body))
+            renderer->PrepareModel(path);
+    }
+    m_Bodies.Choose(chosen);
 }
 
 void SCreatePlayerScreen::LoadBodies()
