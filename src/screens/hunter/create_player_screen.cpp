@@ -3,6 +3,7 @@
 #include "actors/session/game_items.h"
 #include "app/graphics/graphics.h"
 #include "app/hub/game_objects.h"
+#include "app/screens/screen_manager.h"
 #include "core/settings/config_data.h"
 #include "hunter/records/hunter_list.h"
 #include "screens/menus/hunter_figure.h"
@@ -89,9 +90,11 @@ void SCreatePlayerScreen::PrepareBodyModels()
     m_Bodies.Choose(chosen);
 }
 
+// The main menu is made first, and has read the same files.
 void SCreatePlayerScreen::LoadBodies()
 {
-    m_Bodies.Load(Hub().GetGameItems().m_sHunterPath);
+    const auto* menu = dynamic_cast<const SMainMenuScreen*>(Hub().GetScreenManager().FindScreen(SScreenId::MainMenu));
+    m_Bodies.Load(Hub().GetGameItems().m_sHunterPath, menu ? &menu->GetBodies() : nullptr);
 }
 
 void SCreatePlayerScreen::ApplyBodyToHunter(SHunterInfo& hunter)
