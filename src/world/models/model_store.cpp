@@ -15,6 +15,7 @@
 #include "world/textures/texture_store.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace {
 
@@ -75,8 +76,12 @@ void SModelStore::PrepareAhead(std::string_view path)
         std::ranges::find(m_aAhead, key, &PreparedAhead::path) != m_aAhead.end())
         return;
     const int detailStep = m_rSettings.hunt.lodDelta;
-    m_aAhead.push_back(
-        {std::move(key), detailStep, std::async(std::launch::async, ReadAndPrepare, std::string(path), detailStep)});
+    try {
+        m_aAhead.push_back({std::move(key), detailStep,
+                            std::async(std::launch::async, ReadAndPrepare, std::string(path), detailStep)});
+    } catch (const std::system_error&) {
+        // Without a thread the model is read when it is loaded, as any other.
+    }
 }
 
 // Needs no device, so that it can run on any thread.
