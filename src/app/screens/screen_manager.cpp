@@ -91,6 +91,11 @@ SAppScreen* SScreenManager::GetScreen(SScreenId number)
     return slot.get();
 }
 
+SAppScreen* SScreenManager::FindScreen(SScreenId number) const
+{
+    return IsScreen(number) ? m_apScreens[static_cast<size_t>(number)].get() : nullptr;
+}
+
 SAppScreen* SScreenManager::GetCurrentScreen() const
 {
     return IsScreen(m_eCurrent) ? m_apScreens[static_cast<size_t>(m_eCurrent)].get() : nullptr;

@@ -43,6 +43,8 @@ public:
 
     // Null only for a number that is no screen's.
     SAppScreen* GetScreen(SScreenId number);
+    // The same without making it: null too when it has not been made.
+    SAppScreen* FindScreen(SScreenId number) const;
     SAppScreen* GetCurrentScreen() const;
     SScreenId GetCurrentNumber() const { return m_eCurrent; }
     // As a screen's class or role; null when it is not of that.

@@ -3,14 +3,17 @@
 #include "actors/session/game_items.h"
 #include "app/graphics/graphics.h"
 #include "app/hub/game_objects.h"
+#include "app/screens/screen_manager.h"
 #include "core/settings/config_data.h"
 #include "hunter/records/hunter_list.h"
+#include "screens/menus/hunter_figure.h"
 #include "screens/menus/list_menu_screen.h"
 #include "screens/menus/main_menu_screen.h"
 #include "ui/controls/edit_box.h"
 #include "ui/controls/list_ctrl.h"
 #include "ui/screen_bases/screen_fonts.h"
 #include "ui/windows/dialog.h"
+#include "world/renderer/parser.h"
 
 namespace {
 
@@ -65,12 +68,33 @@ bool SCreatePlayerScreen::LoadScreen()
 {
     const bool loaded = SHunterViewScreen::LoadScreen();
     LoadBodies();
+    PrepareBodyModels();
     return loaded;
 }
 
+void SCreatePlayerScreen::PrepareBodyModels()
+{
+    SParser* renderer = Hub().GetRenderer();
+    if (!renderer)
+        return;
+    // The entry's own choice, made here and then undone.
+    const SHunterBodies::Choice chosen = m_Bodies.GetChoice();
+    if (const SHunterInfo* hunter = Hub().GetCurrentHunter())
+        m_Bodies.ChooseAsWornBy(*hunter);
+    else
+        m_Bodies.Choose({});
+    if (const SObjectDef* body = m_Bodies.GetBody()) {
+        for (const std::string& path : GetAssembledModelPaths(*body))
+            renderer->PrepareModel(path);
+    }
+    m_Bodies.Choose(chosen);
+}
+
+// The main menu is made first, and has read the same files.
 void SCreatePlayerScreen::LoadBodies()
 {
-    m_Bodies.Load(Hub().GetGameItems().m_sHunterPath);
+    const auto* menu = dynamic_cast<const SMainMenuScreen*>(Hub().GetScreenManager().FindScreen(SScreenId::MainMenu));
+    m_Bodies.Load(Hub().GetGameItems().m_sHunterPath, menu ? &menu->GetBodies() : nullptr);
 }
 
 void SCreatePlayerScreen::ApplyBodyToHunter(SHunterInfo& hunter)

@@ -69,6 +69,8 @@ public:
 private:
     bool ShowsDeer() const override;
 
+    // Has the models of the body that the entry will show read while the program goes on with its start.
+    void PrepareBodyModels();
     void DressControls();
     void ShowHunterList();
     void ShowNameAndNotes();

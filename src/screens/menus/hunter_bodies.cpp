@@ -44,29 +44,34 @@ int FindObjectDefByName(const SObjectDefList& list, std::string_view name)
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
-void SHunterBodies::Load(std::string_view folder)
+void SHunterBodies::Load(std::string_view folder, const SHunterBodies* loaded)
 {
-    m_lBodies.RemoveAll();
-    m_lSkins.RemoveAll();
-    m_lDefinitions.DeleteAll();
+    m_Choice = {};
+    if (loaded && loaded->m_pDefinitions->read && loaded->m_pDefinitions->folder == folder) {
+        m_pDefinitions = loaded->m_pDefinitions;
+        return;
+    }
+    auto definitions = std::make_shared<Definitions>();
+    definitions->folder = folder;
+    definitions->read = true;
     for (const std::string& file : SFileSystem::ListFiles(SFileSystem::JoinPath(folder, "*.sss"))) {
         SObjectParser parser;
-        parser.SetTargetList(&m_lDefinitions);
+        parser.SetTargetList(&definitions->all);
         parser.ParseFile(file);
     }
-    m_lDefinitions.GetDerived("Hunter", m_lBodies);
-    m_lDefinitions.GetDerived("HunterSkin", m_lSkins);
-    m_Choice = {};
+    definitions->all.GetDerived("Hunter", definitions->bodies);
+    definitions->all.GetDerived("HunterSkin", definitions->skins);
+    m_pDefinitions = std::move(definitions);
 }
 
 bool SHunterBodies::ChooseAsWornBy(const SHunterInfo& hunter)
 {
-    const int body = FindObjectDefByName(m_lBodies, hunter.m_Body.GetName());
+    const int body = FindObjectDefByName(m_pDefinitions->bodies, hunter.m_Body.GetName());
     if (body >= 0)
         m_Choice.body = body;
 
     m_Choice.skin = kNoSkin;
-    for (int skin = 0; skin < m_lSkins.GetCount() && m_Choice.skin == kNoSkin; ++skin)
+    for (int skin = 0; skin < m_pDefinitions->skins.GetCount() && m_Choice.skin == kNoSkin; ++skin)
         if (GetSkinName(skin) == hunter.m_Skin.GetName())
             m_Choice.skin = skin;
     return body >= 0;
@@ -89,7 +94,7 @@ void SHunterBodies::ChoosePreviousSkin()
 const SObjectDef* SHunterBodies::GetSkin() const
 {
     const std::string name = GetSkinName(m_Choice.skin);
-    return name.empty() ? nullptr : m_lSkins.Find(name);
+    return name.empty() ? nullptr : m_pDefinitions->skins.Find(name);
 }
 
 std::string SHunterBodies::GetSkinName(int index) const

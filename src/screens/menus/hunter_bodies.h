@@ -1,8 +1,12 @@
 // SHunterBodies: the bodies and skins that the hunter folder's *.sss files define, and a choice of one
-// body and one of its skins. The main menu and the creation screen each have their own.
+// body and one of its skins. The main menu and the creation screen each have their own choice; the
+// definitions, once read, are only read, and the two can share them.
 #pragma once
 
 #include "core/values/object_def.h"
+
+#include <memory>
+#include <string>
 
 class SHunterInfo;
 
@@ -24,9 +28,10 @@ public:
         int skin = 0; // among the body's own
     };
 
-    // Chooses the first body.
-    void Load(std::string_view folder);
-    int GetBodyCount() const { return m_lBodies.GetCount(); }
+    // Chooses the first body. Takes the definitions of `loaded`, if given, when it has read the same
+    // folder; else reads the files.
+    void Load(std::string_view folder, const SHunterBodies* loaded = nullptr);
+    int GetBodyCount() const { return m_pDefinitions->bodies.GetCount(); }
 
     Choice GetChoice() const { return m_Choice; }
     void Choose(Choice choice) { m_Choice = choice; }
@@ -37,7 +42,7 @@ public:
     void ChoosePreviousSkin();
 
     // The chosen ones, or null.
-    const SObjectDef* GetBody() const { return m_lBodies.GetAt(m_Choice.body); }
+    const SObjectDef* GetBody() const { return m_pDefinitions->bodies.GetAt(m_Choice.body); }
     const SObjectDef* GetSkin() const;
     // Of the chosen body. Its skins end at the first empty name.
     std::string GetSkinName(int index) const;
@@ -47,8 +52,14 @@ public:
     void Dress(SHunterInfo& hunter) const;
 
 private:
-    SOwningObjectDefList m_lDefinitions; // with the bases, to which the others point
-    SObjectDefList m_lBodies;
-    SObjectDefList m_lSkins;
+    struct Definitions {
+        std::string folder;
+        bool read = false;
+        SOwningObjectDefList all; // with the bases, to which the others point
+        SObjectDefList bodies;
+        SObjectDefList skins;
+    };
+
+    std::shared_ptr<const Definitions> m_pDefinitions = std::make_shared<const Definitions>();
     Choice m_Choice;
 };

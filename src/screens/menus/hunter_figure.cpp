@@ -58,6 +58,12 @@ std::string GetCroppedModelPath(const SObjectDef& body, std::string_view key)
     return InHunterFolder(GetCroppedModelName(ValueOf(body, key)));
 }
 
+// A name that an actor's world takes as it is: one with its drive.
+bool IsFullPath(std::string_view path)
+{
+    return path.size() > 2 && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+}
+
 int CountChildren(const SActor& figure)
 {
     return figure.GetChildren() ? static_cast<int>(figure.GetChildren()->size()) : 0;
@@ -181,6 +187,15 @@ bool AssembleDeerModel(SActor* figure, const SObjectDef* body, const SHunterInfo
     const bool changed = BuildDeer(*figure, *body, GetCroppedModelPath(*body, "LowerBody"), wearer);
     UpdateDeerIdlePose(figure);
     return changed;
+}
+
+std::vector<std::string> GetAssembledModelPaths(const SObjectDef& body)
+{
+    std::vector<std::string> paths{GetCroppedModelPath(body, "LowerBody")};
+    if (!HasDeerShape(body))
+        paths.push_back(GetCroppedModelPath(body, "UpperBody"));
+    std::erase_if(paths, [](const std::string& path) { return !IsFullPath(path); });
+    return paths;
 }
 
 void BuildWholeHunter(SActor& figure, const SObjectDef& body, float speed)

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class SActor;
 class SHunterInfo;
@@ -19,6 +20,8 @@ std::string GetCroppedModelName(std::string_view name);
 // and else the body's.
 bool AssembleHunterModel(SActor* figure, const SObjectDef* body, SHunterInfo* wearer);
 bool AssembleDeerModel(SActor* figure, const SObjectDef* body, const SHunterInfo* wearer);
+// The files of the body's own models that those two load, where they are files: not a deer's racks.
+std::vector<std::string> GetAssembledModelPaths(const SObjectDef& body);
 
 // The same from the body's own models, standing at that speed.
 void BuildWholeHunter(SActor& figure, const SObjectDef& body, float speed);

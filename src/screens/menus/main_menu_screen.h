@@ -59,6 +59,7 @@ public:
     // The name must match exactly. Without a match there is no current hunter.
     SHunterInfo* SelectHunterByName(std::string_view name);
     std::string GetSkinName(int index) const { return m_Bodies.GetSkinName(index); }
+    const SHunterBodies& GetBodies() const { return m_Bodies; }
     void RefreshHunterModel();
     // Loads every body with every skin, so that later changes are quick.
     void PreloadHunterModels();

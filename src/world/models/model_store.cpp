@@ -15,6 +15,7 @@
 #include "world/textures/texture_store.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace {
 
@@ -66,6 +67,47 @@ std::unique_ptr<QFMHandle> SModelStore::LoadScenery(std::string_view path)
     return instance;
 }
 
+void SModelStore::PrepareAhead(std::string_view path)
+{
+    if (path.empty() || !IsInGameFolders(m_rContext.GetCatalog(), path))
+        return;
+    SHashedName key(path);
+    if (std::ranges::find(m_aModels, key, &SParseQFMItem::path) != m_aModels.end() ||
+        std::ranges::find(m_aAhead, key, &PreparedAhead::path) != m_aAhead.end())
+        return;
+    const int detailStep = m_rSettings.hunt.lodDelta;
+    try {
+        m_aAhead.push_back({std::move(key), detailStep,
+                            std::async(std::launch::async, ReadAndPrepare, std::string(path), detailStep)});
+    } catch (const std::system_error&) {
+        // Without a thread the model is read when it is loaded, as any other.
+    }
+}
+
+// Needs no device, so that it can run on any thread.
+SModelStore::Prepared SModelStore::ReadAndPrepare(const std::string& path, int detailStep)
+{
+    auto model = std::make_unique<QFMObject>();
+    if (!model->Load(path, detailStep))
+        return {std::move(model), false};
+    model->RemapAxes(kRendererAxes, kRendererAxisScale);
+    model->WeldAndComputeNormals();
+    model->ComputeBounds();
+    return {std::move(model), true};
+}
+
+SModelStore::Prepared SModelStore::TakeOrPrepare(std::string_view path, const SHashedName& key)
+{
+    const int detailStep = m_rSettings.hunt.lodDelta;
+    const auto ahead = std::ranges::find(m_aAhead, key, &PreparedAhead::path);
+    if (ahead == m_aAhead.end())
+        return ReadAndPrepare(std::string(path), detailStep);
+    Prepared prepared = ahead->prepared.get();
+    const bool stale = ahead->detailStep != detailStep;
+    m_aAhead.erase(ahead);
+    return stale ? ReadAndPrepare(std::string(path), detailStep) : std::move(prepared);
+}
+
 QFMObject* SModelStore::FindOrLoad(std::string_view path)
 {
     if (path.empty())
@@ -78,18 +120,15 @@ QFMObject* SModelStore::FindOrLoad(std::string_view path)
     if (const auto known = std::ranges::find(m_aModels, key, &SParseQFMItem::path); known != m_aModels.end())
         return known->model.get();
 
-    auto model = std::make_unique<QFMObject>();
-    if (!model->Load(path, m_rSettings.hunt.lodDelta)) {
+    Prepared prepared = TakeOrPrepare(path, key);
+    if (!prepared.loaded) {
         // A model that is not there is only missing.
         if (platform::Exists(path))
-            ReportRefusedFile(path, model->GetLoadError());
+            ReportRefusedFile(path, prepared.model->GetLoadError());
         return nullptr;
     }
-    model->RemapAxes(kRendererAxes, kRendererAxisScale);
-    model->WeldAndComputeNormals();
-    model->ComputeBounds();
-    LoadTextures(*model, path);
-    m_aModels.push_back({std::move(key), std::move(model)});
+    LoadTextures(*prepared.model, path);
+    m_aModels.push_back({std::move(key), std::move(prepared.model)});
     return m_aModels.back().model.get();
 }
 
@@ -177,6 +216,7 @@ void SModelStore::ReleaseResources()
 
 void SModelStore::Clear()
 {
+    m_aAhead.clear(); // waits for each
     ReleaseResources();
     m_aResources.clear();
     m_aModels.clear();

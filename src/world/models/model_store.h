@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -43,6 +44,10 @@ public:
 
     // A new instance, or null.
     std::unique_ptr<QFMHandle> LoadModel(std::string_view path);
+    // Reads and prepares the file on a thread of its own, all but its textures, so that the first load of
+    // that path only has to wait for it. Nothing is reported then: a failure is, as ever, when the model
+    // is loaded. What is never loaded is dropped on clearing.
+    void PrepareAhead(std::string_view path);
     // The same, set up to stand still in the world on its marker "Normal".
     std::unique_ptr<QFMHandle> LoadScenery(std::string_view path);
 
@@ -59,6 +64,20 @@ public:
     void Clear();
 
 private:
+    // A model read and prepared, with the reason when it could not be read.
+    struct Prepared {
+        std::unique_ptr<QFMObject> model;
+        bool loaded = false;
+    };
+    struct PreparedAhead {
+        SHashedName path;
+        int detailStep = 0;
+        std::future<Prepared> prepared;
+    };
+
+    static Prepared ReadAndPrepare(const std::string& path, int detailStep);
+    // The one prepared ahead for that path, or else read now.
+    Prepared TakeOrPrepare(std::string_view path, const SHashedName& key);
     QFMObject* FindOrLoad(std::string_view path);
     void LoadTextures(QFMObject& model, std::string_view modelPath);
     void Release(SParseModelItem& item);
@@ -69,4 +88,5 @@ private:
     ShadowSwitch m_fnShadowSwitch;
     std::vector<SParseQFMItem> m_aModels;
     std::vector<SParseModelItem> m_aResources;
+    std::vector<PreparedAhead> m_aAhead; // last, so that its threads end before the rest goes
 };

@@ -12,6 +12,7 @@ SD3D6Parser::SD3D6Parser(SRendererContext& context)
       m_pQueries(std::make_unique<SWorldQueries>(*m_pParts)),
       m_pPasses(std::make_unique<SFramePasses>(*m_pParts, *m_pQueries))
 {
+    m_pModelStore = &m_pParts->models;
     m_pParts->models.SetShadowSwitch([this](QFMHandle& instance) { SetModelShadow(&instance, true); });
 }
 

@@ -4,6 +4,7 @@
 #include "core/resources/file_handler.h"
 #include "models/instance/model_handle.h"
 #include "world/geometry/tag_transform.h"
+#include "world/models/model_store.h"
 #include "world/session/renderer_context.h"
 
 DEFINE_CLASS_RECORD(SParser, SObject, kNoSchema);
@@ -122,6 +123,12 @@ std::unique_ptr<QFMHandle> SParser::LoadModelByKey(std::string_view group, std::
 std::unique_ptr<QFMHandle> SParser::LoadQFMModel(std::string_view group, std::string_view name)
 {
     return LoadModelByKey(group, name, "QFM");
+}
+
+void SParser::PrepareModel(std::string_view path)
+{
+    if (m_pModelStore)
+        m_pModelStore->PrepareAhead(path);
 }
 
 void SParser::GetTagTransform(const ActorDesc* parent, const ActorDesc* child, SMatrix& matrix, bool interpolate)

@@ -25,6 +25,7 @@ class Surface;
 }
 class SD3D6Lock;
 class SD3D6Raster;
+class SModelStore;
 class SRendererContext;
 struct SParserDevice;
 
@@ -254,6 +255,9 @@ class SParser : public SObject {
     std::time_t GetDateTime() const { return m_tWorldDate; }
     const std::string& GetLastError() const { return m_strLastError; }
     void SetTracing(bool on) { m_State.tracing = on; }
+    // Lets a later LoadModel of that path find the file read and prepared. Nothing when there is no
+    // store of models.
+    void PrepareModel(std::string_view path);
 
     // Every step of EndSession, when a session runs.
     void EndRunningSession();
@@ -265,6 +269,7 @@ protected:
 
     SRendererContext& m_rContext;
     SParserState m_State;
+    SModelStore* m_pModelStore = nullptr; // the implementation's, where it has one
     std::string m_strLastError = "No Error";
 
 private:

@@ -7,6 +7,8 @@
 #include "tests/screens/menus/menu_test.h"
 #include "tests/support/update_site.h"
 
+#include <gmock/gmock.h>
+
 #include <sys/wait.h>
 
 namespace {
@@ -171,6 +173,27 @@ TEST_F(MainMenuScreen, TheFigureChangesBetweenPersonAndDeer)
     person.Set("LowerBody", "missing.fmf");
     EXPECT_FALSE(AssembleHunterModel(MainMenu().GetFigure(), &person, nullptr));
     EXPECT_EQ(Figure().GetChildren()->size(), 2u);
+}
+
+// What the creation screen has read ahead must be what the figure then loads, or the start waits for nothing.
+TEST_F(MainMenuScreen, TheModelsReadAheadAreThoseThatTheFigureLoads)
+{
+    StartAtMainMenu();
+    SObjectDef person, deer, cropped;
+    for (SObjectDef* body : {&person, &deer}) {
+        body->Set("LowerBody", "Woodsman\\lower.fmf");
+        body->Set("UpperBody", "Woodsman\\upper.fmf");
+    }
+    deer.Set("Species", "Whitetail Deer");
+    cropped.Set("LowerBody", R"(fhunter1\fhunter_lower.fmf)");
+    cropped.Set("UpperBody", R"(fhunter1\fhunter_upper.fmf)");
+
+    AssembleHunterModel(MainMenu().GetFigure(), &person, nullptr);
+    EXPECT_EQ(GetAssembledModelPaths(person),
+              (std::vector<std::string>{Figure().m_sModelName.c_str(), Child(0).m_sModelName.c_str()}));
+    AssembleHunterModel(MainMenu().GetFigure(), &deer, nullptr);
+    EXPECT_EQ(GetAssembledModelPaths(deer), std::vector<std::string>{Figure().m_sModelName.c_str()});
+    EXPECT_THAT(GetAssembledModelPaths(cropped)[1], testing::EndsWith(R"(\fhunter1\fhunter_cropped_upper.fmf)"));
 }
 
 TEST_F(MainMenuScreen, TheHunterNowAndThenIdlesAndThenStandsAgain)
