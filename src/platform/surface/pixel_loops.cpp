@@ -54,8 +54,17 @@ Lanes Mix(Lanes over, Lanes under, Lanes alpha)
     return Quad(Mix(top & 0xFF, bottom & 0xFF, alpha) | Mix(top >> 8, bottom >> 8, alpha) << 8);
 }
 
+// One row of a source's BlendLanes.
+struct LaneRow {
+    const uint32_t* even;
+    const uint32_t* odd;
+    const uint32_t* rest;
+};
+
 // Eight pixels at a time where the processor can, with the same sums as BlendQuad. Returns how many
-// pixels at the start of the row it blended.
+// pixels at the start of the row it blended. Those sums leave the target as it was under a clear pixel and
+// give the source pixel itself for an opaque one, so eight of either kind are passed over or copied, as
+// around the letters of a text.
 #if defined(__x86_64__)
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i MixEights(__m256i over, __m256i under, __m256i alpha,
                                                                      __m256i rest)
@@ -73,6 +82,12 @@ Lanes Mix(Lanes over, Lanes under, Lanes alpha)
     const int end = width / kEight * kEight;
     for (int offset = 0; offset < end * kPixelBytes; offset += kEight * kPixelBytes) {
         const __m256i over = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + offset));
+        if (_mm256_testz_si256(over, opaque))
+            continue;
+        if (_mm256_testc_si256(over, opaque)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + offset), over);
+            continue;
+        }
         const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target + offset));
         const __m256i alphas = _mm256_srli_epi32(over, 24);
         const __m256i alpha = _mm256_or_si256(alphas, _mm256_slli_epi32(alphas, 16));
@@ -86,13 +101,60 @@ Lanes Mix(Lanes over, Lanes under, Lanes alpha)
     return end;
 }
 
-int BlendWide(const uint8_t* source, uint8_t* target, int width)
+// The same with the source's lanes worked out ahead: their sums are those of BlendEights term by term.
+
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i LoadEight(const void* at)
+{
+    return _mm256_loadu_si256(static_cast<const __m256i*>(at));
+}
+
+[[gnu::target("avx2")]] int BlendPreparedEights(const uint8_t* source, uint8_t* target, int width, LaneRow lanes)
+{
+    constexpr int kEight = 8;
+    const __m256i low = _mm256_set1_epi16(0xFF);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(kOpaque));
+    const __m256i half = _mm256_set1_epi16(257);
+    const int end = width / kEight * kEight;
+    for (int x = 0; x < end; x += kEight) {
+        const __m256i over = LoadEight(source + x * kPixelBytes);
+        if (_mm256_testz_si256(over, opaque))
+            continue;
+        if (_mm256_testc_si256(over, opaque)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x * kPixelBytes), over);
+            continue;
+        }
+        const __m256i under = LoadEight(target + x * kPixelBytes);
+        const __m256i rest = LoadEight(lanes.rest + x);
+        const __m256i even = _mm256_mulhi_epu16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(under, low), rest), LoadEight(lanes.even + x)), half);
+        const __m256i odd = _mm256_mulhi_epu16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(under, 8), rest), LoadEight(lanes.odd + x)), half);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x * kPixelBytes),
+                            _mm256_or_si256(even, _mm256_slli_epi16(odd, 8)));
+    }
+    return end;
+}
+
+bool HasEightPixelLoop()
 {
     static const bool hasWideLanes = __builtin_cpu_supports("avx2");
-    return hasWideLanes ? BlendEights(source, target, width) : 0;
+    return hasWideLanes;
+}
+
+int BlendWide(const uint8_t* source, uint8_t* target, int width, const LaneRow* lanes)
+{
+    if (!HasEightPixelLoop())
+        return 0;
+    return lanes ? BlendPreparedEights(source, target, width, *lanes) : BlendEights(source, target, width);
 }
 #else
-int BlendWide(const uint8_t*, uint8_t*, int)
+
+bool HasEightPixelLoop()
+{
+    return false;
+}
+
+int BlendWide(const uint8_t*, uint8_t*, int, const LaneRow*)
 {
     return 0;
 }
@@ -149,8 +211,38 @@ void CopyKeyedPixels(const ConstPixelView& from, const PixelView& to, uint32_t k
     }
 }
 
-void BlendPixels(const ConstPixelView& from, const PixelView& to)
+bool HasWideBlending()
 {
+    return HasEightPixelLoop();
+}
+
+BlendLanes PrepareBlendLanes(const ConstPixelView& pixels)
+{
+    BlendLanes lanes{pixels.size, {}, {}, {}};
+    const size_t count = static_cast<size_t>(pixels.size.width) * pixels.size.height;
+    lanes.even.reserve(count);
+    lanes.odd.reserve(count);
+    lanes.rest.reserve(count);
+    const auto pair = [](uint32_t low, uint32_t high) { return low | high << 16; };
+    for (int y = 0; y < pixels.size.height; ++y) {
+        const uint8_t* row = pixels.Row(y);
+        for (int x = 0; x < pixels.size.width; ++x) {
+            uint32_t pixel;
+            std::memcpy(&pixel, row + x * kPixelBytes, kPixelBytes);
+            const uint32_t alpha = pixel >> 24;
+            const auto times = [&](int shift) { return (pixel >> shift & 0xFF) * alpha + 128; };
+            lanes.even.push_back(pair(times(0), times(16)));
+            lanes.odd.push_back(pair(times(8), 0xFF * alpha + 128));
+            lanes.rest.push_back(pair(alpha ^ 0xFF, alpha ^ 0xFF));
+        }
+    }
+    return lanes;
+}
+
+void BlendPixels(const ConstPixelView& from, const PixelView& to, const BlendLanes* lanes, Point at)
+{
+    if (lanes && Rect::At(at, from.size).Intersection(Rect::At({}, lanes->size)) != Rect::At(at, from.size))
+        lanes = nullptr;
     const bool raw = from.format == PixelFormat::Argb8888 && CopiesRaw(from, to);
     const int quadWidth = raw ? QuadWidth(from, to) : 0;
     // The last pixels of a row, as the general loop below does them: without the 4-pixel loop's alpha
@@ -163,7 +255,11 @@ void BlendPixels(const ConstPixelView& from, const PixelView& to)
     for (int y = 0; y < from.size.height; ++y) {
         const uint8_t* source = from.Row(y);
         uint8_t* target = to.Row(y);
-        const int wideWidth = raw ? BlendWide(source, target, quadWidth) : 0;
+        const size_t laneAt = lanes ? static_cast<size_t>(at.y + y) * lanes->size.width + at.x : 0;
+        const LaneRow laneRow =
+            lanes ? LaneRow{lanes->even.data() + laneAt, lanes->odd.data() + laneAt, lanes->rest.data() + laneAt}
+                  : LaneRow{};
+        const int wideWidth = raw ? BlendWide(source, target, quadWidth, lanes ? &laneRow : nullptr) : 0;
         for (int offset = wideWidth * kPixelBytes; offset < quadWidth * kPixelBytes; offset += sizeof(Quad))
             StoreQuad(target + offset, BlendQuad(LoadQuad(source + offset), LoadQuad(target + offset)));
         if (raw) {
