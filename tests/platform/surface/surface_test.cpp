@@ -226,6 +226,16 @@ TEST(Surface, BlendingRoundsEachChannelToTheNearestValue)
                         expected = under;
                     ASSERT_EQ(target.ColorAt({x, 0}), expected)
                         << std::hex << overs[x] << " over " << unders[x] << ", width " << std::dec << width;
+                    if (format != PixelFormat::Xrgb8888)
+                        continue;
+                    // The top byte, which the display does not show: mixed in the rows' first fours, and 0 past
+                    // them, where a clear pixel leaves it as it was.
+                    const bool inFours = x < width / 4 * 4;
+                    const uint32_t stored =
+                        alpha == 0 ? unders[x]
+                                   : (expected & 0xFFFFFF) | (inFours ? mix(0xFF000000, unders[x], alpha, 24) : 0);
+                    ASSERT_EQ(target.PixelAt({x, 0}), stored)
+                        << std::hex << overs[x] << " over " << unders[x] << ", width " << std::dec << width;
                 }
             }
         }
