@@ -82,9 +82,10 @@ private:
     int m_iDepth = 0;
 };
 
+// Layouts are drawn on one thread, as their shared state is kept.
 SExpressionTable& Expressions()
 {
-    thread_local SExpressionTable table;
+    static SExpressionTable table;
     return table;
 }
 
