@@ -46,23 +46,27 @@ STerms SplitTerms(std::string_view expression)
     return terms;
 }
 
-// Layouts evaluate the same few hundred texts every frame, so each is split once. The table is let go when it
-// grows past this many texts, as it would for texts made anew each frame, and only between evaluations.
+// Layouts evaluate the same few hundred texts every frame, from where their items keep them, so each is split
+// once and found again by where it lies; what lies there is compared, since the memory may since hold another
+// text. The table is let go when it grows past this many texts, as it would for texts made anew each frame, and
+// only between evaluations.
 constexpr size_t kMostKeptExpressions = 4096;
-
-struct SExpressionHash : std::hash<std::string_view> {
-    using is_transparent = void;
-};
 
 class SExpressionTable {
 public:
     const STerms& Find(std::string_view expression)
     {
-        if (const auto found = m_Terms.find(expression); found != m_Terms.end())
-            return found->second;
-        if (m_iDepth == 0 && m_Terms.size() >= kMostKeptExpressions)
-            m_Terms.clear();
-        return m_Terms.emplace(std::string(expression), SplitTerms(expression)).first->second;
+        const Place place{expression.data(), expression.size()};
+        if (const auto found = m_Split.find(place); found != m_Split.end()) {
+            // Another text in the same place is none that an evaluation under way uses, as that one's text is
+            // still there.
+            if (found->second.text != expression)
+                found->second = {std::string(expression), SplitTerms(expression)};
+            return found->second.terms;
+        }
+        if (m_iDepth == 0 && m_Split.size() >= kMostKeptExpressions)
+            m_Split.clear();
+        return m_Split.emplace(place, Split{std::string(expression), SplitTerms(expression)}).first->second.terms;
     }
 
     // While one is evaluated, the terms that it uses stay; an evaluation may start another.
@@ -78,7 +82,20 @@ public:
     };
 
 private:
-    std::unordered_map<std::string, STerms, SExpressionHash, std::equal_to<>> m_Terms;
+    struct Place {
+        const char* data;
+        size_t size;
+        bool operator==(const Place&) const = default;
+    };
+    struct PlaceHash {
+        size_t operator()(const Place& place) const { return std::hash<const char*>()(place.data) ^ place.size; }
+    };
+    struct Split {
+        std::string text;
+        STerms terms;
+    };
+
+    std::unordered_map<Place, Split, PlaceHash> m_Split;
     int m_iDepth = 0;
 };
 

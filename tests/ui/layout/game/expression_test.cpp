@@ -86,7 +86,8 @@ TEST_F(Expressions, Numbers)
     EXPECT_EQ(m_pLayout->EvalInt("xr yb", m_Target, nullptr), 640 + 480);
 }
 
-// Each text is split into its words once; what it gives stays what its words give each time they are read.
+// Each text is split into its words once; what it gives stays what its words give each time they are read, and
+// another text in the same memory is split anew.
 TEST_F(Expressions, TheFirst256TermsCountAndALoneMinusNegatesTheRest)
 {
     std::string ones;
@@ -107,6 +108,12 @@ TEST_F(Expressions, TheFirst256TermsCountAndALoneMinusNegatesTheRest)
     }
     SetString(3, "9");
     EXPECT_EQ(m_pLayout->EvalInt("str 3 1", m_Target, Block()), 10);
+    // Another text where the last one lay.
+    std::string text = "5 1";
+    EXPECT_EQ(m_pLayout->EvalInt(text, m_Target, Block()), 6);
+    text[0] = '7';
+    EXPECT_EQ(m_pLayout->EvalInt(text, m_Target, Block()), 8);
+    EXPECT_EQ(m_pLayout->EvalFloat(text, m_Target, Block()), 8.0f);
     // Far more texts than are kept.
     for (int number = 0; number < 5000; ++number)
         ASSERT_EQ(m_pLayout->EvalInt(std::to_string(number) + " 1", m_Target, Block()), number + 1);
