@@ -35,7 +35,7 @@ bool CutSign(std::string_view& text)
 // Takes "0x" off the front where it applies, and returns the base to read in.
 int CutBasePrefix(std::string_view& text, int base)
 {
-    if ((base == 0 || base == 16) && StartsWithNoCase(text, "0x") && DigitAt(text, 2) < 16) {
+    if ((base == 0 || base == 16) && text.starts_with('0') && StartsWithNoCase(text, "0x") && DigitAt(text, 2) < 16) {
         text.remove_prefix(2);
         return 16;
     }
@@ -79,6 +79,9 @@ int32_t ParseInt(std::string_view text, int base, std::size_t* end)
 int32_t ParseNumber(std::string_view text, std::size_t* end)
 {
     constexpr std::size_t kPrefixLength = 2;
+    // Both prefixes begin with a digit that has no other case: most numbers are read without a look at them.
+    if (!text.starts_with('0'))
+        return ParseInt(text, 0, end);
     if (StartsWithNoCase(text, "0b")) {
         std::size_t length = 0;
         const int32_t number = ParseInt(text.substr(kPrefixLength), 2, &length);

@@ -54,9 +54,24 @@ Lanes Mix(Lanes over, Lanes under, Lanes alpha)
     return Quad(Mix(top & 0xFF, bottom & 0xFF, alpha) | Mix(top >> 8, bottom >> 8, alpha) << 8);
 }
 
-// Eight pixels at a time where the processor can, with the same sums as BlendQuad. Returns how many
-// pixels at the start of the row it blended.
+// How the last pixels of a row are blended: as the four-pixel loop does them up to `quadWidth`, and past it as
+// the general loop does, leaving clear pixels as they are and keeping only the `kept` bits.
+struct RowEnd {
+    int quadWidth;
+    uint32_t underAlpha;
+    uint32_t kept;
+};
+
+// Eight pixels at a time where the processor can, with the same sums as BlendQuad. Those sums leave the target
+// as it was under a clear pixel and give the source pixel itself for an opaque one, so eight of either kind are
+// passed over or copied, as around the letters of a text. The last pixels of a row go as eight with some left
+// out, as RowEnd says.
 #if defined(__x86_64__)
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i LoadEight(const void* at)
+{
+    return _mm256_loadu_si256(static_cast<const __m256i*>(at));
+}
+
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i MixEights(__m256i over, __m256i under, __m256i alpha,
                                                                      __m256i rest)
 {
@@ -65,37 +80,102 @@ Lanes Mix(Lanes over, Lanes under, Lanes alpha)
     return _mm256_mulhi_epu16(sum, _mm256_set1_epi16(257));
 }
 
-[[gnu::target("avx2")]] int BlendEights(const uint8_t* source, uint8_t* target, int width)
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i BlendEight(__m256i over, __m256i under)
 {
-    constexpr int kEight = 8;
     const __m256i low = _mm256_set1_epi16(0xFF);
-    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(kOpaque));
-    const int end = width / kEight * kEight;
-    for (int offset = 0; offset < end * kPixelBytes; offset += kEight * kPixelBytes) {
-        const __m256i over = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + offset));
-        const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target + offset));
-        const __m256i alphas = _mm256_srli_epi32(over, 24);
-        const __m256i alpha = _mm256_or_si256(alphas, _mm256_slli_epi32(alphas, 16));
-        const __m256i rest = _mm256_xor_si256(alpha, low);
-        const __m256i top = _mm256_or_si256(over, opaque);
-        const __m256i even = MixEights(_mm256_and_si256(top, low), _mm256_and_si256(under, low), alpha, rest);
-        const __m256i odd = MixEights(_mm256_srli_epi16(top, 8), _mm256_srli_epi16(under, 8), alpha, rest);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + offset),
-                            _mm256_or_si256(even, _mm256_slli_epi16(odd, 8)));
-    }
-    return end;
+    const __m256i alphas = _mm256_srli_epi32(over, 24);
+    const __m256i alpha = _mm256_or_si256(alphas, _mm256_slli_epi32(alphas, 16));
+    const __m256i rest = _mm256_xor_si256(alpha, low);
+    const __m256i top = _mm256_or_si256(over, _mm256_set1_epi32(static_cast<int>(kOpaque)));
+    const __m256i even = MixEights(_mm256_and_si256(top, low), _mm256_and_si256(under, low), alpha, rest);
+    const __m256i odd = MixEights(_mm256_srli_epi16(top, 8), _mm256_srli_epi16(under, 8), alpha, rest);
+    return _mm256_or_si256(even, _mm256_slli_epi16(odd, 8));
 }
 
-int BlendWide(const uint8_t* source, uint8_t* target, int width)
+// The same sums, term by term, with the source's part of them worked out ahead in its BlendLanes.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i BlendPreparedEight(__m256i under, const uint32_t* even,
+                                                                              const uint32_t* odd, const uint32_t* rest)
+{
+    const __m256i low = _mm256_set1_epi16(0xFF);
+    const __m256i half = _mm256_set1_epi16(257);
+    const __m256i share = LoadEight(rest);
+    const __m256i evens = _mm256_mulhi_epu16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(under, low), share), LoadEight(even)), half);
+    const __m256i odds = _mm256_mulhi_epu16(
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(under, 8), share), LoadEight(odd)), half);
+    return _mm256_or_si256(evens, _mm256_slli_epi16(odds, 8));
+}
+
+template <bool kPrepared>
+[[gnu::target("avx2")]] void BlendRowsByEights(const ConstPixelView& from, const PixelView& to, const BlendLanes* lanes,
+                                               Point at, RowEnd rowEnd)
+{
+    constexpr int kEight = 8;
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(kOpaque));
+    const int width = from.size.width;
+    const int end = width / kEight * kEight;
+    // The last pixels: which of the eight there are, which of those go as the general loop's, and what of them
+    // is kept.
+    const __m256i index = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i present = _mm256_cmpgt_epi32(_mm256_set1_epi32(width - end), index);
+    const __m256i general = _mm256_cmpgt_epi32(index, _mm256_set1_epi32(rowEnd.quadWidth - end - 1));
+    const __m256i addedAlpha = _mm256_and_si256(general, _mm256_set1_epi32(static_cast<int>(rowEnd.underAlpha)));
+    const __m256i keptBits =
+        _mm256_or_si256(_mm256_andnot_si256(general, _mm256_set1_epi32(-1)),
+                        _mm256_and_si256(general, _mm256_set1_epi32(static_cast<int>(rowEnd.kept))));
+    for (int y = 0; y < from.size.height; ++y) {
+        const uint8_t* source = from.Row(y);
+        uint8_t* target = to.Row(y);
+        const size_t laneAt = kPrepared ? static_cast<size_t>(at.y + y) * lanes->size.width + at.x : 0;
+        for (int x = 0; x < end; x += kEight) {
+            const __m256i over = LoadEight(source + x * kPixelBytes);
+            if (_mm256_testz_si256(over, opaque))
+                continue;
+            if (_mm256_testc_si256(over, opaque)) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x * kPixelBytes), over);
+                continue;
+            }
+            const __m256i under = LoadEight(target + x * kPixelBytes);
+            __m256i blended;
+            if constexpr (kPrepared)
+                blended = BlendPreparedEight(under, lanes->even.data() + laneAt + x, lanes->odd.data() + laneAt + x,
+                                             lanes->rest.data() + laneAt + x);
+            else
+                blended = BlendEight(over, under);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x * kPixelBytes), blended);
+        }
+        if (end == width)
+            continue;
+        auto* const last = reinterpret_cast<int*>(target + end * kPixelBytes);
+        const __m256i over = _mm256_maskload_epi32(reinterpret_cast<const int*>(source + end * kPixelBytes), present);
+        const __m256i under = _mm256_maskload_epi32(last, present);
+        // BlendEight, not the lanes, which would be read past the end of the row.
+        const __m256i blended = _mm256_and_si256(BlendEight(over, _mm256_or_si256(under, addedAlpha)), keptBits);
+        const __m256i clear = _mm256_cmpeq_epi32(_mm256_and_si256(over, opaque), _mm256_setzero_si256());
+        _mm256_maskstore_epi32(last, present, _mm256_blendv_epi8(blended, under, clear));
+    }
+}
+
+bool HasEightPixelLoop()
 {
     static const bool hasWideLanes = __builtin_cpu_supports("avx2");
-    return hasWideLanes ? BlendEights(source, target, width) : 0;
+    return hasWideLanes;
+}
+
+void BlendRowsWide(const ConstPixelView& from, const PixelView& to, const BlendLanes* lanes, Point at, RowEnd rowEnd)
+{
+    if (lanes)
+        BlendRowsByEights<true>(from, to, lanes, at, rowEnd);
+    else
+        BlendRowsByEights<false>(from, to, nullptr, at, rowEnd);
 }
 #else
-int BlendWide(const uint8_t*, uint8_t*, int)
+bool HasEightPixelLoop()
 {
-    return 0;
+    return false;
 }
+
+void BlendRowsWide(const ConstPixelView&, const PixelView&, const BlendLanes*, Point, RowEnd) {}
 #endif
 
 // How many pixels at the start of each row the four-pixel loops can take.
@@ -149,8 +229,38 @@ void CopyKeyedPixels(const ConstPixelView& from, const PixelView& to, uint32_t k
     }
 }
 
-void BlendPixels(const ConstPixelView& from, const PixelView& to)
+bool HasWideBlending()
 {
+    return HasEightPixelLoop();
+}
+
+BlendLanes PrepareBlendLanes(const ConstPixelView& pixels)
+{
+    BlendLanes lanes{pixels.size, {}, {}, {}};
+    const size_t count = static_cast<size_t>(pixels.size.width) * pixels.size.height;
+    lanes.even.reserve(count);
+    lanes.odd.reserve(count);
+    lanes.rest.reserve(count);
+    const auto pair = [](uint32_t low, uint32_t high) { return low | high << 16; };
+    for (int y = 0; y < pixels.size.height; ++y) {
+        const uint8_t* row = pixels.Row(y);
+        for (int x = 0; x < pixels.size.width; ++x) {
+            uint32_t pixel;
+            std::memcpy(&pixel, row + x * kPixelBytes, kPixelBytes);
+            const uint32_t alpha = pixel >> 24;
+            const auto times = [&](int shift) { return (pixel >> shift & 0xFF) * alpha + 128; };
+            lanes.even.push_back(pair(times(0), times(16)));
+            lanes.odd.push_back(pair(times(8), 0xFF * alpha + 128));
+            lanes.rest.push_back(pair(alpha ^ 0xFF, alpha ^ 0xFF));
+        }
+    }
+    return lanes;
+}
+
+void BlendPixels(const ConstPixelView& from, const PixelView& to, const BlendLanes* lanes, Point at)
+{
+    if (lanes && Rect::At(at, from.size).Intersection(Rect::At({}, lanes->size)) != Rect::At(at, from.size))
+        lanes = nullptr;
     const bool raw = from.format == PixelFormat::Argb8888 && CopiesRaw(from, to);
     const int quadWidth = raw ? QuadWidth(from, to) : 0;
     // The last pixels of a row, as the general loop below does them: without the 4-pixel loop's alpha
@@ -158,13 +268,16 @@ void BlendPixels(const ConstPixelView& from, const PixelView& to)
     const bool opaqueTarget = to.format == PixelFormat::Xrgb8888;
     const uint32_t underAlpha = opaqueTarget ? kOpaque : 0;
     const uint32_t kept = opaqueTarget ? kColorBits : ~0u;
+    if (raw && HasEightPixelLoop()) {
+        BlendRowsWide(from, to, lanes, at, {quadWidth, underAlpha, kept});
+        return;
+    }
     const int fromBytes = BytesPerPixel(from.format);
     const int toBytes = BytesPerPixel(to.format);
     for (int y = 0; y < from.size.height; ++y) {
         const uint8_t* source = from.Row(y);
         uint8_t* target = to.Row(y);
-        const int wideWidth = raw ? BlendWide(source, target, quadWidth) : 0;
-        for (int offset = wideWidth * kPixelBytes; offset < quadWidth * kPixelBytes; offset += sizeof(Quad))
+        for (int offset = 0; offset < quadWidth * kPixelBytes; offset += sizeof(Quad))
             StoreQuad(target + offset, BlendQuad(LoadQuad(source + offset), LoadQuad(target + offset)));
         if (raw) {
             for (int x = quadWidth; x < from.size.width; ++x) {

@@ -5,6 +5,7 @@
 #include "platform/surface/pixel_format.h"
 
 #include <span>
+#include <vector>
 
 namespace platform {
 
@@ -13,7 +14,21 @@ void FillPixels(const PixelView& to, uint32_t pixel);
 // Leaves out the source pixels that equal the key.
 void CopyKeyedPixels(const ConstPixelView& from, const PixelView& to, uint32_t key);
 
-void BlendPixels(const ConstPixelView& from, const PixelView& to);
+// A blend source's pixels worked out ahead for the eight-pixel loop, for a source that is laid over many times
+// unchanged, as the heads-up's images are every frame. Per pixel and in the 16-bit lanes of that loop's sums:
+// its channels (alpha as full) times its alpha with the rounding added, in two planes, and 255 less its alpha.
+struct BlendLanes {
+    Size size;
+    std::vector<uint32_t> even, odd, rest;
+};
+
+// Whether the processor has the loop that uses them.
+bool HasWideBlending();
+// Of 32-bit pixels with alpha.
+BlendLanes PrepareBlendLanes(const ConstPixelView& pixels);
+
+// With `lanes`, prepared from the surface whose pixels at `at` `from` shows, where the rows are wide enough.
+void BlendPixels(const ConstPixelView& from, const PixelView& to, const BlendLanes* lanes = nullptr, Point at = {});
 
 // Writes the row's pixels at those columns, one after the other, to `to`.
 void GatherPixels(const uint8_t* row, std::span<const int> columns, int bytesPerPixel, uint8_t* to);

@@ -270,10 +270,34 @@ void Surface::AlphaBlend(const Surface& source, Point to, const Rect& from)
     if (area.IsEmpty())
         return;
     const BlitSource pixels(source, map.SourceOf(area), &source == this);
+    // After the read, which may bring the source up to date.
+    const BlendLanes* lanes = &source == this ? nullptr : source.LanesForBlending();
     // A blend writes where it is placed, as a lock would, clip list or not.
     ForEachClippedArea(
-        area, [&](const Rect& piece) { BlendPixels(pixels.Section(map.SourceOf(piece)), Lock(piece, Access::Modify)); },
+        area,
+        [&](const Rect& piece) {
+            const Rect from = map.SourceOf(piece);
+            BlendPixels(pixels.Section(from), Lock(piece, Access::Modify), lanes, from.TopLeft());
+        },
         false);
+}
+
+const BlendLanes* Surface::LanesForBlending() const
+{
+    // A few of the larger heads-up images; the lanes take three times the pixels' memory.
+    constexpr int64_t kMostPixels = int64_t{1} << 17;
+    if (m_eFormat != PixelFormat::Argb8888 || !HoldsPixels() || int64_t{m_Size.width} * m_Size.height > kMostPixels ||
+        !HasWideBlending())
+        return nullptr;
+    if (m_iLanesChangeCount != m_iChangeCount) {
+        m_pBlendLanes.reset();
+        m_iLanesChangeCount = m_iChangeCount;
+        return nullptr;
+    }
+    if (!m_pBlendLanes)
+        m_pBlendLanes =
+            std::make_unique<BlendLanes>(PrepareBlendLanes(const_cast<Surface*>(this)->AllPixels().AsConst()));
+    return m_pBlendLanes.get();
 }
 
 void Surface::Write(const ConstPixelView& pixels, Point to)

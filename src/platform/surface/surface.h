@@ -14,6 +14,8 @@
 
 namespace platform {
 
+struct BlendLanes;
+
 enum class Access {
     Read,      // the area's pixels must be current, and stay as they are
     Modify,    // they must be current, and some of them change
@@ -92,7 +94,8 @@ public:
     void Blit(const Surface& source, const Rect& to, const Rect& from, BlitOptions options = {});
     void Blit(const Surface& source, Point to, BlitOptions options = {});
 
-    // Lays `from` over this surface by the source's alpha, unstretched.
+    // Lays `from` over this surface by the source's alpha, unstretched. A source laid again unchanged keeps
+    // what the blend works out ahead of its pixels, until it next changes.
     void AlphaBlend(const Surface& source, Point to, const Rect& from);
 
     // Copies pixels from elsewhere, converting the format.
@@ -128,6 +131,10 @@ private:
     template <class Action>
     void ForEachClippedArea(const Rect& area, Action action, bool clipped = true) const;
 
+    // What blending from this surface has worked out ahead, when it is current: from the second blend at one
+    // change count on, since a source laid over only once, or changed before each blend, gains nothing by it.
+    const BlendLanes* LanesForBlending() const;
+
     Size m_Size;
     PixelFormat m_eFormat;
     PixelBytes m_aPixels;
@@ -137,6 +144,8 @@ private:
     std::optional<Rect> m_oHeldTo;
     bool m_bLost = false;
     uint64_t m_iChangeCount;
+    mutable std::unique_ptr<BlendLanes> m_pBlendLanes;
+    mutable uint64_t m_iLanesChangeCount = 0; // of the lanes, or of the last blend from this surface without them
 };
 
 } // namespace platform

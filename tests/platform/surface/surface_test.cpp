@@ -8,6 +8,8 @@
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -179,8 +181,8 @@ TEST(Surface, ABlendKeepsToTheHeldAreaAndNotToTheClipList)
         EXPECT_EQ(target.ColorAt({x, 0}), filled[x]) << x;
 }
 
-// Every alpha over many colours, in rows as wide as the four- and eight-pixel loops, less and more, and rows of
-// wholly clear and wholly opaque pixels.
+// Every alpha over many colours, in rows as wide as the four- and eight-pixel loops, less and more, rows of
+// wholly clear and wholly opaque pixels, and rows of clear and opaque stretches that one other pixel breaks.
 TEST(Surface, BlendingRoundsEachChannelToTheNearestValue)
 {
     const auto mix = [](uint32_t over, uint32_t under, uint32_t alpha, int shift) {
@@ -190,9 +192,14 @@ TEST(Surface, BlendingRoundsEachChannelToTheNearestValue)
     uint32_t seed = 12345;
     const auto next = [&] { return seed = seed * 214013 + 2531011; };
     for (const PixelFormat format : {PixelFormat::Argb8888, PixelFormat::Xrgb8888}) {
-        for (const int width : {1, 3, 4, 5, 7, 8, 9, 17}) {
+        for (const int width : {1, 3, 4, 5, 7, 8, 9, 17, 36}) {
             std::vector<std::vector<uint32_t>> rows = {std::vector<uint32_t>(width, 0),
                                                        std::vector<uint32_t>(width, 255)};
+            for (const int broken : {-1, 3, 12, 21}) {
+                rows.emplace_back();
+                for (int x = 0; x < width; ++x)
+                    rows.back().push_back(x == broken ? 1 + 253 * (x / 8 % 2) : 255 * (x / 8 % 2));
+            }
             for (uint32_t first = 0; first < 256; first += width) {
                 rows.emplace_back();
                 for (int x = 0; x < width; ++x)
@@ -219,10 +226,89 @@ TEST(Surface, BlendingRoundsEachChannelToTheNearestValue)
                         expected = under;
                     ASSERT_EQ(target.ColorAt({x, 0}), expected)
                         << std::hex << overs[x] << " over " << unders[x] << ", width " << std::dec << width;
+                    if (format != PixelFormat::Xrgb8888)
+                        continue;
+                    // The top byte, which the display does not show: mixed in the rows' first fours, and 0 past
+                    // them, where a clear pixel leaves it as it was.
+                    const bool inFours = x < width / 4 * 4;
+                    const uint32_t stored =
+                        alpha == 0 ? unders[x]
+                                   : (expected & 0xFFFFFF) | (inFours ? mix(0xFF000000, unders[x], alpha, 24) : 0);
+                    ASSERT_EQ(target.PixelAt({x, 0}), stored)
+                        << std::hex << overs[x] << " over " << unders[x] << ", width " << std::dec << width;
                 }
             }
         }
     }
+}
+
+// A source laid over again unchanged is blended from what was worked out ahead of it; that gives what a source
+// laid over for the first time gives, from any corner of it, and again after each way the source can change.
+TEST(Surface, ASourceLaidOverAgainBlendsAsAtFirst)
+{
+    uint32_t seed = 777;
+    const auto next = [&] { return seed = seed * 214013 + 2531011; };
+    const Size size{37, 5};
+    std::vector<uint32_t> pixels(size_t(size.width) * size.height);
+    for (uint32_t& pixel : pixels)
+        pixel = next() ^ next() << 16;
+    const auto makeSource = [&] {
+        auto surface = std::make_unique<Surface>(size, PixelFormat::Argb8888);
+        surface->Write(ConstPixelView{reinterpret_cast<const uint8_t*>(pixels.data()), size.width * 4, size,
+                                      PixelFormat::Argb8888, nullptr},
+                       {});
+        return surface;
+    };
+    const auto pictureOf = [](const Surface& surface) {
+        std::vector<uint32_t> picture;
+        for (int y = 0; y < surface.Height(); ++y)
+            for (int x = 0; x < surface.Width(); ++x)
+                picture.push_back(surface.PixelAt({x, y}));
+        return picture;
+    };
+    const auto underlay = [&](PixelFormat format) {
+        auto target = std::make_unique<Surface>(Size{40, 6}, format);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 40; ++x)
+                target->Fill({x, y, x + 1, y + 1}, (x * 7 + y * 13) * 0x010305u);
+        return target;
+    };
+    const Rect cuts[] = {{0, 0, 37, 5}, {5, 1, 34, 4}, {3, 2, 20, 5}};
+    const std::unique_ptr<Surface> source = makeSource();
+    const auto expectSameAsAtFirst = [&](const char* after) {
+        for (const PixelFormat format : {PixelFormat::Argb8888, PixelFormat::Xrgb8888}) {
+            for (const Rect& cut : cuts) {
+                for (int time = 0; time < 3; ++time) {
+                    const std::unique_ptr<Surface> fresh = makeSource(), first = underlay(format),
+                                                   again = underlay(format);
+                    first->AlphaBlend(*fresh, {2, 1}, cut);
+                    again->AlphaBlend(*source, {2, 1}, cut);
+                    ASSERT_EQ(pictureOf(*again), pictureOf(*first))
+                        << after << ", time " << time << ", cut from " << cut.left << " " << cut.top;
+                }
+            }
+        }
+    };
+    expectSameAsAtFirst("unchanged");
+    const auto change = [&](Point at, uint32_t pixel) { pixels[size_t(at.y) * size.width + at.x] = pixel; };
+    source->Fill({8, 2, 9, 3}, 0x80FF00FF);
+    change({8, 2}, 0x80FF00FF);
+    expectSameAsAtFirst("a fill");
+    source->Blit(*makeSource(), Rect{0, 0, 37, 5}, Rect{0, 0, 37, 5});
+    expectSameAsAtFirst("a blit");
+    PixelView view = source->Lock({10, 3, 11, 4});
+    const uint32_t written = 0x40123456;
+    std::memcpy(view.bits, &written, 4);
+    change({10, 3}, written);
+    expectSameAsAtFirst("a lock");
+    view = source->Lock({11, 3, 12, 4});
+    source->AlphaBlend(*source, {0, 0}, {0, 0, 1, 1});
+    change({0, 0}, source->PixelAt({0, 0}));
+    expectSameAsAtFirst("a blend onto itself");
+    std::memcpy(view.bits, &written, 4);
+    source->MarkChanged();
+    change({11, 3}, written);
+    expectSameAsAtFirst("writing on through a view");
 }
 
 TEST(Surface, IndexedPixelsGoThroughTheirPalettes)

@@ -6,6 +6,9 @@
 #include "ui/host.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <vector>
 
 namespace {
 
@@ -65,10 +68,17 @@ SVariable FindVariable(std::string_view word)
     // Most words are numbers.
     if (word.empty() || word.front() <= '9')
         return None;
-    // The names are in small letters, so no word whose first letter, made small, differs can match.
-    const char first = ToLower(word.front());
-    for (const auto& [name, variable] : kVariables) {
-        if (name.size() == word.size() && name.front() == first && EqualsNoCase(name, word))
+    // The names are in small letters, so no word whose first letter, made small, differs can match. The
+    // layouts look words up many times a frame, so the names are kept by their first letters.
+    using Names = std::vector<std::pair<std::string_view, SVariable>>;
+    static const auto namesByFirst = [] {
+        std::array<Names, UCHAR_MAX + 1> names;
+        for (const auto& entry : kVariables)
+            names[static_cast<unsigned char>(entry.first.front())].push_back(entry);
+        return names;
+    }();
+    for (const auto& [name, variable] : namesByFirst[static_cast<unsigned char>(ToLower(word.front()))]) {
+        if (name.size() == word.size() && EqualsNoCase(name, word))
             return variable;
     }
     return None;

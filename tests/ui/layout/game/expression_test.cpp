@@ -4,6 +4,8 @@
 #include "tests/ui/layout/layout_fixture.h"
 #include "ui/layout/layout_group.h"
 
+#include <string>
+
 namespace {
 
 class Expressions : public LayoutTest {
@@ -82,6 +84,41 @@ TEST_F(Expressions, Numbers)
     }
     EXPECT_EQ(m_pLayout->EvalInt("setting 1", m_Target, nullptr), 16);
     EXPECT_EQ(m_pLayout->EvalInt("xr yb", m_Target, nullptr), 640 + 480);
+}
+
+// Each text is split into its words once; what it gives stays what its words give each time they are read, and
+// another text in the same memory is split anew.
+TEST_F(Expressions, TheFirst256TermsCountAndALoneMinusNegatesTheRest)
+{
+    std::string ones;
+    for (int term = 0; term < 300; ++term)
+        ones += "1 ";
+    std::string almost;
+    for (int term = 0; term < 255; ++term)
+        almost += "1 ";
+    const struct {
+        std::string expression;
+        int integer;
+    } cases[] = {
+        {ones, 256}, {almost + "str 3", 255}, {almost + "2", 257}, {"-", 0}, {"--5", 5}, {"- 4 1", -5}, {"str -3 2", 2},
+    };
+    for (int time = 0; time < 2; ++time) {
+        for (const auto& c : cases)
+            EXPECT_EQ(m_pLayout->EvalInt(c.expression, m_Target, Block()), c.integer) << c.expression.substr(0, 20);
+    }
+    SetString(3, "9");
+    EXPECT_EQ(m_pLayout->EvalInt("str 3 1", m_Target, Block()), 10);
+    // Another text where the last one lay.
+    std::string text = "5 1";
+    EXPECT_EQ(m_pLayout->EvalInt(text, m_Target, Block()), 6);
+    text[0] = '7';
+    EXPECT_EQ(m_pLayout->EvalInt(text, m_Target, Block()), 8);
+    EXPECT_EQ(m_pLayout->EvalFloat(text, m_Target, Block()), 8.0f);
+    // Far more texts than are kept.
+    for (int number = 0; number < 5000; ++number)
+        ASSERT_EQ(m_pLayout->EvalInt(std::to_string(number) + " 1", m_Target, Block()), number + 1);
+    EXPECT_EQ(m_pLayout->EvalInt("0 1", m_Target, Block()), 1);
+    EXPECT_EQ(m_pLayout->EvalInt(ones, m_Target, Block()), 256);
 }
 
 TEST_F(Expressions, Texts)

@@ -181,7 +181,10 @@ TEST_F(HeadsUpDisplay, EveryVariableIsReadWithoutAllocating)
                                        "calt",         "crange", "clat",     "clon",  "cheading",
                                        "cthirdperson", "str 2",  "client 1", "-xr 5", "vxs 0.5"};
     for (const char* expression : expressions) {
+        // A text is split into its words the first time that it is read as a number.
         m_pLayout->EvalString(expression, m_Target);
+        m_pLayout->EvalInt(expression, m_Target, nullptr);
+        m_pLayout->EvalFloat(expression, m_Target, nullptr);
         const AllocationCounter allocations;
         m_pLayout->EvalString(expression, m_Target);
         m_pLayout->EvalInt(expression, m_Target, nullptr);
