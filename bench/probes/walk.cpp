@@ -224,8 +224,9 @@ int main(int argc, char** argv)
                         record.work.readBackMicroseconds / 1000.0, static_cast<long long>(record.work.draws),
                         static_cast<long long>(record.work.textureUploads),
                         static_cast<long long>(record.work.triangles));
+    // The peak of the start, the loading and the walk: the picture saved below is the probe's own.
+    ReportPeakMemory();
     if (!discard)
         game.SavePng("bench-walk");
     Report("allocations", static_cast<double>(CountAllocationsOfWorldPasses()));
-    ReportPeakMemory();
 }

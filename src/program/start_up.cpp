@@ -254,6 +254,8 @@ void CTolvaren5App::StartScreens()
     if (SFont* font = graphics.GetGlobalFont())
         font->SetSpaceTrim(kMenuSpaceTrim);
     hub.GetMsgHandler().CreateConsole();
+    // The start's fonts are made, and the sheets they read would only take memory for the rest of the run.
+    SFont::ForgetReadSheets();
 
     if (lobbyLaunched)
         StartFromLobby();

@@ -82,6 +82,12 @@ public:
         return std::nullopt;
     }
 
+    void Forget()
+    {
+        const std::lock_guard lock(m_Lock);
+        m_aSheets = {};
+    }
+
     void KeepBlanks(const SDIB* image, const Grid& grid, const Blanks& blanks)
     {
         const std::lock_guard lock(m_Lock);
@@ -116,6 +122,11 @@ SReadSheets& ReadSheets()
 }
 
 } // namespace
+
+void SFont::ForgetReadSheets()
+{
+    ReadSheets().Forget();
+}
 
 SFont::SFont() = default;
 

@@ -47,6 +47,9 @@ class SFont : public SResource {
 
     SFont();
     SFont(std::string_view name, SDXDraw* display);
+    // Fonts that share a sheet read it once while it is kept. Once the fonts made together are made, the
+    // kept sheets may go: a font made later reads its sheet again.
+    static void ForgetReadSheets();
     ~SFont() override;
 
     void Serialize(SArchive& archive) override;
