@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <utility>
 
 namespace {
 
@@ -31,9 +30,11 @@ int ToRaster(float coordinate, float samplesPerTexel, int texels)
 
 } // namespace
 
-SSilhouetteRenderer::SSilhouetteRenderer(int quality) : m_pRasteriser(CTexRen::Create(quality))
+SSilhouetteRenderer::SSilhouetteRenderer(int quality)
+    : m_pRasteriser(CTexRen::Create(quality)), m_pOwnRasteriser(CTexRen::Create(quality))
 {
     m_pRasteriser->SetRamp(kGreyRamp.data());
+    m_pOwnRasteriser->SetRamp(kGreyRamp.data());
     m_aStarted.reserve(kUsualStarts);
     m_rasteriserThread = std::thread(&SSilhouetteRenderer::RunRasteriser, this);
 }
@@ -62,7 +63,7 @@ void SSilhouetteRenderer::RunRasteriser()
                 const Started silhouette = m_aStarted[m_nTaken++];
                 m_bFilling = true;
                 lock.unlock();
-                Rasterise(silhouette);
+                Rasterise(*m_pRasteriser, silhouette);
                 lock.lock();
                 m_bFilling = false;
                 m_filled.notify_one();
@@ -100,43 +101,47 @@ void SSilhouetteRenderer::ExpectShadowTextures(bool expect)
     m_started.notify_one();
 }
 
-void SSilhouetteRenderer::Rasterise(const Started& silhouette)
+void SSilhouetteRenderer::Rasterise(CTexRen& rasteriser, const Started& silhouette)
 {
-    std::fill_n(reinterpret_cast<uint16_t*>(silhouette.work.bits), silhouette.size.width * silhouette.size.height,
-                kOpaqueWhite);
-    m_pRasteriser->SetShadeTable(silhouette.shades.data());
-    m_pRasteriser->SetTarget(reinterpret_cast<uint16_t*>(silhouette.work.bits));
-    m_pRasteriser->SetWidth(silhouette.size.width);
-    m_pRasteriser->SetHeight(silhouette.size.height);
-    m_pRasteriser->SetPoints(silhouette.points);
-    m_pRasteriser->SetTriangles(silhouette.triangles);
-    m_pRasteriser->Render(silhouette.value);
+    std::ranges::fill(silhouette.texels, kOpaqueWhite);
+    rasteriser.SetShadeTable(silhouette.shades.data());
+    rasteriser.SetTarget(silhouette.texels.data());
+    rasteriser.SetWidth(silhouette.size.width);
+    rasteriser.SetHeight(silhouette.size.height);
+    rasteriser.SetPoints(silhouette.points);
+    rasteriser.SetTriangles(silhouette.triangles);
+    rasteriser.Render(silhouette.value);
 }
 
 bool SSilhouetteRenderer::IsStarted(Textures textures) const
 {
-    return std::ranges::any_of(m_aStarted, [&](const Started& started) {
-        return started.textures.work == textures.work || started.textures.shadow == textures.shadow;
-    });
+    return std::ranges::any_of(m_aStarted,
+                               [&](const Started& started) { return started.textures.shadow == textures.shadow; });
 }
 
-// What the thread has not taken yet, this one fills itself: a thread that a busy machine keeps waiting
+// This one takes silhouettes from the list beside the thread, one at a time, with a rasteriser of its own,
+// and then waits for at most the one that the thread is filling: a thread that a busy machine keeps waiting
 // delays the frame no more than filling here would.
 void SSilhouetteRenderer::FinishShadowTextures()
 {
     m_bExpecting.store(false, std::memory_order_release);
     if (m_aStarted.empty())
         return;
-    size_t untaken = 0;
     {
         std::unique_lock lock(m_mutex);
-        untaken = std::exchange(m_nTaken, m_aStarted.size());
+        while (m_nTaken < m_aStarted.size()) {
+            const Started& silhouette = m_aStarted[m_nTaken++];
+            lock.unlock();
+            Rasterise(*m_pOwnRasteriser, silhouette);
+            lock.lock();
+        }
         m_filled.wait(lock, [&] { return !m_bFilling; });
     }
-    for (size_t index = untaken; index < m_aStarted.size(); ++index)
-        Rasterise(m_aStarted[index]);
-    for (const Started& started : m_aStarted)
-        started.textures.shadow->Level(0).Write(started.work.AsConst(), {});
+    for (const Started& started : m_aStarted) {
+        const platform::PixelView work = started.textures.work->Level(0).Lock(platform::Access::Overwrite);
+        std::ranges::copy(started.texels, reinterpret_cast<uint16_t*>(work.bits));
+        started.textures.shadow->Level(0).Write(work.AsConst(), {});
+    }
     const std::lock_guard lock(m_mutex);
     m_aStarted.clear();
     m_nStarted.store(0, std::memory_order_release);
@@ -217,7 +222,7 @@ bool SSilhouetteRenderer::StartShadowTexture(const SD3D6ShadowCaster& caster,
     if (!textures.work || !textures.shadow || textures.work->Level(0).GetSize() != size ||
         platform::BytesPerPixel(textures.work->Format()) != sizeof(uint16_t))
         return false;
-    // One work texture holds one silhouette at a time, and a shadow's Drawn is its silhouette's input.
+    // A shadow's Drawn holds its silhouette's input and texels.
     if (IsStarted(textures))
         FinishShadowTextures();
 
@@ -238,15 +243,15 @@ bool SSilhouetteRenderer::StartShadowTexture(const SD3D6ShadowCaster& caster,
         return true;
 
     // Whoever fills it clears it first: the main thread goes on meanwhile.
-    const platform::PixelView work = textures.work->Level(0).Lock(platform::Access::Overwrite);
     drawn.size = size;
     drawn.value = value;
     drawn.shades = m_aShades;
     drawn.points = m_aPoints;
     drawn.triangles.assign(drawnTriangles.begin(), drawnTriangles.end());
+    drawn.texels.resize(static_cast<size_t>(size.width) * size.height);
     {
         const std::lock_guard lock(m_mutex);
-        m_aStarted.push_back({textures, work, size, value, drawn.shades, drawn.points, drawn.triangles});
+        m_aStarted.push_back({textures, drawn.texels, size, value, drawn.shades, drawn.points, drawn.triangles});
         m_nStarted.store(m_aStarted.size(), std::memory_order_release);
     }
     m_started.notify_one();
