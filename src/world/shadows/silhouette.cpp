@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -30,11 +31,9 @@ int ToRaster(float coordinate, float samplesPerTexel, int texels)
 
 } // namespace
 
-SSilhouetteRenderer::SSilhouetteRenderer(int quality)
-    : m_pRasteriser(CTexRen::Create(quality)), m_pOwnRasteriser(CTexRen::Create(quality))
+SSilhouetteRenderer::SSilhouetteRenderer(int quality) : m_pRasteriser(CTexRen::Create(quality))
 {
     m_pRasteriser->SetRamp(kGreyRamp.data());
-    m_pOwnRasteriser->SetRamp(kGreyRamp.data());
     m_aStarted.reserve(kUsualStarts);
     m_rasteriserThread = std::thread(&SSilhouetteRenderer::RunRasteriser, this);
 }
@@ -63,7 +62,7 @@ void SSilhouetteRenderer::RunRasteriser()
                 const Started silhouette = m_aStarted[m_nTaken++];
                 m_bFilling = true;
                 lock.unlock();
-                Rasterise(*m_pRasteriser, silhouette);
+                Rasterise(silhouette);
                 lock.lock();
                 m_bFilling = false;
                 m_filled.notify_one();
@@ -101,16 +100,16 @@ void SSilhouetteRenderer::ExpectShadowTextures(bool expect)
     m_started.notify_one();
 }
 
-void SSilhouetteRenderer::Rasterise(CTexRen& rasteriser, const Started& silhouette)
+void SSilhouetteRenderer::Rasterise(const Started& silhouette)
 {
     std::ranges::fill(silhouette.texels, kOpaqueWhite);
-    rasteriser.SetShadeTable(silhouette.shades.data());
-    rasteriser.SetTarget(silhouette.texels.data());
-    rasteriser.SetWidth(silhouette.size.width);
-    rasteriser.SetHeight(silhouette.size.height);
-    rasteriser.SetPoints(silhouette.points);
-    rasteriser.SetTriangles(silhouette.triangles);
-    rasteriser.Render(silhouette.value);
+    m_pRasteriser->SetShadeTable(silhouette.shades.data());
+    m_pRasteriser->SetTarget(silhouette.texels.data());
+    m_pRasteriser->SetWidth(silhouette.size.width);
+    m_pRasteriser->SetHeight(silhouette.size.height);
+    m_pRasteriser->SetPoints(silhouette.points);
+    m_pRasteriser->SetTriangles(silhouette.triangles);
+    m_pRasteriser->Render(silhouette.value);
 }
 
 bool SSilhouetteRenderer::IsStarted(Textures textures) const
@@ -119,24 +118,21 @@ bool SSilhouetteRenderer::IsStarted(Textures textures) const
                                [&](const Started& started) { return started.textures.shadow == textures.shadow; });
 }
 
-// This one takes silhouettes from the list beside the thread, one at a time, with a rasteriser of its own,
-// and then waits for at most the one that the thread is filling: a thread that a busy machine keeps waiting
+// What the thread has not taken yet, this one fills itself: a thread that a busy machine keeps waiting
 // delays the frame no more than filling here would.
 void SSilhouetteRenderer::FinishShadowTextures()
 {
     m_bExpecting.store(false, std::memory_order_release);
     if (m_aStarted.empty())
         return;
+    size_t untaken = 0;
     {
         std::unique_lock lock(m_mutex);
-        while (m_nTaken < m_aStarted.size()) {
-            const Started& silhouette = m_aStarted[m_nTaken++];
-            lock.unlock();
-            Rasterise(*m_pOwnRasteriser, silhouette);
-            lock.lock();
-        }
+        untaken = std::exchange(m_nTaken, m_aStarted.size());
         m_filled.wait(lock, [&] { return !m_bFilling; });
     }
+    for (size_t index = untaken; index < m_aStarted.size(); ++index)
+        Rasterise(m_aStarted[index]);
     for (const Started& started : m_aStarted) {
         const platform::PixelView work = started.textures.work->Level(0).Lock(platform::Access::Overwrite);
         std::ranges::copy(started.texels, reinterpret_cast<uint16_t*>(work.bits));
