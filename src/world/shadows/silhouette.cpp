@@ -102,10 +102,9 @@ void SSilhouetteRenderer::ExpectShadowTextures(bool expect)
 
 void SSilhouetteRenderer::Rasterise(const Started& silhouette)
 {
-    std::fill_n(reinterpret_cast<uint16_t*>(silhouette.work.bits), silhouette.size.width * silhouette.size.height,
-                kOpaqueWhite);
+    std::ranges::fill(silhouette.texels, kOpaqueWhite);
     m_pRasteriser->SetShadeTable(silhouette.shades.data());
-    m_pRasteriser->SetTarget(reinterpret_cast<uint16_t*>(silhouette.work.bits));
+    m_pRasteriser->SetTarget(silhouette.texels.data());
     m_pRasteriser->SetWidth(silhouette.size.width);
     m_pRasteriser->SetHeight(silhouette.size.height);
     m_pRasteriser->SetPoints(silhouette.points);
@@ -115,9 +114,8 @@ void SSilhouetteRenderer::Rasterise(const Started& silhouette)
 
 bool SSilhouetteRenderer::IsStarted(Textures textures) const
 {
-    return std::ranges::any_of(m_aStarted, [&](const Started& started) {
-        return started.textures.work == textures.work || started.textures.shadow == textures.shadow;
-    });
+    return std::ranges::any_of(m_aStarted,
+                               [&](const Started& started) { return started.textures.shadow == textures.shadow; });
 }
 
 // What the thread has not taken yet, this one fills itself: a thread that a busy machine keeps waiting
@@ -135,8 +133,11 @@ void SSilhouetteRenderer::FinishShadowTextures()
     }
     for (size_t index = untaken; index < m_aStarted.size(); ++index)
         Rasterise(m_aStarted[index]);
-    for (const Started& started : m_aStarted)
-        started.textures.shadow->Level(0).Write(started.work.AsConst(), {});
+    for (const Started& started : m_aStarted) {
+        const platform::PixelView work = started.textures.work->Level(0).Lock(platform::Access::Overwrite);
+        std::ranges::copy(started.texels, reinterpret_cast<uint16_t*>(work.bits));
+        started.textures.shadow->Level(0).Write(work.AsConst(), {});
+    }
     const std::lock_guard lock(m_mutex);
     m_aStarted.clear();
     m_nStarted.store(0, std::memory_order_release);
@@ -217,7 +218,7 @@ bool SSilhouetteRenderer::StartShadowTexture(const SD3D6ShadowCaster& caster,
     if (!textures.work || !textures.shadow || textures.work->Level(0).GetSize() != size ||
         platform::BytesPerPixel(textures.work->Format()) != sizeof(uint16_t))
         return false;
-    // One work texture holds one silhouette at a time, and a shadow's Drawn is its silhouette's input.
+    // A shadow's Drawn holds its silhouette's input and texels.
     if (IsStarted(textures))
         FinishShadowTextures();
 
@@ -238,15 +239,15 @@ bool SSilhouetteRenderer::StartShadowTexture(const SD3D6ShadowCaster& caster,
         return true;
 
     // Whoever fills it clears it first: the main thread goes on meanwhile.
-    const platform::PixelView work = textures.work->Level(0).Lock(platform::Access::Overwrite);
     drawn.size = size;
     drawn.value = value;
     drawn.shades = m_aShades;
     drawn.points = m_aPoints;
     drawn.triangles.assign(drawnTriangles.begin(), drawnTriangles.end());
+    drawn.texels.resize(static_cast<size_t>(size.width) * size.height);
     {
         const std::lock_guard lock(m_mutex);
-        m_aStarted.push_back({textures, work, size, value, drawn.shades, drawn.points, drawn.triangles});
+        m_aStarted.push_back({textures, drawn.texels, size, value, drawn.shades, drawn.points, drawn.triangles});
         m_nStarted.store(m_aStarted.size(), std::memory_order_release);
     }
     m_started.notify_one();

@@ -43,12 +43,12 @@ void ForEachDrawnTriangle(const QFMHandle& instance, Visitor&& visit)
 class SSilhouetteRenderer {
 public:
     struct Textures {
-        platform::Texture* work = nullptr;   // of the slot's size class: the silhouette is drawn here
+        platform::Texture* work = nullptr;   // of the slot's size class: the silhouette is copied here
         platform::Texture* shadow = nullptr; // the slot's own: it receives a copy
     };
 
     // The quality is gfx_shadowquality. Below, `casters` are all of the frame's. The rasteriser fills on a
-    // thread of its own.
+    // thread of its own, and FinishShadowTextures helps it.
     explicit SSilhouetteRenderer(int quality);
     ~SSilhouetteRenderer();
     SSilhouetteRenderer(const SSilhouetteRenderer&) = delete;
@@ -59,9 +59,10 @@ public:
     // False, and the former shadow stays, unless the work texture is 16-bit and of the caster's size.
     bool RenderShadowTexture(const SD3D6ShadowCaster& caster, std::span<const SD3D6ShadowCaster> casters,
                              Textures textures, float depth, const SMatrix& shadowMatrix, float ambientLevel);
-    // The same, but the rasteriser may still be filling the work texture when it returns, and the copy into
-    // the shadow texture waits for FinishShadowTextures: until then neither texture is drawn with. The main
-    // thread goes on with the frame meanwhile.
+    // The same, but the rasteriser may still be filling the silhouette when it returns, and the copies into
+    // the work and the shadow texture wait for FinishShadowTextures: until then neither texture is drawn
+    // with. The main thread goes on with the frame meanwhile. Silhouettes of one size share a work texture,
+    // which holds the last one started after FinishShadowTextures.
     bool StartShadowTexture(const SD3D6ShadowCaster& caster, std::span<const SD3D6ShadowCaster> casters,
                             Textures textures, float depth, const SMatrix& shadowMatrix, float ambientLevel);
     // Waits for the silhouettes started, and copies each into its shadow texture, in the order started.
@@ -80,8 +81,8 @@ public:
                               const SMatrix& shadowMatrix, int height, int width) const;
 
 private:
-    // What a shadow texture was last drawn from. The same again would give the same texels, and a
-    // caster that has not moved since is not drawn again.
+    // What a shadow texture was last drawn from, and its silhouette, filled here before it is copied. The
+    // same again would give the same texels, and a caster that has not moved since is not drawn again.
     struct Drawn {
         const platform::Texture* texture = nullptr;
         std::weak_ptr<const platform::Texture> alive; // a texture made later in its place holds no shadow yet
@@ -90,13 +91,14 @@ private:
         std::vector<int16_t> shades;
         std::vector<SPoint> points;
         std::vector<SRasterTriangle> triangles;
+        std::vector<uint16_t> texels; // the size's
     };
 
-    // A silhouette handed to the rasteriser's thread. Its input lies in the shadow texture's Drawn, which
-    // stays as it is until the silhouette is finished.
+    // A silhouette handed to the rasteriser's thread. Its input and its texels lie in the shadow texture's
+    // Drawn, whose input stays as it is until the silhouette is finished.
     struct Started {
         Textures textures;
-        platform::PixelView work; // the work texture's level, locked
+        std::span<uint16_t> texels;
         SSize size;
         int value = 0;
         std::span<const int16_t> shades;
@@ -111,8 +113,8 @@ private:
     void RunRasteriser();
     void AwaitStart(size_t taken) const;
 
-    std::unique_ptr<CTexRen> m_pRasteriser;
-    std::vector<Drawn> m_aDrawn; // one a texture
+    std::unique_ptr<CTexRen> m_pRasteriser; // one silhouette at a time, on either thread
+    std::vector<Drawn> m_aDrawn;            // one a texture
     // Kept from one silhouette to the next, so that a steady frame allocates nothing.
     std::vector<int16_t> m_aShades;
     std::vector<SPoint> m_aPoints;

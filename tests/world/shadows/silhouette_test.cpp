@@ -240,6 +240,52 @@ TEST_F(Silhouette, SilhouettesStartedTogetherEndAsThoseDrawnOneByOne)
     }
 }
 
+// Many silhouettes of one size, each of its own shape, that the main thread and the rasteriser's thread fill
+// side by side: each shadow texture ends as if drawn alone, and the shared work texture holds the last one.
+TEST_F(Silhouette, SilhouettesFilledSideBySideEndAsThoseDrawnAlone)
+{
+    constexpr int kCount = 24;
+    const std::vector<STransformedVertex> original = vertices;
+    const auto shape = [&](int index) {
+        vertices = original;
+        for (STransformedVertex& vertex : std::span(vertices).first(4))
+            vertex.position += SVector{0.02f * index, 0.01f * (index % 5), 0};
+    };
+    const auto texelsOf = [](const platform::Texture& texture) {
+        std::vector<uint32_t> texels;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                texels.push_back(texture.Level(0).PixelAt({x, y}));
+        return texels;
+    };
+    std::vector<std::vector<uint32_t>> expected;
+    for (int index = 0; index < kCount; ++index) {
+        shape(index);
+        SSilhouetteRenderer alone{2};
+        ASSERT_TRUE(alone.RenderShadowTexture(casters[0], casters, {work.get(), shadow.get()}, 1, {}, 0.03f * index));
+        expected.push_back(texelsOf(*shadow));
+    }
+
+    for (const bool wait : {false, true}) {
+        std::vector<std::shared_ptr<platform::Texture>> shadows;
+        SSilhouetteRenderer together{2};
+        together.ExpectShadowTextures(true);
+        for (int index = 0; index < kCount; ++index) {
+            shape(index);
+            shadows.push_back(platform::Texture::Create(kSide, kSide, platform::PixelFormat::Argb4444, 1));
+            ASSERT_TRUE(together.StartShadowTexture(casters[0], casters, {work.get(), shadows.back().get()}, 1, {},
+                                                    0.03f * index));
+        }
+        if (wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        together.FinishShadowTextures();
+        for (int index = 0; index < kCount; ++index)
+            EXPECT_EQ(texelsOf(*shadows[index]), expected[index])
+                << index << (wait ? " with" : " without") << " a wait";
+        EXPECT_EQ(texelsOf(*work), expected.back());
+    }
+}
+
 // One mark list serves casters of every size in turn.
 TEST_F(Silhouette, TheModelBoxHoldsTheDrawnVerticesOfEveryPart)
 {
