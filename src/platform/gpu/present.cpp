@@ -291,15 +291,17 @@ void Presenter::CopyToWindow(const Rect& place, int windowHeight, GLint filter)
 
 bool Presenter::Show(Window& window)
 {
-    const GLuint program = PrepareProgram();
-    if (!program) {
+    m_context.BindFramebuffer(0);
+    // A window that takes copies needs no program: it is built only for the path that draws with it.
+    const bool copies = !AreDrawsDiscarded() && CanCopyToWindow();
+    const GLuint program = copies ? 0 : PrepareProgram();
+    if (!copies && !program) {
         m_aShownBytes.clear();
         return false;
     }
     const Rect whole = Rect::At({}, window.DrawableSize());
     const Rect place = Fit(m_pictureSize, window.PictureRect());
 
-    m_context.BindFramebuffer(0);
     m_context.SetFixedState({});
     if (place != whole) {
         m_context.SetViewport(whole);
@@ -309,7 +311,7 @@ bool Presenter::Show(Window& window)
 
     const GLint filter = place.GetSize() == m_pictureSize ? GL_NEAREST : GL_LINEAR;
     m_context.SetViewport(Rect::At({place.left, whole.bottom - place.bottom}, place.GetSize()));
-    if (!AreDrawsDiscarded() && CanCopyToWindow()) {
+    if (copies) {
         CopyToWindow(place, whole.bottom, filter);
     } else if (!AreDrawsDiscarded()) {
         m_context.UseProgram(program);
