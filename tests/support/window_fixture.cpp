@@ -2,6 +2,7 @@
 
 #include "display/images/image_resource.h"
 #include "platform/window/message_queue.h"
+#include "ui/windows/image_atlas.h"
 
 namespace {
 
@@ -58,6 +59,11 @@ WindowTest::WindowTest()
 
 WindowTest::~WindowTest()
 {
+    // The atlas dies with the fixture; a background set by the test dies with the test. Left behind, either
+    // is what the next test draws from.
+    EXPECT_EQ(ImageAtlas().GetBackground(), nullptr) << "the test left the screen's background surface set";
+    SWindow::SetImageDC(nullptr);
+    SScreen::SetBackgroundDC(nullptr);
     platform::Messages().SetProcedure({});
     WindowFramework() = {};
 }

@@ -26,6 +26,7 @@ TEST_F(Screen, DrawsItsBackgroundFromThePreparedSurfaceOrElseAFrame)
     SScreen::SetBackgroundDC(&prepared);
     DrawFrame();
     EXPECT_EQ(Shown({0, 0, 3, 1}), "GY.");
+    SScreen::SetBackgroundDC(nullptr);
 
     screen.SetBackground(CloneResource(*MakeImage("B")));
     EXPECT_EQ(item.GetRefCount(), 0);
