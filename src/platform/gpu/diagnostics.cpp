@@ -72,7 +72,8 @@ uint64_t HashBytes(std::span<const std::byte> bytes, uint64_t hash)
         mix(word);
     }
     uint64_t tail = bytes.size();
-    std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
+    if (at < bytes.size()) // an empty span may have no memory at all
+        std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
     mix(tail);
     return hash;
 }
