@@ -65,11 +65,14 @@ void SObjectParser::ParseFile(std::string_view fileName)
     path = platform::FullPath(path);
 
     const auto isThisFile = [&](const std::string& open) { return EqualsNoCase(open, path); };
-    if (std::ranges::any_of(m_aOpenFiles, isThisFile))
+    if (std::ranges::any_of(m_aOpenFiles, isThisFile)) {
+        m_bReported = true;
         return ShowScriptError(path, "The file includes itself");
+    }
     if (m_aOpenFiles.size() >= kMaxIncludeDepth)
         return Abandon("Includes are nested too deeply");
 
+    m_aFilesRead.push_back(path);
     const std::optional<std::string> text = LoadTextFile(path);
     if (!text || !Spend(kFileCost))
         return;
@@ -130,8 +133,10 @@ void SObjectParser::OnKeyword(const std::string& token)
 
 bool SObjectParser::Expect(bool allowed, const char* error) const
 {
-    if (!allowed)
+    if (!allowed) {
+        m_bReported = true;
         platform::ShowMessageBox(error);
+    }
     return allowed;
 }
 
@@ -234,6 +239,7 @@ std::unique_ptr<SObjectDef> SObjectParser::ParseObjectFile(std::string_view file
 {
     SObjectDef* base = baseName.empty() ? nullptr : FindTopLevel(baseName);
     if (!baseName.empty() && !base) {
+        m_bReported = true;
         platform::ShowMessageBox(FormatText("Script Error: %s\nBase class not found: %s\n",
                                             std::string(fileName).c_str(), std::string(baseName).c_str()));
         return nullptr;
@@ -286,6 +292,7 @@ bool SObjectParser::Spend(std::size_t cost)
 // Ends the outermost read. What was finished stays in the target list.
 void SObjectParser::Abandon(const char* reason)
 {
+    m_bReported = true;
     ShowScriptError(m_aOpenFiles.empty() ? std::string_view() : m_aOpenFiles.back(), reason);
     m_aBlocks.clear();
     m_bAbandoned = true;

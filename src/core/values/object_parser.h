@@ -45,6 +45,11 @@ public:
     // True while a block that the text has opened is open.
     bool ParseLine(std::string_view line);
 
+    // Whether it has shown a message about the text, and every file it has been asked to read (full paths,
+    // also those that could not be read): what a reader checks before it takes the same definitions again.
+    bool HasReported() const { return m_bReported; }
+    const std::vector<std::string>& GetFilesRead() const { return m_aFilesRead; }
+
     // Makes a new definition current; or the base itself, when it has that name. False when the text
     // has grown beyond reason.
     bool OpenObject(SObjectDef* parent, std::string_view name, SObjectDef* base);
@@ -84,6 +89,8 @@ private:
     bool m_bOpened = false;
     std::string m_strLine;
     std::vector<std::string> m_aOpenFiles; // full paths, the outermost first
+    std::vector<std::string> m_aFilesRead;
     std::size_t m_nSpent = 0;
     bool m_bAbandoned = false;
+    mutable bool m_bReported = false;
 };

@@ -6,6 +6,7 @@
 #include "hunter/records/hunter_info.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace {
 
@@ -44,20 +45,37 @@ int FindObjectDefByName(const SObjectDefList& list, std::string_view name)
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
+std::string SHunterBodies::Pattern(std::string_view folder)
+{
+    return SFileSystem::JoinPath(folder, "*.sss");
+}
+
+bool SHunterBodies::Definitions::IsCurrentFor(std::string_view other) const
+{
+    return read && !reported && folder == other && SFileSystem::ListFiles(Pattern(folder)) == listed &&
+           std::ranges::all_of(files, [](const auto& file) { return platform::GetVersion(file.first) == file.second; });
+}
+
 void SHunterBodies::Load(std::string_view folder, const SHunterBodies* loaded)
 {
     m_Choice = {};
-    if (loaded && loaded->m_pDefinitions->read && loaded->m_pDefinitions->folder == folder) {
+    if (loaded && loaded->m_pDefinitions->IsCurrentFor(folder)) {
         m_pDefinitions = loaded->m_pDefinitions;
         return;
     }
     auto definitions = std::make_shared<Definitions>();
     definitions->folder = folder;
     definitions->read = true;
-    for (const std::string& file : SFileSystem::ListFiles(SFileSystem::JoinPath(folder, "*.sss"))) {
+    definitions->listed = SFileSystem::ListFiles(Pattern(folder));
+    for (const std::string& file : definitions->listed) {
+        definitions->files.emplace_back(file, platform::GetVersion(file));
         SObjectParser parser;
         parser.SetTargetList(&definitions->all);
         parser.ParseFile(file);
+        definitions->reported = definitions->reported || parser.HasReported();
+        // What it included, as it is now: it was read a moment ago.
+        for (const std::string& included : parser.GetFilesRead() | std::views::drop(1))
+            definitions->files.emplace_back(included, platform::GetVersion(included));
     }
     definitions->all.GetDerived("Hunter", definitions->bodies);
     definitions->all.GetDerived("HunterSkin", definitions->skins);

@@ -4,9 +4,13 @@
 #pragma once
 
 #include "core/values/object_def.h"
+#include "platform/files/folder.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class SHunterInfo;
 
@@ -29,7 +33,7 @@ public:
     };
 
     // Chooses the first body. Takes the definitions of `loaded`, if given, when it has read the same
-    // folder; else reads the files.
+    // folder without a message and the files are as they were then; else reads the files.
     void Load(std::string_view folder, const SHunterBodies* loaded = nullptr);
     int GetBodyCount() const { return m_pDefinitions->bodies.GetCount(); }
 
@@ -52,9 +56,17 @@ public:
     void Dress(SHunterInfo& hunter) const;
 
 private:
+    static std::string Pattern(std::string_view folder);
+
     struct Definitions {
         std::string folder;
         bool read = false;
+        bool reported = false;
+        std::vector<std::string> listed;
+        // Listed and included, each as it was before it was read.
+        std::vector<std::pair<std::string, std::optional<platform::FileVersion>>> files;
+
+        bool IsCurrentFor(std::string_view folder) const;
         SOwningObjectDefList all; // with the bases, to which the others point
         SObjectDefList bodies;
         SObjectDefList skins;

@@ -77,7 +77,9 @@ void SModelStore::PrepareAhead(std::string_view path)
         return;
     const int detailStep = m_rSettings.hunt.lodDelta;
     try {
-        m_aAhead.push_back({std::move(key), detailStep,
+        // Taken before the read, so that a file changed while it is read is read again when it is loaded.
+        std::optional<platform::FileVersion> version = platform::GetVersion(path);
+        m_aAhead.push_back({std::move(key), detailStep, std::move(version),
                             std::async(std::launch::async, ReadAndPrepare, std::string(path), detailStep)});
     } catch (const std::system_error&) {
         // Without a thread the model is read when it is loaded, as any other.
@@ -103,7 +105,7 @@ SModelStore::Prepared SModelStore::TakeOrPrepare(std::string_view path, const SH
     if (ahead == m_aAhead.end())
         return ReadAndPrepare(std::string(path), detailStep);
     Prepared prepared = ahead->prepared.get();
-    const bool stale = ahead->detailStep != detailStep;
+    const bool stale = ahead->detailStep != detailStep || ahead->version != platform::GetVersion(path);
     m_aAhead.erase(ahead);
     return stale ? ReadAndPrepare(std::string(path), detailStep) : std::move(prepared);
 }

@@ -2,12 +2,14 @@
 // the catalog's model resources that the map's objects name.
 #pragma once
 
+#include "platform/files/folder.h"
 #include "world/session/hashed_name.h"
 
 #include <cstdint>
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -72,6 +74,7 @@ private:
     struct PreparedAhead {
         SHashedName path;
         int detailStep = 0;
+        std::optional<platform::FileVersion> version; // of the file before it was read
         std::future<Prepared> prepared;
     };
 

@@ -10,6 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace authoring;
 using testing::EndsWith;
 
@@ -179,4 +182,20 @@ TEST_F(ModelStore, AModelPreparedAheadButNotLoadedIsDroppedWithTheSession)
     const auto model = renderer->LoadModel(path);
     ASSERT_TRUE(model && model->HasModel());
     EXPECT_GT(model->GetModel()->GetFrames()[0].bounds.maximum.y, 10.0f);
+}
+
+TEST_F(ModelStore, AModelPreparedAheadIsReadAgainWhenItsFileChangedSince)
+{
+    ASSERT_TRUE(StartModelView());
+    for (const std::string_view file : {"Hunters\\Changed.qfm", "Hunters\\Changed.fmf"}) {
+        SCOPED_TRACE(file);
+        const std::string path = WriteFigure(file);
+        renderer->PrepareModel(path);
+        // Time for the thread to have read the first one.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        WriteFigure(file, 12.0f);
+        const auto model = renderer->LoadModel(path);
+        ASSERT_TRUE(model && model->HasModel());
+        EXPECT_GT(model->GetModel()->GetFrames()[0].bounds.maximum.y, 10.0f);
+    }
 }
