@@ -73,6 +73,11 @@ bool SFrame::LoadImage(SDXSurface* target, std::string_view folder) const
     SDIB image;
     if (!target || !image.LoadFile(SFileSystem::JoinInside(folder, GetStoredFileName())))
         return false;
-    image.DrawToSurfaceRop(target, m_Fields.area.left, m_Fields.area.top);
+    DrawImage(target, image);
     return true;
+}
+
+void SFrame::DrawImage(SDXSurface* target, SDIB& image) const
+{
+    image.DrawToSurfaceRop(target, m_Fields.area.left, m_Fields.area.top);
 }

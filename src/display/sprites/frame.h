@@ -4,6 +4,8 @@
 
 #include "core/resources/resource.h"
 
+class SDIB;
+
 class SFrame : public SResource {
     DECLARE_CLASS_RECORD;
 
@@ -19,6 +21,10 @@ class SFrame : public SResource {
     void Copy(const SFrame& other) { m_Fields = other.m_Fields; }
     // Draws its image file into the target at its area.
     bool LoadImage(SDXSurface* target, std::string_view folder) const;
+    // As LoadImage, with the image of its file already read.
+    void DrawImage(SDXSurface* target, SDIB& image) const;
+    // The file that LoadImage reads: with the suffix when the frame is double.
+    std::string GetStoredFileName() const;
 
     // Where it lies in the sprite's surface. The sprite assigns the place; only the size counts before.
     const SRect& GetArea() const { return m_Fields.area; }
@@ -48,8 +54,6 @@ private:
         bool isDouble = false;
         std::string suffix;
     };
-
-    std::string GetStoredFileName() const;
 
     Fields m_Fields;
 };

@@ -6,6 +6,12 @@
 #include "display/device/draw_surface.h"
 #include "display/sprites/frame.h"
 
+#include <memory>
+#include <optional>
+#include <string>
+
+class SDIB;
+
 class SSprite : public SResource {
     DECLARE_CLASS_RECORD;
 
@@ -123,4 +129,13 @@ private:
     Frames m_aFrames;
     std::unique_ptr<SDXSurface> m_pOwnSurface;
     SDXSurface* m_pBorrowedSurface = nullptr;
+    // The image that building the surface read to learn its kind, kept for the frames that are drawn right
+    // after it in the same step, so that the file is read once. Only `CreateSurface` keeps one, and it drops
+    // it when it returns: the copy is never older than the step that read it.
+    struct SampleImage {
+        std::string path;
+        std::shared_ptr<SDIB> image;
+    };
+    std::optional<SampleImage> m_oSample;
+    bool m_bKeepSample = false;
 };

@@ -29,7 +29,11 @@ bool SSprite::LoadFromDirectory(std::string_view directory, SLoadContext context
 
 bool SSprite::CreateSurface(SDXDraw* display)
 {
-    return BuildSurface(display) && LoadFrames();
+    m_bKeepSample = true;
+    const bool created = BuildSurface(display) && LoadFrames();
+    m_bKeepSample = false;
+    m_oSample.reset();
+    return created;
 }
 
 bool SSprite::RestoreSurface(SDXDraw* display)
@@ -86,9 +90,13 @@ bool SSprite::BuildSurface(SDXDraw* display)
 // The sample image decides the surface's kind: paletted, with alpha or plain.
 bool SSprite::CreateSheet(SDXDraw* display, SSize size, std::string_view sampleImage)
 {
-    SDIB image;
+    m_oSample.reset();
+    auto kept = std::make_shared<SDIB>();
+    SDIB& image = *kept;
     SDXPalette palette;
     const bool loaded = image.LoadFile(sampleImage);
+    if (loaded && m_bKeepSample)
+        m_oSample = SampleImage{std::string(sampleImage), std::move(kept)};
     m_State.paletted = m_State.paletted && loaded && palette.CreatePalette(&image, display);
 
     auto surface = std::make_unique<SDXSurface>("Sprite " + m_State.name);
@@ -124,7 +132,10 @@ bool SSprite::LoadFrames(const char* folder)
         }
         frame->SetArea(SRect::At({0, y}, GetStoredSize(*frame)));
         frame->SetDouble(IsStoredAtHalfSize(*frame));
-        frame->LoadImage(surface, m_State.folder);
+        if (m_oSample && m_oSample->path == SFileSystem::JoinInside(m_State.folder, frame->GetStoredFileName()))
+            frame->DrawImage(surface, *m_oSample->image);
+        else
+            frame->LoadImage(surface, m_State.folder);
         y = std::min(frame->GetArea().bottom, platform::Surface::kMaxSide);
     }
     return true;

@@ -54,6 +54,45 @@ uint32_t UnpackColour(const STexLayout& layout, uint32_t pixel)
     return unpack(layout.red) << 16 | unpack(layout.green) << 8 | unpack(layout.blue);
 }
 
+// Red, green and blue of eight bits each where 0x00RRGGBB has them: such a pixel is its own colour.
+bool IsPlainColour(const STexLayout& layout)
+{
+    return layout.red == STexChannel{8, 16, 0xFF} && layout.green == STexChannel{8, 8, 0xFF} &&
+           layout.blue == STexChannel{8, 0, 0xFF};
+}
+
+// A level's colours, one pixel width known to the compiler: loading a pixel of a width given at run time
+// costs a call for each pixel, and a library copy for three bytes.
+template <int kBytes, bool kPlain>
+void UnpackRows(const STexMIP& mip, const STexLayout& layout, std::byte* destination)
+{
+    for (int y = 0; y < mip.height; ++y) {
+        const uint8_t* pixel = mip.colour.data() + size_t(y) * size_t(mip.pitch);
+        for (int x = 0; x < mip.width; ++x, pixel += kBytes, destination += sizeof(uint32_t)) {
+            uint32_t raw = 0;
+            std::memcpy(&raw, pixel, kBytes);
+            const uint32_t colour = kPlain ? raw & platform::kColorBits : UnpackColour(layout, raw);
+            std::memcpy(destination, &colour, sizeof colour);
+        }
+    }
+}
+
+// False for a width that has no loop of its own.
+bool UnpackLevel(const STexMIP& mip, const STexLayout& layout, std::byte* destination)
+{
+    const bool plain = IsPlainColour(layout);
+    switch (layout.bytesPerPixel) {
+    case 2: UnpackRows<2, false>(mip, layout, destination); return true;
+    case 3:
+        plain ? UnpackRows<3, true>(mip, layout, destination) : UnpackRows<3, false>(mip, layout, destination);
+        return true;
+    case 4:
+        plain ? UnpackRows<4, true>(mip, layout, destination) : UnpackRows<4, false>(mip, layout, destination);
+        return true;
+    default: return false;
+    }
+}
+
 // The pixel is an index or a colour, as the format's key is.
 uint8_t KeyedAlpha(uint32_t pixel, const STexDescriptor& descriptor)
 {
@@ -158,6 +197,8 @@ int STexFormat::GetRGBMIP(int level, std::span<std::byte> destination, bool forc
     }
 
     const STexLayout layout = GetLayout();
+    if (layout.bytesPerPixel > 1 && UnpackLevel(*mip, layout, destination.data()))
+        return kCopied;
     ForEachPixel(*mip, layout.bytesPerPixel, [&](const uint8_t* pixel, size_t index) {
         if (layout.bytesPerPixel == 1 && !force32) {
             destination[index] = std::byte(*pixel);

@@ -184,6 +184,11 @@ uint32_t FromArgb(uint32_t argb, PixelFormat format, const Palette* palette)
     return ConversionsOf(format).encode(argb, palette);
 }
 
+void FromArgbRow(std::span<const uint32_t> argb, uint8_t* to, PixelFormat format, const Palette* palette)
+{
+    ConversionsOf(format).encodeRow(argb.data(), to, static_cast<int>(argb.size()), palette);
+}
+
 // The common widths are copied as fixed sizes: a copy of a variable length is a library call, and the
 // pixel loops come here for every pixel.
 uint32_t LoadPixel(const uint8_t* at, int bytes)

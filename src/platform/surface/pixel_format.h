@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace platform {
 
@@ -82,6 +83,8 @@ uint8_t NearestIndex(const Palette& palette, uint32_t argb, int first = 0, int l
 uint32_t ToArgb(uint32_t pixel, PixelFormat format, const Palette* palette = nullptr);
 // Keeps each channel's high bits.
 uint32_t FromArgb(uint32_t argb, PixelFormat format, const Palette* palette = nullptr);
+// FromArgb for a row of colours, stored one after the other from `to`.
+void FromArgbRow(std::span<const uint32_t> argb, uint8_t* to, PixelFormat format, const Palette* palette = nullptr);
 
 // A block of pixels that somebody else owns. Coordinates count from its own top-left pixel.
 template <class Byte>

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -70,6 +71,21 @@ void WriteLevel(std::span<const uint32_t> colours, std::span<const uint8_t> alph
     const int bytes = platform::BytesPerPixel(level.format);
     const uint32_t key = KeyPixel(level.format);
     size_t index = 0;
+    if (level.format != platform::PixelFormat::Indexed8) {
+        // A direct-colour format keeps no bit outside its key, and gives the key for white and opaque, so
+        // that a row is encoded in one pass.
+        std::vector<uint32_t> row(size_t(std::max(level.size.width, 0)));
+        for (int y = 0; y < level.size.height; ++y) {
+            for (uint32_t& argb : row) {
+                const uint32_t opacity = alpha.empty() ? 0xFF : alpha[index];
+                const bool clear = colourKeyed && opacity <= kHighestKeyedAlpha;
+                argb = clear ? 0xFFFFFFFF : opacity << 24 | colours[index];
+                ++index;
+            }
+            platform::FromArgbRow(row, level.Row(y), level.format);
+        }
+        return;
+    }
     for (int y = 0; y < level.size.height; ++y) {
         uint8_t* out = level.Row(y);
         for (int x = 0; x < level.size.width; ++x, ++index, out += bytes) {

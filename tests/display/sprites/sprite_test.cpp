@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using testing::Contains;
@@ -184,6 +185,23 @@ TEST_F(Sprite, AFrameThatLeadsOutOfTheGameIsNotRead)
         EXPECT_EQ(Sketch(*sprite.GetSurface()), "RGB|WmY|mmm");
     }
     std::filesystem::remove_all(outside);
+}
+
+// The last image tells the surface's kind and is drawn from the same read; a later build reads it again.
+TEST_F(Sprite, BuildingReadsEachImageOnceAndAgainAtTheNextBuild)
+{
+    for (const std::string_view b : {"YY", "RG"}) {
+        WriteSketchBmp("b.bmp", b);
+        std::vector<std::string> reached;
+        {
+            const platform::ScopedPathRecord record;
+            ASSERT_TRUE(m_pSprite->LoadFromDirectory(m_Folder.Path(), &m_Display));
+            reached = record.GetHostPaths();
+        }
+        EXPECT_EQ(std::ranges::count_if(reached, [](const std::string& path) { return path.ends_with("b.bmp"); }), 1)
+            << testing::PrintToString(reached);
+        EXPECT_EQ(Sketch(*m_pSprite->GetSurface()), "RGB|WmY|" + std::string(b) + "m");
+    }
 }
 
 TEST_F(Sprite, EditingFramesKeepsTheSize)

@@ -37,6 +37,37 @@ TEST(TexturePixels, PacksAndWidensEachLayout)
     }
 }
 
+// A whole level read at once gives what reading each pixel gives, also where rows are padded.
+TEST(TexturePixels, ALevelReadsAsItsPixels)
+{
+    const auto colour = [](int x, int y) { return uint32_t(0x9E3779B9u * uint32_t(7 * y + x + 1)) >> 8; };
+    for (const std::string_view definition : std::initializer_list<std::string_view>{
+             kFormatRgb888, kFormatArgb8888, "BGR888 24 0 3 8 8 8 0 0 8 16 0 255 255 255 0", kFormatRgb565,
+             kFormatArgb4444, "Reversed 32 0 4 8 8 3 0 8 16 29 0 255 255 7 0",
+             "XRGB8888 32 0 4 8 8 8 0 16 8 0 0 255 255 255 0"}) {
+        SCOPED_TRACE(definition);
+        const auto format = BlankFormat(definition, 5, 3);
+        STexMIP& level = *format->GetMIP(0);
+        std::ranges::fill(level.colour, uint8_t(0xA5)); // the rows' padding
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                format->SetPixel(0, x, y, colour(x, y));
+                if (definition.starts_with("XRGB")) // a byte that means nothing
+                    level.colour[size_t(y * level.pitch + x * 4 + 3)] = 0xA5;
+            }
+        }
+        std::vector<uint32_t> expected;
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 5; ++x)
+                expected.push_back(format->GetPixel(0, x, y));
+        }
+        EXPECT_EQ(format->ReadColours(0), expected);
+    }
+    const auto plain = BlankFormat(kFormatRgb888, 5, 3);
+    plain->SetPixel(0, 4, 2, 0x123456);
+    EXPECT_EQ(plain->ReadColours(0).back(), 0x123456u);
+}
+
 TEST(TexturePixels, APaletteFormatExchangesIndicesAndKeysItsAlpha)
 {
     const auto format = BlankFormat(kFormatPalette, 2, 2);

@@ -4,6 +4,7 @@
 #include "platform/gpu/back_surface.h"
 #include "platform/gpu/device.h"
 #include "platform/gpu/diagnostics.h"
+#include "platform/surface/pixel_format.h"
 #include "sample/authoring/texture_writer.h"
 #include "tests/support/temp_folder.h"
 #include "world/device/state_cache.h"
@@ -101,6 +102,49 @@ TEST_F(TextureObject, TheClassDecidesThePixelFormatOfEveryLevel)
         for (int level = 0; level < 3; ++level)
             EXPECT_EQ(lock->GetSurface()->Level(level).PixelAt({3, 3}), c.texel);
         EXPECT_EQ(!lock->GetHitMask().IsEmpty(), c.hasMask);
+    }
+}
+
+// Each texel as the colour, alpha and key give it, one at a time: for every format a texture can have, a
+// row of odd length, and alpha on both sides of what the key removes.
+TEST(TextureUpload, WritesEachTexelAsItsColourAlphaAndKeyGiveIt)
+{
+    TempFolder folder;
+    const Picture picture(13, 7, [](int x, int y) {
+        return Rgba{uint8_t(37 * x + 11 * y), uint8_t(5 * x + 91 * y), uint8_t(x * y + x + 3 * y),
+                    uint8_t(120 + 3 * x + 5 * y)};
+    });
+    WriteTexture("t.stx", picture, {});
+    File file("t.stx");
+    STexture2 texture;
+    ASSERT_TRUE(texture.Read(file, true));
+    const STexFormat& format = *texture.GetFormat(0);
+    ASSERT_TRUE(format.HasAlpha());
+    for (const PixelFormat pixelFormat : {PixelFormat::Rgb555, PixelFormat::Rgb565, PixelFormat::Argb1555,
+                                          PixelFormat::Argb4444, PixelFormat::Xrgb8888, PixelFormat::Argb8888}) {
+        for (const bool keyed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << int(pixelFormat) << (keyed ? " keyed" : ""));
+            const auto surface = Texture::Create(13, 7, pixelFormat, format.GetMIPCount());
+            ASSERT_TRUE(surface);
+            UploadTexture(format, keyed, *surface);
+            const PixelLayout layout = LayoutOf(pixelFormat);
+            const uint32_t key = layout.redMask | layout.greenMask | layout.blueMask | layout.alphaMask;
+            const bool useAlpha = keyed || layout.alphaMask != 0;
+            for (int level = 0; level < surface->LevelCount(); ++level) {
+                const std::vector<uint32_t> colours = format.ReadColours(level);
+                const std::vector<uint8_t> alpha = format.ReadAlpha(level);
+                const Surface& texels = surface->Level(level);
+                for (int y = 0; y < texels.Height(); ++y) {
+                    for (int x = 0; x < texels.Width(); ++x) {
+                        const size_t index = size_t(y * texels.Width() + x);
+                        const uint32_t opacity = useAlpha ? alpha[index] : 0xFF;
+                        const uint32_t expected =
+                            keyed && opacity <= 128 ? key : FromArgb(opacity << 24 | colours[index], pixelFormat) & key;
+                        ASSERT_EQ(texels.PixelAt({x, y}), expected) << level << " " << x << "," << y;
+                    }
+                }
+            }
+        }
     }
 }
 
