@@ -1,12 +1,73 @@
 #include "platform/gpu/texture.h"
 
+#include "platform/gpu/gl/context.h"
 #include "platform/gpu/gl/texture_copies.h"
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <utility>
 
 namespace platform {
+namespace {
+
+constexpr int kTexelBytes = 4;
+constexpr size_t kMostColors = size_t{1} << 16;
+
+using PackedTexels = std::vector<uint16_t, PixelMemory<uint16_t>>;
+
+// Gives each texel the index of its colour in `colors`, in the order of first use. False when they have
+// more colours than an index reaches. The table of colours grows with them, and stays small for the few
+// that most textures have.
+bool IndexColors(const uint8_t* texels, std::span<uint16_t> indices, std::vector<uint32_t>& colors)
+{
+    constexpr uint32_t kNone = UINT32_MAX;
+    struct Slot {
+        uint32_t color = 0;
+        uint32_t index = kNone;
+    };
+    int bits = 8;
+    std::vector<Slot> slots;
+    const auto find = [&](uint32_t color) -> Slot& {
+        const size_t mask = slots.size() - 1;
+        size_t at = (color * 0x9E3779B1u) >> (32 - bits);
+        while (slots[at].index != kNone && slots[at].color != color)
+            at = (at + 1) & mask;
+        return slots[at];
+    };
+    const auto grow = [&] {
+        slots.assign(size_t{1} << ++bits, {});
+        for (uint32_t index = 0; index < colors.size(); ++index)
+            find(colors[index]) = {colors[index], index};
+    };
+    slots.resize(size_t{1} << bits);
+
+    uint32_t last = 0;
+    uint16_t lastIndex = 0;
+    for (uint16_t& index : indices) {
+        uint32_t color = 0;
+        std::memcpy(&color, texels, kTexelBytes);
+        texels += kTexelBytes;
+        if (color == last && !colors.empty()) {
+            index = lastIndex;
+            continue;
+        }
+        Slot& slot = find(color);
+        if (slot.index == kNone) {
+            if (colors.size() == kMostColors)
+                return false;
+            slot = {color, static_cast<uint32_t>(colors.size())};
+            colors.push_back(color);
+        }
+        last = color;
+        index = lastIndex = static_cast<uint16_t>(slot.index);
+        if (2 * colors.size() > slots.size())
+            grow();
+    }
+    return true;
+}
+
+} // namespace
 
 class Texture::LevelSurface final : public Surface {
 public:
@@ -18,6 +79,25 @@ public:
     using Surface::FreePixels;
     using Surface::HoldsPixels;
     using Surface::RawPixels;
+
+    // Of 32-bit pixels with few colours: holds them by the index of their colour in a table until they are
+    // next asked for.
+    void Pack()
+    {
+        if (!HoldsPixels() || BytesPerPixel(Format()) != kTexelBytes || !m_aIndices.empty())
+            return;
+        PackedTexels indices(static_cast<size_t>(Width()) * Height(), 0, PixelMemory<uint16_t>(true));
+        std::vector<uint32_t> colors;
+        // Less than half as many colours as texels, or the table and the indices hold no less than the pixels.
+        if (!IndexColors(RawPixels().bits, indices, colors) || 2 * colors.size() >= indices.size())
+            return;
+        colors.shrink_to_fit();
+        m_aIndices = std::move(indices);
+        m_aColors = std::move(colors);
+        FreePixels();
+    }
+
+    size_t PackedBytes() const { return m_aIndices.size() * sizeof(uint16_t) + m_aColors.size() * kTexelBytes; }
 
 private:
     void BeforeAccess(const Rect& area, Access access) override
@@ -32,6 +112,10 @@ private:
 
     void TakeBack(const Rect& area, Access access)
     {
+        if (!m_aIndices.empty()) {
+            Unpack();
+            return;
+        }
         if (access != Access::Read)
             m_texture.m_bKeepsPixels = true;
         TakeBackPixels();
@@ -39,8 +123,24 @@ private:
             TextureCopies::Get().ReadBack(m_texture, m_nLevel, RawPixels());
     }
 
+    void Unpack()
+    {
+        TakeBackPixels();
+        uint8_t* to = RawPixels().bits;
+        for (const uint16_t index : m_aIndices) {
+            std::memcpy(to, &m_aColors[index], kTexelBytes);
+            to += kTexelBytes;
+        }
+        PackedTexels(m_aIndices.get_allocator()).swap(m_aIndices);
+        m_aColors = {};
+    }
+
     Texture& m_texture;
     int m_nLevel;
+    // Texel by texel, of a packed level. Mapped, as the pixels are, so that a level that is drawn at last gives
+    // their memory back to the system.
+    PackedTexels m_aIndices{PixelMemory<uint16_t>(true)};
+    std::vector<uint32_t> m_aColors;
 };
 
 std::span<const PixelFormat> TextureFormats()
@@ -115,8 +215,19 @@ size_t Texture::BytesInMemory() const
     for (const auto& level : m_aLevels) {
         if (level->HoldsPixels())
             bytes += static_cast<size_t>(level->Pitch()) * level->Height();
+        bytes += level->PackedBytes();
     }
     return bytes;
+}
+
+void Texture::PackLevels()
+{
+    if (m_nName)
+        return;
+    if (IsDrawHashing())
+        ContentHash(); // while the levels are at hand
+    for (const auto& level : m_aLevels)
+        level->Pack();
 }
 
 uint64_t Texture::ContentHash()

@@ -54,6 +54,10 @@ public:
 
     // What its levels hold in memory, in bytes.
     size_t BytesInMemory() const;
+    // For a texture that waits to be drawn, as the sky of another hour does: until a level is next read or
+    // written, its 32-bit pixels are held by the index of their colour in a table, in about half their
+    // memory, where they have at most 65536 colours. A texture on the device holds nothing to pack.
+    void PackLevels();
 
     // For the draw hash: of its format, size and levels, those written since the last call taken from memory.
     // A level that was written and then went to the device while nobody asked is taken as unknown.

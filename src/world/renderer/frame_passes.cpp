@@ -6,6 +6,8 @@
 #include "world/renderer/world_queries.h"
 #include "world/textures/texture_object.h"
 
+#include <utility>
+
 namespace {
 
 SSceneDrawer::Parts SceneParts(SRendererParts& p, SWorldQueries& queries)
@@ -47,6 +49,7 @@ void SFramePasses::BeginHunt()
 {
     m_Scene.GetLists().Allocate();
     m_Hunt.GetVisibleCells().Reserve(m_rParts.settings.viewRange);
+    m_bFirstHuntFrame = true;
 }
 
 void SFramePasses::BeginModelView()
@@ -56,6 +59,7 @@ void SFramePasses::BeginModelView()
 
 void SFramePasses::EndSession()
 {
+    m_bFirstHuntFrame = false;
     m_Scene.GetLists() = SDrawLists();
     m_Hunt.GetVisibleCells() = {};
     m_rParts.shadows = SShadowPool();
@@ -84,8 +88,13 @@ void SFramePasses::RenderFrame()
 
 void SFramePasses::EndFrame()
 {
-    if (CanDraw(SSessionType::Hunt))
-        m_Hunt.Hunt_EndFrame();
+    if (!CanDraw(SSessionType::Hunt))
+        return;
+    m_Hunt.Hunt_EndFrame();
+    // What the first frame did not draw waits for another hour or another place: the skies of the other
+    // times of day, the textures of what is out of sight.
+    if (std::exchange(m_bFirstHuntFrame, false))
+        m_rParts.textures.PackWaitingTextures();
 }
 
 int SFramePasses::RenderToTexture(int16_t textureIndex, float fov, float secondFov, STextureArea& area)

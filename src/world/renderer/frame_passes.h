@@ -41,4 +41,5 @@ private:
     SSceneDrawer m_Scene;
     SHuntFrame m_Hunt;
     SShotView m_ShotView;
+    bool m_bFirstHuntFrame = false; // of the session, until it ends
 };

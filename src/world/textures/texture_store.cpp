@@ -88,6 +88,14 @@ void STextureStore::Clear()
     m_aItems.clear();
 }
 
+void STextureStore::PackWaitingTextures()
+{
+    for (const SD3D6TextureItem& item : m_aItems) {
+        if (platform::Texture* texture = item.texture ? item.texture->GetSurface() : nullptr)
+            texture->PackLevels();
+    }
+}
+
 int16_t STextureStore::LoadTexture(std::string_view name, int32_t argument, bool inherit)
 {
     const SHashedName key(name);

@@ -62,6 +62,8 @@ public:
     int16_t PickVariant(int listIndex);
 
     void Clear();
+    // Those that are not on the device hold their pixels packed until they are drawn or asked for.
+    void PackWaitingTextures();
     // On a map without winter it is always autumn.
     void SetNoWinter(bool on) { m_bNoWinter = on; }
 

@@ -324,6 +324,72 @@ TEST_F(Texturing, ATextureWrittenAgainKeepsItsMemoryAndEvictionOrANewKeyLosesNot
     EXPECT_EQ(SampledAt(0.75f), 0x123456u);
 }
 
+// A 32-bit texture that waits holds half its memory or less; whatever asks for its pixels gets them whole,
+// and a write after that reaches the device.
+TEST_F(Texturing, AWaitingTextureHoldsItsPixelsPackedUntilTheyAreAskedFor)
+{
+    const auto texture = Texture::Create(256, 4, PixelFormat::Xrgb8888, 2);
+    for (int level = 0; level < texture->LevelCount(); ++level) {
+        Surface& surface = texture->Level(level);
+        for (int x = 0; x < surface.Width(); ++x)
+            surface.Fill(Rect::At({x, 0}, {1, surface.Height()}), (x % 3 == 0 ? kRed : kBlue) | 0xAB000000u);
+    }
+    const size_t whole = texture->BytesInMemory();
+    texture->PackLevels();
+    EXPECT_LE(2 * texture->BytesInMemory(), whole + 8 * sizeof(uint32_t));
+
+    EXPECT_EQ(texture->Level(1).PixelAt({3, 1}), kRed | 0xAB000000u);
+    EXPECT_EQ(texture->Level(1).PixelAt({4, 1}), kBlue | 0xAB000000u);
+    EXPECT_EQ(texture->Level(0).PixelAt({255, 3}), kRed | 0xAB000000u);
+    EXPECT_EQ(texture->BytesInMemory(), whole);
+
+    // Some thousand colours, each of them in the table.
+    const auto shaded = Texture::Create(64, 64, PixelFormat::Argb8888, 1);
+    const auto shade = [](int x, int y) { return static_cast<uint32_t>((x * 64 + y) % 1500 * 0x010203); };
+    const PixelView pixels = shaded->Level(0).Lock(Access::Overwrite);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x)
+            StorePixel(pixels.Row(y) + 4 * x, 4, shade(x, y));
+    }
+    shaded->PackLevels();
+    ASSERT_LT(shaded->BytesInMemory(), 64u * 64 * 4);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(shaded->Level(0).PixelAt({x, y}), shade(x, y)) << x << ' ' << y;
+    }
+
+    texture->PackLevels();
+    texture->Level(0).Fill(kGreen);
+    device->SetTexture(0, texture.get());
+    Set(0, StageState::MipFilter, platform::MipFilter::None);
+    EXPECT_EQ(SampledAt(0.5f), kGreen);
+}
+
+TEST_F(Texturing, ATextureOnTheDeviceOrOfManyColoursIsNotPacked)
+{
+    const auto drawn = RowTexture({kRed, kGreen});
+    device->SetTexture(0, drawn.get());
+    Draw(FullQuad(0xFFFFFFFF));
+    drawn->Level(0).Fill(Rect::At({0, 0}, {1, 1}), kBlue); // written again, it keeps its pixels
+    Draw(FullQuad(0xFFFFFFFF));
+    ASSERT_EQ(drawn->BytesInMemory(), 8u);
+    drawn->PackLevels();
+    EXPECT_EQ(drawn->BytesInMemory(), 8u);
+
+    // As many colours as texels, or more than an index reaches.
+    for (const int height : {1, 256}) {
+        const auto colourful = Texture::Create(512, height, PixelFormat::Argb8888, 1);
+        const PixelView pixels = colourful->Level(0).Lock(Access::Overwrite);
+        for (int y = 0; y < pixels.size.height; ++y) {
+            for (int x = 0; x < pixels.size.width; ++x)
+                StorePixel(pixels.Row(y) + 4 * x, 4, static_cast<uint32_t>(y * pixels.size.width + x));
+        }
+        colourful->PackLevels();
+        EXPECT_EQ(colourful->BytesInMemory(), 512u * height * 4);
+        EXPECT_EQ(colourful->Level(0).PixelAt({511, height - 1}), 512u * height - 1);
+    }
+}
+
 TEST(Texture, RefusesWhatTheDeviceCannotHold)
 {
     EXPECT_FALSE(Texture::Create(4, 4, PixelFormat::Indexed8, 1));
