@@ -97,9 +97,13 @@ private:
     // Whether a path lies in the search paths or the game's folders. A catalog may come from anyone, with
     // its base directories, so nothing that an entry names is looked for before that holds.
     bool LiesInGameFolders(std::string_view path) const;
-    bool ExistsInGameFolders(std::string_view path) const;
-    std::string FindUnderBase(bool resolve, bool withFileName) const;
-    std::string FindOnSearchPaths(bool resolve, bool withFileName) const;
+    // What one look-up has learnt of the paths it tried: it comes back to the same ones, for the extension
+    // and then for the folder, and each is gated and looked for only once.
+    struct STriedPaths;
+    bool ExistsInGameFolders(std::string_view path, STriedPaths& tried) const;
+    std::string_view FindExtension(STriedPaths& tried) const;
+    std::string FindUnderBase(bool resolve, bool withFileName, STriedPaths& tried) const;
+    std::string FindOnSearchPaths(bool resolve, bool withFileName, STriedPaths& tried) const;
 
     SCatalogItemList m_aChildren;
     SCatalog* m_pCatalog;

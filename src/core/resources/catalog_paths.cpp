@@ -5,6 +5,8 @@
 #include "platform/files/path.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -12,6 +14,17 @@ constexpr char kSeparator = '\\';
 constexpr std::string_view kParentStep = "\\..\\";
 
 } // namespace
+
+struct SCatalogItem::STriedPaths {
+    // Each path, and whether it lies in the game's folders and exists.
+    std::vector<std::pair<std::string, bool>> paths;
+
+    const bool* Find(std::string_view path) const
+    {
+        const auto found = std::ranges::find(paths, path, &std::pair<std::string, bool>::first);
+        return found == paths.end() ? nullptr : &found->second;
+    }
+};
 
 const std::string& SCatalogItem::GetFolder() const
 {
@@ -34,12 +47,18 @@ std::string SCatalogItem::GetFileIn(const std::string& folder, std::string_view 
 
 std::string_view SCatalogItem::GetExtension() const
 {
+    STriedPaths tried;
+    return FindExtension(tried);
+}
+
+std::string_view SCatalogItem::FindExtension(STriedPaths& tried) const
+{
     if (m_eKind != SResourceKind::Image)
         return GetResourceKindExtension(m_eKind);
     if (m_pCatalog)
         for (std::string_view extension : {"bmp", "jpg"})
             for (const SString& searchPath : m_pCatalog->SearchPaths())
-                if (ExistsInGameFolders(GetFileIn(GetFolderUnder(searchPath), extension)))
+                if (ExistsInGameFolders(GetFileIn(GetFolderUnder(searchPath), extension), tried))
                     return extension;
     return "tga";
 }
@@ -48,10 +67,12 @@ std::string SCatalogItem::FindFilePath(bool resolve, bool withFileName, bool col
 {
     if (!m_pCatalog)
         return {};
-    const std::string path = m_pCatalog->HasBaseDirectory() ? FindUnderBase(resolve, withFileName)
-                                                            : FindOnSearchPaths(resolve, withFileName);
+    STriedPaths tried;
+    const std::string path = m_pCatalog->HasBaseDirectory() ? FindUnderBase(resolve, withFileName, tried)
+                                                            : FindOnSearchPaths(resolve, withFileName, tried);
     std::string found = collapse ? CollapseParentSteps(path) : path;
-    if (resolve && !found.empty() && !LiesInGameFolders(found)) {
+    const bool* const existing = tried.Find(found);
+    if (resolve && !found.empty() && !(existing && *existing) && !LiesInGameFolders(found)) {
         platform::LogRefusedName(found);
         return {};
     }
@@ -64,28 +85,32 @@ bool SCatalogItem::LiesInGameFolders(std::string_view path) const
     return platform::LiesInGameFolders({}, path, m_pCatalog->GetSearchFolders());
 }
 
-bool SCatalogItem::ExistsInGameFolders(std::string_view path) const
+bool SCatalogItem::ExistsInGameFolders(std::string_view path, STriedPaths& tried) const
 {
-    return LiesInGameFolders(path) && platform::Exists(path);
+    if (const bool* known = tried.Find(path))
+        return *known;
+    const bool exists = LiesInGameFolders(path) && platform::Exists(path);
+    tried.paths.emplace_back(path, exists);
+    return exists;
 }
 
-std::string SCatalogItem::FindUnderBase(bool resolve, bool withFileName) const
+std::string SCatalogItem::FindUnderBase(bool resolve, bool withFileName, STriedPaths& tried) const
 {
     // With only an alternate base, a folder that is named stands for itself.
     const bool useBase = resolve && (GetFolder().empty() || !m_pCatalog->m_sBaseDirectory.empty());
     const std::string folder = useBase ? GetFolderUnder(m_pCatalog->GetBaseDirectory()) : GetFolder();
-    return withFileName ? GetFileIn(folder, GetExtension()) : folder;
+    return withFileName ? GetFileIn(folder, FindExtension(tried)) : folder;
 }
 
-std::string SCatalogItem::FindOnSearchPaths(bool resolve, bool withFileName) const
+std::string SCatalogItem::FindOnSearchPaths(bool resolve, bool withFileName, STriedPaths& tried) const
 {
-    const std::string_view extension = withFileName ? GetExtension() : std::string_view();
+    const std::string_view extension = withFileName ? FindExtension(tried) : std::string_view();
     std::string path;
     for (const SString& searchPath : m_pCatalog->SearchPaths()) {
         const std::string folder = resolve ? GetFolderUnder(searchPath) : GetFolder();
-        for (std::string_view tried : {extension, std::string_view("jpg")}) {
-            path = withFileName ? GetFileIn(folder, tried) : folder;
-            if (ExistsInGameFolders(path))
+        for (std::string_view ending : {extension, std::string_view("jpg")}) {
+            path = withFileName ? GetFileIn(folder, ending) : folder;
+            if (ExistsInGameFolders(path, tried))
                 return path;
         }
     }

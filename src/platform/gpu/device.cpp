@@ -2,6 +2,7 @@
 
 #include "platform/gpu/back_surface.h"
 #include "platform/gpu/drawn_area.h"
+#include "platform/gpu/gl/compiler_ahead.h"
 #include "platform/gpu/gl/pipeline.h"
 #include "platform/gpu/gl/texture_copies.h"
 #include "platform/gpu/gl/vertex_stream.h"
@@ -110,6 +111,7 @@ std::unique_ptr<Device> Device::Create(BackSurface& target)
         return nullptr;
     std::unique_ptr<Device> device(new Device(std::make_unique<Parts>(*context)));
     device->SetRenderTarget(target);
+    StartShaderCompilerAhead();
     return device;
 }
 

@@ -11,7 +11,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -149,6 +151,21 @@ TEST_F(Catalog, FindsFilesOnTheSearchPaths)
     EXPECT_EQ(catalog.FindFile("art\\photo.jpg", buffer, sizeof buffer), 7);
     EXPECT_EQ(buffer, folder.Path().substr(0, 7));
     EXPECT_EQ(catalog.FindFile("none", buffer, sizeof buffer), 0);
+}
+
+TEST_F(Catalog, ALookUpAsksTheHostOfEachPathOnce)
+{
+    for (const char* file : {"base/Art/both.jpg", "disc/Art/both.bmp", "disc/Art/photo.jpg"})
+        folder.Write(file, "");
+    for (const char* name : {"both", "photo", "plain"}) {
+        const SCatalogItem& item = Add(Kind::Image, "G", "Art", name);
+        const platform::ScopedPathRecord record;
+        item.FindFilePath();
+        std::vector<std::string> asked = record.GetHostPaths();
+        std::ranges::sort(asked);
+        const auto twice = std::ranges::adjacent_find(asked);
+        EXPECT_TRUE(twice == asked.end()) << name << " asks twice of " << *twice;
+    }
 }
 
 TEST_F(Catalog, BaseDirectoriesTakeThePlaceOfTheSearchPaths)

@@ -1,5 +1,6 @@
 #include "platform/gpu/gl/programs.h"
 
+#include "platform/gpu/gl/compiler_ahead.h"
 #include "platform/gpu/gl/shader_source.h"
 #include "platform/gpu/gl/uniforms.h"
 
@@ -63,6 +64,7 @@ GLuint BuildProgram(GlContext& context, const std::string& vertexSource, const s
         return 0;
     }
     ++Counters().shadersBuilt;
+    EndShaderCompilerAhead();
 
     context.UseProgram(program);
     for (int stage = 0; stage < kTextureStageCount; ++stage) {
