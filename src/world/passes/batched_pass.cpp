@@ -178,7 +178,11 @@ void SBatchedPass::KeepOrForgetBumpColors()
     if (std::memcmp(&light, &m_BumpLight, sizeof(light)) == 0)
         return;
     m_BumpLight = light;
-    m_aBumpColors.fill({});
+    // After four thousand million lights the numbers come round, and the table starts empty again.
+    if (++m_iBumpLight == 0) {
+        m_aBumpColors.fill({});
+        m_iBumpLight = 1;
+    }
 }
 
 // The way to the light in the vertex's texture space, packed as the normal map's normals are.

@@ -55,8 +55,8 @@ private:
     uint32_t GetBumpColor(int vertex)
     {
         BumpColor& known = m_aBumpColors[static_cast<uint32_t>(vertex) % m_aBumpColors.size()];
-        if (known.vertex != static_cast<uint32_t>(vertex) + 1)
-            known = {static_cast<uint32_t>(vertex) + 1, ComputeBumpColor(vertex)};
+        if (known.vertex != static_cast<uint32_t>(vertex) || known.light != m_iBumpLight)
+            known = {static_cast<uint32_t>(vertex), m_iBumpLight, ComputeBumpColor(vertex)};
         return known.color;
     }
     uint32_t ComputeBumpColor(int vertex) const;
@@ -71,12 +71,16 @@ private:
     const SD3D6Lock* m_pNormalMap = nullptr;
     // A ground vertex is a corner of several triangles, and its bump colour stays while the light that it
     // is worked out from does: within a pass, and from one frame to the next while the sun (and, for the
-    // half vector, the eye) stands still.
+    // half vector, the eye) stands still. A colour holds for the light it was worked out under: a new light
+    // takes a new number, so that the old colours need not be cleared, which would run through the whole
+    // table each frame that the eye moves.
     struct BumpColor {
-        uint32_t vertex = 0; // one more than its index, so that all zeros is empty
+        uint32_t vertex = 0;
+        uint32_t light = 0; // 0 is no light's, so that all zeros is empty
         uint32_t color = 0;
     };
     std::array<BumpColor, 4096> m_aBumpColors;
+    uint32_t m_iBumpLight = 1; // the number of the light in force
     // What the colours held were worked out from, besides their vertices; compared bit for bit.
     struct BumpLight {
         uint32_t grid = 0; // its build
