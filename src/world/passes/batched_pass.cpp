@@ -178,10 +178,11 @@ void SBatchedPass::KeepOrForgetBumpColors()
     if (std::memcmp(&light, &m_BumpLight, sizeof(light)) == 0)
         return;
     m_BumpLight = light;
-    // After four thousand million lights the numbers come round, and the table starts empty again.
-    if (++m_iBumpLight == 0) {
+    // Where the numbers come round, or a vertex's tag could reach into the next light's, the table starts empty.
+    m_iBumpLight += kBumpLightStep;
+    if (m_iBumpLight == 0 || m_Parts.grid.GetVertices().size() >= kBumpLightStep) {
         m_aBumpColors.fill({});
-        m_iBumpLight = 1;
+        m_iBumpLight = 0;
     }
 }
 
