@@ -206,7 +206,10 @@ TEST_F(Ground, KeptBumpColoursGiveWayToEachChangeOfTheirLight)
         LookAt(kPoint, eye);
         return settle();
     };
+    // The one before goes first, so that the device serves one renderer at a time. The fixture's own names
+    // for the first renderer are not used after this.
     const auto afresh = [&](int hour, const SVector& eye) {
+        world.renderer.reset();
         world.renderer = world.MakeRenderer();
         return start(hour, eye);
     };
