@@ -178,7 +178,12 @@ void SBatchedPass::KeepOrForgetBumpColors()
     if (std::memcmp(&light, &m_BumpLight, sizeof(light)) == 0)
         return;
     m_BumpLight = light;
-    m_aBumpColors.fill({});
+    // Where the numbers come round, or a vertex's tag could reach into the next light's, the table starts empty.
+    m_iBumpLight += kBumpLightStep;
+    if (m_iBumpLight == 0 || m_Parts.grid.GetVertices().size() >= kBumpLightStep) {
+        m_aBumpColors.fill({});
+        m_iBumpLight = 0;
+    }
 }
 
 // The way to the light in the vertex's texture space, packed as the normal map's normals are.

@@ -55,8 +55,9 @@ private:
     uint32_t GetBumpColor(int vertex)
     {
         BumpColor& known = m_aBumpColors[static_cast<uint32_t>(vertex) % m_aBumpColors.size()];
-        if (known.vertex != static_cast<uint32_t>(vertex) + 1)
-            known = {static_cast<uint32_t>(vertex) + 1, ComputeBumpColor(vertex)};
+        const uint32_t tag = m_iBumpLight + static_cast<uint32_t>(vertex) + 1;
+        if (known.tag != tag)
+            known = {tag, ComputeBumpColor(vertex)};
         return known.color;
     }
     uint32_t ComputeBumpColor(int vertex) const;
@@ -71,12 +72,15 @@ private:
     const SD3D6Lock* m_pNormalMap = nullptr;
     // A ground vertex is a corner of several triangles, and its bump colour stays while the light that it
     // is worked out from does: within a pass, and from one frame to the next while the sun (and, for the
-    // half vector, the eye) stands still.
+    // half vector, the eye) stands still. Each light numbers its colours anew, so that those of the lights
+    // before need not be cleared, which would run through the whole table each frame that the eye moves.
     struct BumpColor {
-        uint32_t vertex = 0; // one more than its index, so that all zeros is empty
+        uint32_t tag = 0; // the light's number, in the high bits, and one more than the vertex's index
         uint32_t color = 0;
     };
+    static constexpr uint32_t kBumpLightStep = uint32_t{1} << 20; // above every vertex's tag on most ground
     std::array<BumpColor, 4096> m_aBumpColors;
+    uint32_t m_iBumpLight = 0; // the number of the light in force, as a multiple of the step
     // What the colours held were worked out from, besides their vertices; compared bit for bit.
     struct BumpLight {
         uint32_t grid = 0; // its build

@@ -182,7 +182,8 @@ TEST_F(Ground, TheNormalMappedGroundOfAFrameDependsOnThatFrameAlone)
 }
 
 // A ground vertex's bump colour is kept from frame to frame while the light that it comes from holds. After
-// each change of that light, or of the ground, the draws must be those of a hunt that starts afresh there.
+// each change of that light, or of the ground, the draws must be those of a hunt that starts afresh there, in
+// a renderer of its own that has kept nothing.
 TEST_F(Ground, KeptBumpColoursGiveWayToEachChangeOfTheirLight)
 {
     constexpr SVector kPoint{400, kGround, 400}, kEye{400, 200, 300}, kOtherEye{300, 120, 330};
@@ -205,27 +206,36 @@ TEST_F(Ground, KeptBumpColoursGiveWayToEachChangeOfTheirLight)
         LookAt(kPoint, eye);
         return settle();
     };
+    // The one before goes first, so that the device serves one renderer at a time. The fixture's own names
+    // for the first renderer are not used after this.
+    const auto afresh = [&](int hour, const SVector& eye) {
+        world.renderer.reset();
+        world.renderer = world.MakeRenderer();
+        return start(hour, eye);
+    };
+    const auto level = TestWorld::GetUsualHeight;
     const auto slope = [](float x, float z) { return TestWorld::GetUsualHeight(x, z) + x / 8; };
 
     for (const int bumpType : {1, 2, 3}) {
         world.settings.terrainBumpType = bumpType;
-        world.zone = TestWorld::MakeZone(TestWorld::kCells, TestWorld::GetUsualHeight);
-        start(7, kEye);
+        world.zone = TestWorld::MakeZone(TestWorld::kCells, level);
+        afresh(7, kEye);
         world.context.gameTime.hour = 12;
         const uint64_t sunMoved = settle();
-        EXPECT_EQ(sunMoved, start(12, kEye)) << bumpType;
-
         LookAt(kPoint, kOtherEye);
         const uint64_t eyeMoved = settle();
-        EXPECT_EQ(eyeMoved, start(12, kOtherEye)) << bumpType;
-
         // The same light on other ground.
         world.zone = TestWorld::MakeZone(TestWorld::kCells, slope);
         const uint64_t groundChanged = start(12, kOtherEye);
+
         start(7, kOtherEye);
         world.context.gameTime.hour = 12;
         EXPECT_EQ(groundChanged, settle()) << bumpType;
         EXPECT_NE(groundChanged, eyeMoved) << bumpType;
+
+        world.zone = TestWorld::MakeZone(TestWorld::kCells, level);
+        EXPECT_EQ(sunMoved, afresh(12, kEye)) << bumpType;
+        EXPECT_EQ(eyeMoved, afresh(12, kOtherEye)) << bumpType;
     }
     platform::SetDrawHashing(false);
 }
