@@ -98,6 +98,7 @@ public:
     }
 
     size_t PackedBytes() const { return m_aIndices.size() * sizeof(uint16_t) + m_aColors.size() * kTexelBytes; }
+    bool IsPacked() const { return !m_aIndices.empty(); }
 
 private:
     void BeforeAccess(const Rect& area, Access access) override
@@ -241,6 +242,8 @@ uint64_t Texture::ContentHash()
     for (size_t index = 0; index < m_aLevels.size(); ++index) {
         LevelSurface& level = *m_aLevels[index];
         if (unhashed & (1u << index)) {
+            if (level.IsPacked())
+                level.Read(); // its pixels are in memory still, only held otherwise
             const std::span<const uint8_t> pixels(level.RawPixels().bits, size_t(level.Pitch()) * level.Height());
             m_aLevelHashes[index] = level.HoldsPixels() ? HashBytes(std::as_bytes(pixels)) : kUnknownLevel;
         }

@@ -390,6 +390,24 @@ TEST_F(Texturing, ATextureOnTheDeviceOrOfManyColoursIsNotPacked)
     }
 }
 
+// A packed level is still in memory: the draw hash takes it as it is, also where hashing began after the packing.
+TEST(Texture, APackedLevelIsHashedByItsPixels)
+{
+    const auto make = [] {
+        auto texture = Texture::Create(64, 64, PixelFormat::Xrgb8888, 1);
+        texture->Level(0).Fill(kRed);
+        texture->Level(0).Fill(Rect::At({0, 0}, {7, 3}), kBlue);
+        return texture;
+    };
+    const auto packed = make();
+    const auto kept = make();
+    packed->PackLevels();
+    SetDrawHashing(true);
+    EXPECT_EQ(packed->ContentHash(), kept->ContentHash());
+    SetDrawHashing(false);
+    EXPECT_EQ(packed->Level(0).PixelAt({6, 2}), kBlue);
+}
+
 TEST(Texture, RefusesWhatTheDeviceCannotHold)
 {
     EXPECT_FALSE(Texture::Create(4, 4, PixelFormat::Indexed8, 1));
