@@ -22,15 +22,17 @@ using PackedTexels = std::vector<uint16_t, PixelMemory<uint16_t>>;
 bool IndexColors(const uint8_t* texels, std::span<uint16_t> indices, std::vector<uint32_t>& colors)
 {
     constexpr uint32_t kNone = UINT32_MAX;
+    constexpr int kFirstBits = 8;                // 256 slots to begin with
+    constexpr uint32_t kSpreading = 0x9E3779B1u; // 2^32 over the golden ratio: near colours land far apart
     struct Slot {
         uint32_t color = 0;
         uint32_t index = kNone;
     };
-    int bits = 8;
+    int bits = kFirstBits;
     std::vector<Slot> slots;
     const auto find = [&](uint32_t color) -> Slot& {
         const size_t mask = slots.size() - 1;
-        size_t at = (color * 0x9E3779B1u) >> (32 - bits);
+        size_t at = (color * kSpreading) >> (32 - bits);
         while (slots[at].index != kNone && slots[at].color != color)
             at = (at + 1) & mask;
         return slots[at];
