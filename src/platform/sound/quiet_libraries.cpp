@@ -25,17 +25,24 @@ void QuietenAlsa()
         setHandler(IgnoreAlsaError);
 }
 
+// OpenAL reads it at its first call. A level that the player set stays. Written while the library loads,
+// before any thread can read the environment meanwhile: writing may move its table from under a reader, and
+// the host's libraries read it on threads of their own (the fonts, the shader compiler's helper) at any time.
+const bool g_bOpenAlQuietened = [] {
+    if (IsTracing())
+        return false;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    return true;
+}();
+
 } // namespace
 
 void QuietenSoundLibraries()
 {
     static const bool quiet = [] {
-        if (IsTracing())
-            return false;
-        // OpenAL reads it at its first call. A level that the player set stays.
-        setenv("ALSOFT_LOGLEVEL", "0", 0);
-        QuietenAlsa();
-        return true;
+        if (g_bOpenAlQuietened)
+            QuietenAlsa();
+        return g_bOpenAlQuietened;
     }();
     static_cast<void>(quiet);
 }

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// Before the first call to OpenAL; the later calls do nothing. The first writes the environment, which the
-// host's libraries read without a lock on any thread, so it comes before other threads are started.
+// Before the first call to OpenAL; the later calls do nothing. It writes no environment: that is done as
+// the program loads.
 void QuietenSoundLibraries();
 
 } // namespace platform

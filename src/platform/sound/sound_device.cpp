@@ -79,8 +79,6 @@ std::unique_ptr<SoundDevice> SoundDevice::Open()
 
 void SoundDevice::OpenAhead()
 {
-    // Here and not on the thread: it writes the environment, which other threads, the host's fonts among
-    // them, read meanwhile without a lock.
     QuietenSoundLibraries();
     const std::lock_guard lock(g_openingAheadLock);
     if (!g_openingAhead.valid())

@@ -8,9 +8,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -220,15 +224,26 @@ TEST(SoundDeviceOpenedAhead, IsTakenOverByOpenAndClosedWhenNobodyTakesIt)
     EXPECT_TRUE(SoundDevice::Open());
 }
 
-// Writing the environment may move its table from under a thread that reads it, as the host's fonts do on a
-// thread of their own during the start: the opening's thread must find it written already.
-TEST(SoundDeviceOpenedAhead, WritesTheEnvironmentBeforeItsThreadStarts)
+// Writing the environment may move its table from under a thread that reads it, as the host's fonts and the
+// shader compiler's helper do on threads of their own: sound, opened ahead or not, finds it written already.
+TEST(SoundDeviceOpenedAhead, LeavesTheEnvironmentAsItFindsIt)
 {
-    if (std::getenv("ALSOFT_LOGLEVEL") || IsTracing())
-        GTEST_SKIP() << "the log level is set already, or the sound libraries stay talkative";
+    const auto environment = [] {
+        std::vector<std::string> entries;
+        for (char** entry = environ; *entry; ++entry)
+            entries.emplace_back(*entry);
+        return entries;
+    };
+    const std::vector<std::string> before = environment();
+    EXPECT_FALSE(ListSoundDrivers().empty());
     SoundDevice::OpenAhead();
-    EXPECT_STREQ(std::getenv("ALSOFT_LOGLEVEL"), "0");
     SoundDevice::DropOpenedAhead();
+    std::vector<std::string> written = environment();
+    std::erase_if(written, [&](const std::string& entry) { return std::ranges::count(before, entry) != 0; });
+    EXPECT_THAT(written, testing::IsEmpty());
+    if (!IsTracing()) {
+        EXPECT_NE(std::getenv("ALSOFT_LOGLEVEL"), nullptr);
+    }
 }
 
 } // namespace
