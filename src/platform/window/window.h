@@ -19,6 +19,8 @@ namespace platform {
 class Window {
 public:
     static constexpr Size kInitialSize{640, 480};
+    // The OpenGL that its context is asked for, in the core profile; contexts of the program's own ask the same.
+    static constexpr int kGlMajorVersion = 3, kGlMinorVersion = 3;
 
     // Opens the window, hidden and with its context current, or returns the one that is open.
     // Null when the host refuses; the reason goes to standard error.

@@ -1,5 +1,7 @@
 #include "platform/gpu/gl/compiler_ahead.h"
 
+#include "platform/window/window.h"
+
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
@@ -42,9 +44,13 @@ private:
         if (!eglChooseConfig(m_pDisplay, configAttributes, &config, 1, &configCount) || configCount != 1 ||
             !eglBindAPI(EGL_OPENGL_API))
             return EGL_NO_CONTEXT;
-        const EGLint contextAttributes[] = {
-            EGL_CONTEXT_MAJOR_VERSION,           3,       EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
-            EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+        const EGLint contextAttributes[] = {EGL_CONTEXT_MAJOR_VERSION,
+                                            Window::kGlMajorVersion,
+                                            EGL_CONTEXT_MINOR_VERSION,
+                                            Window::kGlMinorVersion,
+                                            EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                            EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+                                            EGL_NONE};
         const EGLContext context = eglCreateContext(m_pDisplay, config, EGL_NO_CONTEXT, contextAttributes);
         if (context == EGL_NO_CONTEXT)
             return EGL_NO_CONTEXT;
