@@ -68,36 +68,96 @@ std::pair<Figures, Figures> MeasureStarts()
     return {MiddleStart(bare), MiddleStart(program)};
 }
 
+// The walks, discarding and drawn, are taken in turns too: the host's speed drifts over a minute, and a figure
+// that compares the two walks should compare walks of the same moment.
+constexpr int kWalks = 3;
+
+struct Round {
+    Figures discarding, drawn;
+};
+
+std::vector<Round> MeasureWalks()
+{
+    std::vector<Round> rounds(kWalks);
+    for (Round& round : rounds) {
+        round.discarding = RunProbe("probe-walk", "discard");
+        round.drawn = RunProbe("probe-walk");
+    }
+    return rounds;
+}
+
+std::optional<double> Ratio(std::optional<double> measured, std::optional<double> reference)
+{
+    if (!measured || !reference || *reference == 0)
+        return std::nullopt;
+    return *measured / *reference;
+}
+
+// A figure of each round that gave it.
+template <class Figure>
+std::vector<double> EachRound(const std::vector<Round>& rounds, const Figure& figure)
+{
+    std::vector<double> values;
+    for (const Round& round : rounds)
+        if (const std::optional<double> value = figure(round))
+            values.push_back(*value);
+    return values;
+}
+
+// A ratio is reported as its middle over the rounds; a count or a peak must hold in every round, so its largest is.
+std::optional<double> Middle(std::vector<double> values)
+{
+    if (values.empty())
+        return std::nullopt;
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+std::optional<double> Largest(const std::vector<double>& values)
+{
+    if (values.empty())
+        return std::nullopt;
+    return std::ranges::max(values);
+}
+
 void WholeProgram(benchmark::State& state)
 {
     for (auto _ : state) {
         const auto [bare, start] = MeasureStarts();
-        const Figures discarding = RunProbe("probe-walk", "discard"), whole = RunProbe("probe-walk"),
-                      menu = RunProbe("probe-resting", "menu"), server = RunProbe("probe-resting", "server");
-        const auto set = [&](const char* counter, const auto& formula, const auto&... figures) {
-            if ((figures && ...))
-                state.counters[counter] = formula(*figures...);
+        const std::vector<Round> walks = MeasureWalks();
+        const Figures menu = RunProbe("probe-resting", "menu"), server = RunProbe("probe-resting", "server");
+        const auto put = [&](const char* counter, std::optional<double> value) {
+            if (value)
+                state.counters[counter] = *value;
         };
-        const auto same = [](double value) { return value; };
-        const auto ratio = [](double measured, double reference) { return measured / reference; };
-        set(
-            "framesPerSecond", [](double mean) { return 1 / mean; }, Get(whole, "meanSeconds"));
-        set(
-            "ownPercent", [](double own, double all) { return 100 * own / all; }, Get(discarding, "meanSeconds"),
-            Get(whole, "meanSeconds"));
-        set("slowFrame", ratio, Get(whole, "slowSeconds"), Get(whole, "medianSeconds"));
-        set("allocations", same, Get(whole, "allocations"));
-        set("readBacks", same, Get(whole, "readBacks"));
-        set("start", ratio, Get(start, "startSeconds"), Get(bare, "startSeconds"));
-        set(
-            "startMs", [](double seconds) { return 1000 * seconds; }, Get(start, "startSeconds"));
-        set(
-            "bareWindowMs", [](double seconds) { return 1000 * seconds; }, Get(bare, "startSeconds"));
-        set("load", ratio, Get(whole, "loadSeconds"), Get(bare, "startSeconds"));
-        set("memory", ratio, Get(whole, "peakMiB"), Get(bare, "peakMiB"));
-        set("restingMenu", same, Get(menu, "restPercent"));
-        set("restingServer", same, Get(server, "restPercent"));
-        set("rasteriserThreads", same, Get(whole, "rasteriserThreads"));
+        const auto drawn = [&](const char* key) {
+            return EachRound(walks, [key](const Round& round) { return Get(round.drawn, key); });
+        };
+        const auto inMs = [](std::optional<double> seconds) { return Ratio(seconds, 0.001); };
+        put("framesPerSecond",
+            Middle(EachRound(walks, [](const Round& round) { return Ratio(1, Get(round.drawn, "meanSeconds")); })));
+        put("ownPercent", Middle(EachRound(walks, [](const Round& round) {
+                const std::optional<double> share =
+                    Ratio(Get(round.discarding, "meanSeconds"), Get(round.drawn, "meanSeconds"));
+                return share ? std::optional(100 * *share) : share;
+            })));
+        put("slowFrame", Middle(EachRound(walks, [](const Round& round) {
+                return Ratio(Get(round.drawn, "slowSeconds"), Get(round.drawn, "medianSeconds"));
+            })));
+        put("allocations", Largest(drawn("allocations")));
+        put("readBacks", Largest(drawn("readBacks")));
+        put("start", Ratio(Get(start, "startSeconds"), Get(bare, "startSeconds")));
+        put("startMs", inMs(Get(start, "startSeconds")));
+        put("bareWindowMs", inMs(Get(bare, "startSeconds")));
+        put("load", Middle(EachRound(walks, [&](const Round& round) {
+                return Ratio(Get(round.drawn, "loadSeconds"), Get(bare, "startSeconds"));
+            })));
+        put("memory", Largest(EachRound(walks, [&](const Round& round) {
+                return Ratio(Get(round.drawn, "peakMiB"), Get(bare, "peakMiB"));
+            })));
+        put("restingMenu", Get(menu, "restPercent"));
+        put("restingServer", Get(server, "restPercent"));
+        put("rasteriserThreads", Middle(drawn("rasteriserThreads")));
     }
 }
 BENCHMARK(WholeProgram)->Iterations(1)->Unit(benchmark::kSecond);
