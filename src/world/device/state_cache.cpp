@@ -3,6 +3,10 @@
 #include "platform/gpu/device.h"
 #include "world/device/device_matrix.h"
 
+#include <cstring>
+#include <type_traits>
+#include <utility>
+
 using platform::CullMode;
 using platform::RenderState;
 using platform::StageState;
@@ -58,6 +62,18 @@ auto ListRenderStates(const SD3DRenderStates& states, bool mirrored)
     });
 }
 
+// Tells whether the states differ from those last asked for, and keeps them if they do. Byte for byte,
+// as the values are sent; padding that differs only costs the comparison of each value.
+template <class States>
+bool IsNewRequest(std::optional<States>& last, const States& states)
+{
+    static_assert(std::is_trivially_copyable_v<States>);
+    if (last && std::memcmp(&*last, &states, sizeof(States)) == 0)
+        return false;
+    std::memcpy(&last.emplace(), &states, sizeof(States));
+    return true;
+}
+
 // Notes the value as sent, and tells whether it still has to be.
 template <class T>
 bool IsNews(std::optional<T>& sent, const T& value)
@@ -75,6 +91,9 @@ SRenderStateCache::SRenderStateCache(platform::Device& device) : m_device(device
 void SRenderStateCache::ApplyRenderStates(const SD3DRenderStates& states, uint32_t request)
 {
     const uint32_t groups = request & kForceStateGroups ? request : request & m_nMask;
+    const bool sameGroups = groups == std::exchange(m_nLastGroups, groups);
+    if (!IsNewRequest(m_LastStates, states) && sameGroups)
+        return;
     const std::array<GroupedState, kRenderStateCount> wanted = ListRenderStates(states, m_bMirrored);
     for (size_t i = 0; i < wanted.size(); ++i) {
         if ((groups & wanted[i].group) && IsNews(m_aRenderStates[i], wanted[i].value))
@@ -85,6 +104,8 @@ void SRenderStateCache::ApplyRenderStates(const SD3DRenderStates& states, uint32
 void SRenderStateCache::ApplyStageStates(const SD3DStageStates& states, int stage)
 {
     if (stage < 0 || stage >= platform::kTextureStageCount)
+        return;
+    if (!IsNewRequest(m_aLastStages[stage], states))
         return;
     SentStage& sent = m_aStages[stage];
     const auto send = [&](StageState state, StateValue value) {
@@ -150,6 +171,8 @@ void SRenderStateCache::SetSessionStates()
 
     m_aRenderStates = {};
     m_aStages = {};
+    m_LastStates.reset();
+    m_aLastStages = {};
     m_nMask = kAllStateGroups;
 }
 
