@@ -62,13 +62,28 @@ auto ListRenderStates(const SD3DRenderStates& states, bool mirrored)
     });
 }
 
-// Tells whether the states differ from those last asked for, and keeps them if they do. Byte for byte,
-// as the values are sent; padding that differs only costs the comparison of each value.
+// Whether a request sends what the last one sent. Field by field, as the padding between them is
+// seldom the same.
+bool SendsTheSame(const SD3DRenderStates& last, const SD3DRenderStates& states)
+{
+    return last == states;
+}
+
+// A disabled stage sends the same whatever its other fields say; the rest are compared byte for byte,
+// as their values are sent, so that padding that differs only costs a comparison of each value.
+bool SendsTheSame(const SD3DStageStates& last, const SD3DStageStates& states)
+{
+    static_assert(std::is_trivially_copyable_v<SD3DStageStates>);
+    if (!states.enabled || !last.enabled)
+        return states.enabled == last.enabled;
+    return std::memcmp(&last, &states, sizeof(SD3DStageStates)) == 0;
+}
+
+// Tells whether the states may differ from those last asked for, and keeps them if they do.
 template <class States>
 bool IsNewRequest(std::optional<States>& last, const States& states)
 {
-    static_assert(std::is_trivially_copyable_v<States>);
-    if (last && std::memcmp(&*last, &states, sizeof(States)) == 0)
+    if (last && SendsTheSame(*last, states))
         return false;
     std::memcpy(&last.emplace(), &states, sizeof(States));
     return true;

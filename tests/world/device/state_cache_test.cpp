@@ -65,7 +65,11 @@ TEST_F(StateCache, ARepeatSendsNothingButUndoesWhatCameBetween)
         std::function<void()> change;
     } cases[] = {
         {"render states", [&] { cache->ApplyRenderStates({.stencilReference = 1}, kStencilGroup); }},
-        {"a stage", [&] { cache->ApplyStageStates({.enabled = true, .address = TextureAddress::Mirror}, 0); }},
+        {"stages",
+         [&] {
+             cache->ApplyStageStates({.enabled = true, .address = TextureAddress::Mirror}, 0);
+             cache->ApplyStageStates({.enabled = true, .colorOperation = TextureOperation::Add}, 1);
+         }},
         {"the same states, fewer groups",
          [&] {
              cache->ApplyRenderStates({}, kAllStateGroups);
@@ -79,6 +83,7 @@ TEST_F(StateCache, ARepeatSendsNothingButUndoesWhatCameBetween)
         EXPECT_EQ(Get(RenderState::StencilReference), 5) << c.between;
         EXPECT_EQ(Get(RenderState::DepthBias), 4) << c.between;
         EXPECT_EQ(device->GetStageState(0, StageState::Address), TextureAddress::Clamp) << c.between;
+        EXPECT_EQ(device->GetStageState(1, StageState::ColorOperation), TextureOperation::Disable) << c.between;
         EXPECT_EQ(SentBy(block), 0u) << c.between;
     }
 }
