@@ -149,22 +149,27 @@ uint32_t SBatchedPass::FadeInMirror(uint32_t color, const SVector& point) const
     const uint32_t alpha = m_Setting.mirrored ? m_Parts.settings.GetTerrainMirrorAlpha() : kOpaqueAlpha;
     const std::span<const SD3D6Vertex> vertices = m_Parts.grid.GetVertices();
     const std::span<const SD3D6NearTrees> shades = m_Parts.nearTrees.GetVertices();
-    // Made in place, in the draw's own buffer.
+    const SD3D6Corner* corners = m_Parts.grid.GetCorners(polygon).data();
+    // Made in place, in the draw's own buffer; the three written out, as the compiler would keep a loop.
     const std::span<SD3D6LitVertex, 3> triangle = m_Stream.AddTriangle();
-    for (int i = 0; i < SDrawLists::kTriangleVertices; ++i) {
-        const SD3D6Corner& corner = m_Parts.grid.GetCorners(polygon)[i];
+    const auto make = [&](const SD3D6Corner& corner) __attribute__((always_inline))
+    {
         const auto& [position, normal] = vertices[corner.vertex];
         const uint8_t shade = shades[corner.vertex].shade;
         if (normalMapped) {
-            triangle[i] = MakeLitVertex(position, normal, corner.u, corner.v);
-            triangle[i].color = WithAlpha(GetBumpColor(corner.vertex), shade);
-        } else {
-            uint32_t color = alpha | MakeGrey(0, shade);
-            if (m_Setting.mirrored)
-                color = FadeInMirror(color, position);
-            triangle[i] = m_Stream.MakeVertex(position, normal, color, corner.u, corner.v);
+            SD3D6LitVertex vertex = MakeLitVertex(position, normal, corner.u, corner.v);
+            vertex.color = WithAlpha(GetBumpColor(corner.vertex), shade);
+            return vertex;
         }
-    }
+        uint32_t color = alpha | MakeGrey(0, shade);
+        if (m_Setting.mirrored)
+            color = FadeInMirror(color, position);
+        return m_Stream.MakeVertex(position, normal, color, corner.u, corner.v);
+    };
+    static_assert(SDrawLists::kTriangleVertices == 3);
+    triangle[0] = make(corners[0]);
+    triangle[1] = make(corners[1]);
+    triangle[2] = make(corners[2]);
 }
 
 void SBatchedPass::KeepOrForgetBumpColors()

@@ -36,12 +36,14 @@ public:
     // Room for one triangle, drawn as it is wound, whose vertices the caller fills in.
     std::span<SD3D6LitVertex, 3> AddTriangle()
     {
+        // Written out: the compiler keeps a loop over the three, which costs more than their stores.
+        const std::size_t first = m_nCount;
         uint16_t* indices = AddIndices(std::size(kTriangleIndices));
-        for (const uint16_t index : kTriangleIndices)
-            *indices++ = static_cast<uint16_t>(m_nCount + index);
-        const std::span<SD3D6LitVertex, 3> triangle = m_aBuffer.subspan(m_nCount).first<3>();
-        m_nCount += triangle.size();
-        return triangle;
+        indices[0] = static_cast<uint16_t>(first + kTriangleIndices[0]);
+        indices[1] = static_cast<uint16_t>(first + kTriangleIndices[1]);
+        indices[2] = static_cast<uint16_t>(first + kTriangleIndices[2]);
+        m_nCount = first + std::size(kTriangleIndices);
+        return std::span<SD3D6LitVertex, 3>(m_aBuffer.data() + first, 3);
     }
     std::span<SD3D6LitVertex> AddQuads(std::span<const SD3D6LitVertex> vertices);
     void AddParticleMesh(const SParticleMesh& mesh);
