@@ -36,6 +36,8 @@ void SBatchedPass::Hunt_DrawBatches(std::span<const SD3D6DrawItem> items, const 
     m_pNormalMap = FindNormalMap();
     if (m_pNormalMap)
         KeepOrForgetBumpColors();
+    if (m_Setting.mirrored)
+        m_MirroredGroundColors.Forget(m_Parts.grid.GetVertices().size());
 
     // The shadows are drawn late in the list, so the silhouettes are finished only then.
     const auto finishShadows = [this](const SD3D6DrawItem& first) {
@@ -146,7 +148,6 @@ uint32_t SBatchedPass::FadeInMirror(uint32_t color, const SVector& point) const
 
 [[gnu::always_inline]] inline void SBatchedPass::AddGround(const SD3D6CellPolygon& polygon, bool normalMapped)
 {
-    const uint32_t alpha = m_Setting.mirrored ? m_Parts.settings.GetTerrainMirrorAlpha() : kOpaqueAlpha;
     const std::span<const SD3D6Vertex> vertices = m_Parts.grid.GetVertices();
     const std::span<const SD3D6NearTrees> shades = m_Parts.nearTrees.GetVertices();
     const SD3D6Corner* corners = m_Parts.grid.GetCorners(polygon).data();
@@ -155,15 +156,17 @@ uint32_t SBatchedPass::FadeInMirror(uint32_t color, const SVector& point) const
     const auto make = [&](const SD3D6Corner& corner) __attribute__((always_inline))
     {
         const auto& [position, normal] = vertices[corner.vertex];
-        const uint8_t shade = shades[corner.vertex].shade;
         if (normalMapped) {
             SD3D6LitVertex vertex = MakeLitVertex(position, normal, corner.u, corner.v);
-            vertex.color = WithAlpha(GetBumpColor(corner.vertex), shade);
+            const uint32_t bump =
+                m_BumpColors.Get(corner.vertex, [this](int vertex) { return ComputeBumpColor(vertex); });
+            vertex.color = WithAlpha(bump, shades[corner.vertex].shade);
             return vertex;
         }
-        uint32_t color = alpha | MakeGrey(0, shade);
-        if (m_Setting.mirrored)
-            color = FadeInMirror(color, position);
+        const uint32_t color =
+            m_Setting.mirrored ? m_MirroredGroundColors.Get(
+                                     corner.vertex, [this](int vertex) { return ComputeMirroredGroundColor(vertex); })
+                               : kOpaqueAlpha | MakeGrey(0, shades[corner.vertex].shade);
         return m_Stream.MakeVertex(position, normal, color, corner.u, corner.v);
     };
     static_assert(SDrawLists::kTriangleVertices == 3);
@@ -183,12 +186,15 @@ void SBatchedPass::KeepOrForgetBumpColors()
     if (std::memcmp(&light, &m_BumpLight, sizeof(light)) == 0)
         return;
     m_BumpLight = light;
-    // Where the numbers come round, or a vertex's tag could reach into the next light's, the table starts empty.
-    m_iBumpLight += kBumpLightStep;
-    if (m_iBumpLight == 0 || m_Parts.grid.GetVertices().size() >= kBumpLightStep) {
-        m_aBumpColors.fill({});
-        m_iBumpLight = 0;
-    }
+    m_BumpColors.Forget(m_Parts.grid.GetVertices().size());
+}
+
+// The shade and the fade of the mirror, which hold for the pass.
+uint32_t SBatchedPass::ComputeMirroredGroundColor(int vertex) const
+{
+    const uint32_t color =
+        m_Parts.settings.GetTerrainMirrorAlpha() | MakeGrey(0, m_Parts.nearTrees.GetVertices()[vertex].shade);
+    return FadeInMirror(color, m_Parts.grid.GetVertices()[vertex].position);
 }
 
 // The way to the light in the vertex's texture space, packed as the normal map's normals are.
