@@ -58,9 +58,9 @@ private:
     std::array<Sent, kRenderStateCount> m_aRenderStates;
     std::array<SentStage, platform::kTextureStageCount> m_aStages;
 
-    // What was last asked for, byte for byte: the same again finds every value sent already, and is
-    // answered without a look at each. A third of the draws in a frame repeat the states of the one
-    // before, and most blocks have the same disabled stages. Empty when a session starts.
+    // What was last asked for: the same again finds every value sent already, and is answered without a
+    // look at each. A third of the draws in a frame repeat the states of the one before, and most blocks
+    // have the same disabled stages. Empty when a session starts.
     std::optional<SD3DRenderStates> m_LastStates;
     uint32_t m_nLastGroups = 0; // that the mask let through
     std::array<std::optional<SD3DStageStates>, platform::kTextureStageCount> m_aLastStages;
