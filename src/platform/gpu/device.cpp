@@ -34,17 +34,29 @@ size_t TriangleCount(Primitive primitive, size_t corners)
 
 using IndexLanes = uint16_t __attribute__((vector_size(16)));
 
-// Zero when there are none. Eight at a time: a draw of the batched pass has thousands of indices.
+// Zero when there are none. Eight at a time, and four eights a round, written out so that the loop
+// costs less than the comparisons: a draw of the batched pass has thousands of indices.
 uint16_t HighestIndex(std::span<const uint16_t> indices)
 {
     constexpr size_t kLanes = sizeof(IndexLanes) / sizeof(uint16_t);
-    IndexLanes lanes{};
-    size_t at = 0;
-    for (; at + kLanes <= indices.size(); at += kLanes) {
+    const auto higher = [&](IndexLanes lanes, size_t at) {
         IndexLanes next;
         std::memcpy(&next, indices.data() + at, sizeof(next));
-        lanes = next > lanes ? next : lanes;
+        return next > lanes ? next : lanes;
+    };
+    IndexLanes a{}, b{}, c{}, d{};
+    size_t at = 0;
+    for (; at + 4 * kLanes <= indices.size(); at += 4 * kLanes) {
+        a = higher(a, at);
+        b = higher(b, at + kLanes);
+        c = higher(c, at + 2 * kLanes);
+        d = higher(d, at + 3 * kLanes);
     }
+    a = b > a ? b : a;
+    c = d > c ? d : c;
+    IndexLanes lanes = c > a ? c : a;
+    for (; at + kLanes <= indices.size(); at += kLanes)
+        lanes = higher(lanes, at);
     uint16_t highest = 0;
     for (size_t lane = 0; lane < kLanes; ++lane)
         highest = std::max(highest, lanes[lane]);

@@ -55,6 +55,9 @@ struct SD3DRenderStates {
     platform::StencilOperation stencilDepthFail = platform::StencilOperation::Keep;
     platform::StencilOperation stencilFail = platform::StencilOperation::Keep;
     platform::StencilOperation stencilPass = platform::StencilOperation::Keep;
+
+    // Every field is a whole number, so equal fields send equal values.
+    bool operator==(const SD3DRenderStates&) const = default;
 };
 
 struct SD3DStageStates {

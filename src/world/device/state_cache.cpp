@@ -3,6 +3,10 @@
 #include "platform/gpu/device.h"
 #include "world/device/device_matrix.h"
 
+#include <cstring>
+#include <type_traits>
+#include <utility>
+
 using platform::CullMode;
 using platform::RenderState;
 using platform::StageState;
@@ -58,6 +62,33 @@ auto ListRenderStates(const SD3DRenderStates& states, bool mirrored)
     });
 }
 
+// Whether a request sends what the last one sent. Field by field, as the padding between them is
+// seldom the same.
+bool SendsTheSame(const SD3DRenderStates& last, const SD3DRenderStates& states)
+{
+    return last == states;
+}
+
+// A disabled stage sends the same whatever its other fields say; the rest are compared byte for byte,
+// as their values are sent, so that padding that differs only costs a comparison of each value.
+bool SendsTheSame(const SD3DStageStates& last, const SD3DStageStates& states)
+{
+    static_assert(std::is_trivially_copyable_v<SD3DStageStates>);
+    if (!states.enabled || !last.enabled)
+        return states.enabled == last.enabled;
+    return std::memcmp(&last, &states, sizeof(SD3DStageStates)) == 0;
+}
+
+// Tells whether the states may differ from those last asked for, and keeps them if they do.
+template <class States>
+bool IsNewRequest(std::optional<States>& last, const States& states)
+{
+    if (last && SendsTheSame(*last, states))
+        return false;
+    std::memcpy(&last.emplace(), &states, sizeof(States));
+    return true;
+}
+
 // Notes the value as sent, and tells whether it still has to be.
 template <class T>
 bool IsNews(std::optional<T>& sent, const T& value)
@@ -75,6 +106,9 @@ SRenderStateCache::SRenderStateCache(platform::Device& device) : m_device(device
 void SRenderStateCache::ApplyRenderStates(const SD3DRenderStates& states, uint32_t request)
 {
     const uint32_t groups = request & kForceStateGroups ? request : request & m_nMask;
+    const bool sameGroups = groups == std::exchange(m_nLastGroups, groups);
+    if (!IsNewRequest(m_LastStates, states) && sameGroups)
+        return;
     const std::array<GroupedState, kRenderStateCount> wanted = ListRenderStates(states, m_bMirrored);
     for (size_t i = 0; i < wanted.size(); ++i) {
         if ((groups & wanted[i].group) && IsNews(m_aRenderStates[i], wanted[i].value))
@@ -85,6 +119,8 @@ void SRenderStateCache::ApplyRenderStates(const SD3DRenderStates& states, uint32
 void SRenderStateCache::ApplyStageStates(const SD3DStageStates& states, int stage)
 {
     if (stage < 0 || stage >= platform::kTextureStageCount)
+        return;
+    if (!IsNewRequest(m_aLastStages[stage], states))
         return;
     SentStage& sent = m_aStages[stage];
     const auto send = [&](StageState state, StateValue value) {
@@ -150,6 +186,8 @@ void SRenderStateCache::SetSessionStates()
 
     m_aRenderStates = {};
     m_aStages = {};
+    m_LastStates.reset();
+    m_aLastStages = {};
     m_nMask = kAllStateGroups;
 }
 

@@ -27,7 +27,12 @@ public:
     void SetMask(uint32_t mask) { m_nMask = mask; }
 
     // While set, the clockwise and counter-clockwise cull modes change places.
-    void SetMirrored(bool mirrored) { m_bMirrored = mirrored; }
+    void SetMirrored(bool mirrored)
+    {
+        if (mirrored != m_bMirrored)
+            m_LastStates.reset();
+        m_bMirrored = mirrored;
+    }
 
     // The device states with which each kind of session begins. Both forget all that was cached.
     void SetHuntStates(bool localViewer);
@@ -52,6 +57,13 @@ private:
     bool m_bMirrored = false;
     std::array<Sent, kRenderStateCount> m_aRenderStates;
     std::array<SentStage, platform::kTextureStageCount> m_aStages;
+
+    // What was last asked for: the same again finds every value sent already, and is answered without a
+    // look at each. A third of the draws in a frame repeat the states of the one before, and most blocks
+    // have the same disabled stages. Empty when a session starts.
+    std::optional<SD3DRenderStates> m_LastStates;
+    uint32_t m_nLastGroups = 0; // that the mask let through
+    std::array<std::optional<SD3DStageStates>, platform::kTextureStageCount> m_aLastStages;
 };
 
 // Forces some groups of render states and shields them from the state blocks that are applied while

@@ -36,6 +36,8 @@ void SBatchedPass::Hunt_DrawBatches(std::span<const SD3D6DrawItem> items, const 
     m_pNormalMap = FindNormalMap();
     if (m_pNormalMap)
         KeepOrForgetBumpColors();
+    if (m_Setting.mirrored)
+        m_MirroredGroundColors.Forget(m_Parts.grid.GetVertices().size());
 
     // The shadows are drawn late in the list, so the silhouettes are finished only then.
     const auto finishShadows = [this](const SD3D6DrawItem& first) {
@@ -146,25 +148,31 @@ uint32_t SBatchedPass::FadeInMirror(uint32_t color, const SVector& point) const
 
 [[gnu::always_inline]] inline void SBatchedPass::AddGround(const SD3D6CellPolygon& polygon, bool normalMapped)
 {
-    const uint32_t alpha = m_Setting.mirrored ? m_Parts.settings.GetTerrainMirrorAlpha() : kOpaqueAlpha;
     const std::span<const SD3D6Vertex> vertices = m_Parts.grid.GetVertices();
     const std::span<const SD3D6NearTrees> shades = m_Parts.nearTrees.GetVertices();
-    // Made in place, in the draw's own buffer.
+    const SD3D6Corner* corners = m_Parts.grid.GetCorners(polygon).data();
+    // Made in place, in the draw's own buffer; the three written out, as the compiler would keep a loop.
     const std::span<SD3D6LitVertex, 3> triangle = m_Stream.AddTriangle();
-    for (int i = 0; i < SDrawLists::kTriangleVertices; ++i) {
-        const SD3D6Corner& corner = m_Parts.grid.GetCorners(polygon)[i];
+    const auto make = [&](const SD3D6Corner& corner) __attribute__((always_inline))
+    {
         const auto& [position, normal] = vertices[corner.vertex];
-        const uint8_t shade = shades[corner.vertex].shade;
         if (normalMapped) {
-            triangle[i] = MakeLitVertex(position, normal, corner.u, corner.v);
-            triangle[i].color = WithAlpha(GetBumpColor(corner.vertex), shade);
-        } else {
-            uint32_t color = alpha | MakeGrey(0, shade);
-            if (m_Setting.mirrored)
-                color = FadeInMirror(color, position);
-            triangle[i] = m_Stream.MakeVertex(position, normal, color, corner.u, corner.v);
+            SD3D6LitVertex vertex = MakeLitVertex(position, normal, corner.u, corner.v);
+            const uint32_t bump =
+                m_BumpColors.Get(corner.vertex, [this](int vertex) { return ComputeBumpColor(vertex); });
+            vertex.color = WithAlpha(bump, shades[corner.vertex].shade);
+            return vertex;
         }
-    }
+        const uint32_t color =
+            m_Setting.mirrored ? m_MirroredGroundColors.Get(
+                                     corner.vertex, [this](int vertex) { return ComputeMirroredGroundColor(vertex); })
+                               : kOpaqueAlpha | MakeGrey(0, shades[corner.vertex].shade);
+        return m_Stream.MakeVertex(position, normal, color, corner.u, corner.v);
+    };
+    static_assert(SDrawLists::kTriangleVertices == 3);
+    triangle[0] = make(corners[0]);
+    triangle[1] = make(corners[1]);
+    triangle[2] = make(corners[2]);
 }
 
 void SBatchedPass::KeepOrForgetBumpColors()
@@ -178,12 +186,15 @@ void SBatchedPass::KeepOrForgetBumpColors()
     if (std::memcmp(&light, &m_BumpLight, sizeof(light)) == 0)
         return;
     m_BumpLight = light;
-    // Where the numbers come round, or a vertex's tag could reach into the next light's, the table starts empty.
-    m_iBumpLight += kBumpLightStep;
-    if (m_iBumpLight == 0 || m_Parts.grid.GetVertices().size() >= kBumpLightStep) {
-        m_aBumpColors.fill({});
-        m_iBumpLight = 0;
-    }
+    m_BumpColors.Forget(m_Parts.grid.GetVertices().size());
+}
+
+// The shade and the fade of the mirror, which hold for the pass.
+uint32_t SBatchedPass::ComputeMirroredGroundColor(int vertex) const
+{
+    const uint32_t color =
+        m_Parts.settings.GetTerrainMirrorAlpha() | MakeGrey(0, m_Parts.nearTrees.GetVertices()[vertex].shade);
+    return FadeInMirror(color, m_Parts.grid.GetVertices()[vertex].position);
 }
 
 // The way to the light in the vertex's texture space, packed as the normal map's normals are.

@@ -52,16 +52,46 @@ private:
     void Add(const SD3D6DrawItem& item, bool normalMapped);
     void AddGround(const SD3D6CellPolygon& polygon, bool normalMapped);
     void KeepOrForgetBumpColors();
-    uint32_t GetBumpColor(int vertex)
-    {
-        BumpColor& known = m_aBumpColors[static_cast<uint32_t>(vertex) % m_aBumpColors.size()];
-        const uint32_t tag = m_iBumpLight + static_cast<uint32_t>(vertex) + 1;
-        if (known.tag != tag)
-            known = {tag, ComputeBumpColor(vertex)};
-        return known.color;
-    }
     uint32_t ComputeBumpColor(int vertex) const;
     uint32_t FadeInMirror(uint32_t color, const SVector& point) const;
+    uint32_t ComputeMirroredGroundColor(int vertex) const;
+
+    // Colours worked out for the ground's vertices, kept while what they come from holds: a vertex is a
+    // corner of several triangles. Each change of that numbers the colours anew, so that those before need
+    // not be cleared, which would run through the whole table.
+    template <std::size_t kSize>
+    class SVertexColors {
+    public:
+        void Forget(std::size_t vertexCount)
+        {
+            // Where the numbers come round, or a vertex's tag could reach into the next number's, the
+            // table starts empty.
+            m_iNumber += kStep;
+            if (m_iNumber == 0 || vertexCount >= kStep) {
+                m_aColors.fill({});
+                m_iNumber = 0;
+            }
+        }
+
+        template <class Compute>
+        uint32_t Get(int vertex, const Compute& compute)
+        {
+            Known& known = m_aColors[static_cast<uint32_t>(vertex) % kSize];
+            const uint32_t tag = m_iNumber + static_cast<uint32_t>(vertex) + 1;
+            if (known.tag != tag)
+                known = {tag, compute(vertex)};
+            return known.color;
+        }
+
+    private:
+        struct Known {
+            uint32_t tag = 0; // the number in the high bits, and one more than the vertex's index
+            uint32_t color = 0;
+        };
+        static constexpr uint32_t kStep = uint32_t{1} << 20; // above every vertex's tag on most ground
+        std::array<Known, kSize> m_aColors;
+        uint32_t m_iNumber = 0;
+    };
 
     Parts m_Parts;
     STriangleStream m_Stream;
@@ -70,17 +100,11 @@ private:
     SDrawSetting m_Setting;
     SFrameView m_View;
     const SD3D6Lock* m_pNormalMap = nullptr;
-    // A ground vertex is a corner of several triangles, and its bump colour stays while the light that it
-    // is worked out from does: within a pass, and from one frame to the next while the sun (and, for the
-    // half vector, the eye) stands still. Each light numbers its colours anew, so that those of the lights
-    // before need not be cleared, which would run through the whole table each frame that the eye moves.
-    struct BumpColor {
-        uint32_t tag = 0; // the light's number, in the high bits, and one more than the vertex's index
-        uint32_t color = 0;
-    };
-    static constexpr uint32_t kBumpLightStep = uint32_t{1} << 20; // above every vertex's tag on most ground
-    std::array<BumpColor, 4096> m_aBumpColors;
-    uint32_t m_iBumpLight = 0; // the number of the light in force, as a multiple of the step
+    // A ground vertex's bump colour stays while the light that it is worked out from does: within a pass,
+    // and from one frame to the next while the sun (and, for the half vector, the eye) stands still.
+    SVertexColors<4096> m_BumpColors;
+    // In the mirror, the ground's colours stay for one pass: they fade by the distance from the eye.
+    SVertexColors<2048> m_MirroredGroundColors;
     // What the colours held were worked out from, besides their vertices; compared bit for bit.
     struct BumpLight {
         uint32_t grid = 0; // its build

@@ -45,7 +45,9 @@ void SortByTexture(SFrameBuffer<SD3D6DrawItem>& list, std::vector<SD3D6DrawItem>
     const std::span<SD3D6DrawItem> items = list.GetRecords();
     if (items.empty())
         return;
-    buffer.resize(items.size());
+    // Only ever grown: a resize that shrinks would have the next frame's larger list made anew.
+    if (buffer.size() < items.size())
+        buffer.resize(items.size());
     const auto digit = [](const SD3D6DrawItem& item, int shift) {
         // Textures below 0 come first.
         return (static_cast<uint16_t>(item.texture) ^ 0x8000u) >> shift & 0xFFu;

@@ -38,10 +38,8 @@ std::span<SD3D6LitVertex> STriangleStream::AddShapes(std::span<const SD3D6LitVer
     std::ranges::copy(vertices, copies.begin());
     const std::size_t shapes = (vertices.size() + verticesPerShape - 1) / verticesPerShape;
     uint16_t* indices = AddIndices(shapes * kShapeIndices);
-    for (std::size_t shape = 0; shape < shapes; ++shape, m_nCount += verticesPerShape) {
-        for (const uint16_t index : shapeIndices)
-            *indices++ = static_cast<uint16_t>(m_nCount + index);
-    }
+    for (std::size_t shape = 0; shape < shapes; ++shape, m_nCount += verticesPerShape, indices += kShapeIndices)
+        PutShape(indices, m_nCount, shapeIndices);
     return copies;
 }
 
@@ -120,9 +118,7 @@ void STriangleStream::AddSpriteLower(const SD3D6Sprite& sprite, uint32_t waterLi
         corners[0] = {rightBase + up, normal, edge.color, kFarBorder, edge.v, repeatU, v2};
         corners[1] = {leftBase + up, normal, edge.color, kNearBorder, edge.v, 0.0f, v2};
     };
-    uint16_t* indices = AddIndices(std::size(kQuadIndices));
-    for (const uint16_t index : kQuadIndices)
-        *indices++ = static_cast<uint16_t>(m_nCount + index);
+    PutShape(AddIndices(std::size(kQuadIndices)), m_nCount, kQuadIndices);
     SD3D6LitVertex* quad = m_aBuffer.data() + m_nCount;
     cornersAt(top, quad);
     cornersAt(bottom, quad + 2);

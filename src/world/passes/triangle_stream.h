@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 class SD3D6Lock;
@@ -36,12 +37,10 @@ public:
     // Room for one triangle, drawn as it is wound, whose vertices the caller fills in.
     std::span<SD3D6LitVertex, 3> AddTriangle()
     {
-        uint16_t* indices = AddIndices(std::size(kTriangleIndices));
-        for (const uint16_t index : kTriangleIndices)
-            *indices++ = static_cast<uint16_t>(m_nCount + index);
-        const std::span<SD3D6LitVertex, 3> triangle = m_aBuffer.subspan(m_nCount).first<3>();
-        m_nCount += triangle.size();
-        return triangle;
+        const std::size_t first = m_nCount;
+        PutShape(AddIndices(std::size(kTriangleIndices)), first, kTriangleIndices);
+        m_nCount = first + std::size(kTriangleIndices);
+        return std::span<SD3D6LitVertex, 3>(m_aBuffer.data() + first, 3);
     }
     std::span<SD3D6LitVertex> AddQuads(std::span<const SD3D6LitVertex> vertices);
     void AddParticleMesh(const SParticleMesh& mesh);
@@ -73,6 +72,18 @@ private:
     std::span<SD3D6LitVertex> AddShapes(std::span<const SD3D6LitVertex> vertices, std::size_t verticesPerShape,
                                         const uint16_t (&shapeIndices)[kShapeIndices]);
     static constexpr uint16_t kTriangleIndices[] = {0, 1, 2};
+
+    // One shape's indices, from the vertex `first` on. Written out, as the compiler keeps a loop over so
+    // few, which costs more than their stores.
+    template <std::size_t kShapeIndices>
+    static void PutShape(uint16_t* indices, std::size_t first, const uint16_t (&shapeIndices)[kShapeIndices])
+    {
+        [&]<std::size_t... kIndex>(std::index_sequence<kIndex...>)
+        {
+            ((indices[kIndex] = static_cast<uint16_t>(first + shapeIndices[kIndex])), ...);
+        }
+        (std::make_index_sequence<kShapeIndices>());
+    }
 
     // Room for that many more indices.
     uint16_t* AddIndices(std::size_t count)

@@ -14,12 +14,15 @@ struct SWeightedNormal {
 };
 
 // As truncating and then clamping to a byte, NaN giving 0, but without the way through a double.
+constexpr uint32_t PackByte(float value)
+{
+    return value >= 255.0f ? 0xFFu : value > 0.0f ? static_cast<uint32_t>(value) : 0u;
+}
+
+// Written out rather than a loop over the four, which the compiler leaves a loop through memory.
 constexpr uint32_t PackBytes(float alpha, float red, float green, float blue)
 {
-    uint32_t pixel = 0;
-    for (const float value : {alpha, red, green, blue})
-        pixel = pixel << 8 | (value >= 255.0f ? 0xFFu : value > 0.0f ? static_cast<uint32_t>(value) : 0u);
-    return pixel;
+    return PackByte(alpha) << 24 | PackByte(red) << 16 | PackByte(green) << 8 | PackByte(blue);
 }
 
 // The magnitude in alpha; x, y and z in red, green and blue, with 128 for zero. Inline, as the ground

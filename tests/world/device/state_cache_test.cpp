@@ -3,6 +3,8 @@
 #include "tests/platform/gpu/device_fixture.h"
 #include "world/device/device_matrix.h"
 
+#include <functional>
+
 namespace {
 
 using namespace platform;
@@ -47,6 +49,43 @@ TEST_F(StateCache, SendsOnlyWhatDiffers)
     block.stages[1].address = TextureAddress::Clamp;
     EXPECT_EQ(SentBy(block), 2u);
     EXPECT_EQ(FromDeviceMatrix(device->GetTextureTransform(0)), block.stages[0].matrix);
+}
+
+// A repeated request is answered without sending anything; whatever came between it and its twin is undone.
+TEST_F(StateCache, ARepeatSendsNothingButUndoesWhatCameBetween)
+{
+    block.renderStates.stencilReference = 5;
+    block.renderStates.depthBias = 4;
+    block.stages[0].address = TextureAddress::Clamp;
+    SentBy(block);
+    EXPECT_EQ(SentBy(block), 0u);
+
+    const struct {
+        const char* between;
+        std::function<void()> change;
+    } cases[] = {
+        {"render states", [&] { cache->ApplyRenderStates({.stencilReference = 1}, kStencilGroup); }},
+        {"stages",
+         [&] {
+             cache->ApplyStageStates({.enabled = true, .address = TextureAddress::Mirror}, 0);
+             cache->ApplyStageStates({.enabled = true, .colorOperation = TextureOperation::Add}, 1);
+         }},
+        {"the same states, fewer groups",
+         [&] {
+             cache->ApplyRenderStates({}, kAllStateGroups);
+             cache->ApplyRenderStates(block.renderStates, kStencilGroup);
+         }},
+        {"a session", [&] { cache->SetHuntStates(false); }},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        SentBy(block);
+        EXPECT_EQ(Get(RenderState::StencilReference), 5) << c.between;
+        EXPECT_EQ(Get(RenderState::DepthBias), 4) << c.between;
+        EXPECT_EQ(device->GetStageState(0, StageState::Address), TextureAddress::Clamp) << c.between;
+        EXPECT_EQ(device->GetStageState(1, StageState::ColorOperation), TextureOperation::Disable) << c.between;
+        EXPECT_EQ(SentBy(block), 0u) << c.between;
+    }
 }
 
 TEST_F(StateCache, TheFlagsChooseWhatABlockApplies)

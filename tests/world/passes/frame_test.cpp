@@ -102,6 +102,39 @@ TEST_F(Frame, WhatTheFogHidesIsNotMirrored)
     EXPECT_NE(DrawAndRead(), kRed) << "above the water, the crate is in the haze";
 }
 
+// The mirrored ground's colours fade by the distance from the eye, so what one frame worked out must not
+// colour the next: after a move the draws are those of a renderer that starts there afresh.
+TEST_F(Frame, TheMirroredGroundOfAFrameDependsOnThatFrameAlone)
+{
+    const SVector water{kLake.x, kWater - 38, kLake.z};
+    const SVector otherShore = kShore + SVector{-300, 40, 150};
+    const auto start = [&] {
+        ASSERT_TRUE(world.StartHunt());
+        for (SSkybox& sky : world.renderer->GetParts().sky.skyboxes)
+            sky.fogNear = 100.0f, sky.fogFar = 1500.0f;
+    };
+    const auto hashFrom = [&](const SVector& eye) {
+        LookAt(water, eye);
+        world.DrawFrame();
+        platform::ResetDrawHash();
+        world.DrawFrame();
+        return platform::GetDrawHash();
+    };
+    platform::SetDrawHashing(true);
+    start();
+    const uint64_t first = hashFrom(kShore);
+    const uint64_t moved = hashFrom(otherShore);
+    EXPECT_NE(moved, first);
+    // The one before goes first, so that the device serves one renderer at a time; the fixture's own names
+    // for it are not used after this.
+    world.renderer.reset();
+    world.renderer = world.MakeRenderer();
+    start();
+    EXPECT_EQ(hashFrom(otherShore), moved);
+    EXPECT_EQ(hashFrom(kShore), first);
+    platform::SetDrawHashing(false);
+}
+
 TEST_F(Frame, TranslucentThingsAreMirroredOnlyNearby)
 {
     WritePlainTexture("Models\\Crate.stx", kRed, kTranslucent);

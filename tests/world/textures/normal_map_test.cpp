@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using platform::PixelFormat;
 
 namespace {
@@ -17,6 +19,23 @@ std::shared_ptr<platform::Texture> Filled(int side, uint32_t pixel, PixelFormat 
     for (int level = 0; level < texture->LevelCount(); ++level)
         texture->Level(level).Fill(pixel);
     return texture;
+}
+
+// Each channel truncates and then stays within a byte; one that is not a number gives 0.
+TEST(NormalMap, PackingKeepsEachChannelWithinItsByte)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float alpha, red, green, blue;
+        uint32_t packed;
+    } cases[] = {
+        {255.0f, 254.99f, 0.99f, 0.0f, 0xFFFE0000},
+        {1e30f, -1.0f, nan, 128.5f, 0xFF000080},
+        {-1e30f, 300.0f, 1.0f, std::numeric_limits<float>::infinity(), 0x00FF01FF},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PackBytes(c.alpha, c.red, c.green, c.blue), c.packed) << std::hex << c.packed;
+    EXPECT_EQ(PackNormal({-1.0f, 0.0f, 1.0f}, 0.5f), 0x7F0180FFu);
 }
 
 TEST(NormalMap, HeightMethodsGoByTheirNumbers)
