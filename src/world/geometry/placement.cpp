@@ -5,6 +5,8 @@
 #include "world/geometry/tag_transform.h"
 #include "world/records/actor_desc.h"
 
+#include <cstring>
+
 namespace {
 
 bool SitsOnFace(const ActorDesc& child, const QFMHandle& parent)
@@ -96,40 +98,121 @@ STransformedVertex TransformVertex(const QFMRenderState& frames, int vertex, con
             placement.rotation.TransformDirection(normal)};
 }
 
+namespace {
+
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes LoadLanes(const float* from)
+{
+    Lanes lanes;
+    std::memcpy(&lanes, from, sizeof lanes);
+    return lanes;
+}
+
+void StoreLanes(float* to, const Lanes& lanes)
+{
+    std::memcpy(to, &lanes, sizeof lanes);
+}
+
+Lanes Broadcast(float value)
+{
+    return Lanes{value, value, value, value};
+}
+
+// Four vectors, one lane each, component by component.
+struct Quartet {
+    Lanes x, y, z;
+};
+
+// Twelve floats, x y z x y z ..., from `from` on.
+Quartet LoadQuartet(const float* from)
+{
+    const Lanes a = LoadLanes(from), b = LoadLanes(from + 4), c = LoadLanes(from + 8);
+    const Lanes xy = __builtin_shufflevector(b, c, 2, 3, 5, 6); // x2 y2 x3 y3
+    const Lanes yz = __builtin_shufflevector(a, b, 1, 2, 4, 5); // y0 z0 y1 z1
+    return {__builtin_shufflevector(a, xy, 0, 3, 4, 6), __builtin_shufflevector(yz, xy, 0, 2, 5, 7),
+            __builtin_shufflevector(yz, c, 1, 3, 4, 7)};
+}
+
+Quartet Lerp(const Quartet& from, const Quartet& to, const Lanes& fraction)
+{
+    return {from.x + (to.x - from.x) * fraction, from.y + (to.y - from.y) * fraction,
+            from.z + (to.z - from.z) * fraction};
+}
+
+// As four vertices of six floats each.
+void StoreVertices(const Quartet& position, const Quartet& normal, STransformedVertex* vertices)
+{
+    float* to = &vertices->position.x;
+    const Lanes xyLow = __builtin_shufflevector(position.x, position.y, 0, 4, 1, 5);
+    const Lanes xyHigh = __builtin_shufflevector(position.x, position.y, 2, 6, 3, 7);
+    const Lanes zxLow = __builtin_shufflevector(position.z, normal.x, 0, 4, 1, 5);
+    const Lanes zxHigh = __builtin_shufflevector(position.z, normal.x, 2, 6, 3, 7);
+    const Lanes yzLow = __builtin_shufflevector(normal.y, normal.z, 0, 4, 1, 5);
+    const Lanes yzHigh = __builtin_shufflevector(normal.y, normal.z, 2, 6, 3, 7);
+    StoreLanes(to, __builtin_shufflevector(xyLow, zxLow, 0, 1, 4, 5));
+    StoreLanes(to + 4, __builtin_shufflevector(yzLow, xyLow, 0, 1, 6, 7));
+    StoreLanes(to + 8, __builtin_shufflevector(zxLow, yzLow, 2, 3, 6, 7));
+    StoreLanes(to + 12, __builtin_shufflevector(xyHigh, zxHigh, 0, 1, 4, 5));
+    StoreLanes(to + 16, __builtin_shufflevector(yzHigh, xyHigh, 0, 1, 6, 7));
+    StoreLanes(to + 20, __builtin_shufflevector(zxHigh, yzHigh, 2, 3, 6, 7));
+}
+
+// A matrix's first three columns, each element in all four lanes.
+struct SpreadMatrix {
+    explicit SpreadMatrix(const SMatrix& matrix)
+    {
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 3; ++column)
+                m[row][column] = Broadcast(matrix.m[row][column]);
+        }
+    }
+
+    // Each component as SMatrix computes it, in the same order, so that the results are the same to
+    // the bit as those of the vector alone.
+    Quartet TransformDirection(const Quartet& v) const
+    {
+        return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
+                m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
+    }
+    Quartet TransformPoint(const Quartet& v) const
+    {
+        const Quartet direction = TransformDirection(v);
+        return {direction.x + m[3][0], direction.y + m[3][1], direction.z + m[3][2]};
+    }
+
+    Lanes m[4][3];
+};
+
+} // namespace
+
+// Four vertices at a time, one in each lane; the rest one by one.
 void TransformFirstVertices(const QFMRenderState& frames, const SPlacement& placement,
                             std::span<STransformedVertex> vertices)
 {
-    // Four lanes at a time, each computed as SMatrix and Lerp compute that component, in the same
-    // order: the results are the same to the bit.
-    using Lanes = float __attribute__((vector_size(16)));
-    const auto load = [](const SVector& v) { return Lanes{v.x, v.y, v.z, 0.0f}; };
-    const auto row = [](const SMatrix& matrix, int index) {
-        const float* m = matrix.m[index];
-        return Lanes{m[0], m[1], m[2], 0.0f};
-    };
-    const auto store = [](const Lanes& lanes) { return SVector{lanes[0], lanes[1], lanes[2]}; };
-    const Lanes world[4] = {row(placement.world, 0), row(placement.world, 1), row(placement.world, 2),
-                            row(placement.world, 3)};
-    const Lanes turn[3] = {row(placement.rotation, 0), row(placement.rotation, 1), row(placement.rotation, 2)};
-    const auto transform = [&](const Lanes& position, const Lanes& normal) {
-        const Lanes point = world[0] * position[0] + world[1] * position[1] + world[2] * position[2] + world[3];
-        const Lanes direction = turn[0] * normal[0] + turn[1] * normal[1] + turn[2] * normal[2];
-        return STransformedVertex{store(point), store(direction)};
-    };
-
-    const SVector* positions = frames.frame->positions.data();
-    const SVector* normals = frames.frame->normals.data();
+    static_assert(sizeof(SVector) == 3 * sizeof(float) && sizeof(STransformedVertex) == 2 * sizeof(SVector));
+    constexpr std::size_t kLanes = 4, kFloats = 3 * kLanes;
+    const std::size_t whole = vertices.size() / kLanes * kLanes;
+    const SpreadMatrix world(placement.world), turn(placement.rotation);
+    const float* positions = &frames.frame->positions.data()->x;
+    const float* normals = &frames.frame->normals.data()->x;
     if (!frames.IsBlended()) {
-        for (STransformedVertex& vertex : vertices)
-            vertex = transform(load(*positions++), load(*normals++));
-        return;
+        for (std::size_t first = 0; first < whole; first += kLanes) {
+            const std::size_t at = kFloats / kLanes * first;
+            StoreVertices(world.TransformPoint(LoadQuartet(positions + at)),
+                          turn.TransformDirection(LoadQuartet(normals + at)), &vertices[first]);
+        }
+    } else {
+        const float* nextPositions = &frames.nextFrame->positions.data()->x;
+        const float* nextNormals = &frames.nextFrame->normals.data()->x;
+        const Lanes blend = Broadcast(frames.blend);
+        for (std::size_t first = 0; first < whole; first += kLanes) {
+            const std::size_t at = kFloats / kLanes * first;
+            const Quartet position = Lerp(LoadQuartet(positions + at), LoadQuartet(nextPositions + at), blend);
+            const Quartet normal = Lerp(LoadQuartet(normals + at), LoadQuartet(nextNormals + at), blend);
+            StoreVertices(world.TransformPoint(position), turn.TransformDirection(normal), &vertices[first]);
+        }
     }
-    const SVector* nextPositions = frames.nextFrame->positions.data();
-    const SVector* nextNormals = frames.nextFrame->normals.data();
-    const float blend = frames.blend;
-    const auto lerp = [blend](const Lanes& from, const Lanes& to) { return from + (to - from) * blend; };
-    for (STransformedVertex& vertex : vertices) {
-        vertex =
-            transform(lerp(load(*positions++), load(*nextPositions++)), lerp(load(*normals++), load(*nextNormals++)));
-    }
+    for (std::size_t i = whole; i < vertices.size(); ++i)
+        vertices[i] = TransformVertex(frames, static_cast<int>(i), placement);
 }
