@@ -186,9 +186,11 @@ struct SpreadMatrix {
 
 } // namespace
 
-// Four vertices at a time, one in each lane; the rest one by one.
-void TransformFirstVertices(const QFMRenderState& frames, const SPlacement& placement,
-                            std::span<STransformedVertex> vertices)
+// Four vertices at a time, one in each lane; the rest one by one. Where the processor has them, the
+// three-operand forms spare the copies of registers.
+[[gnu::target_clones("avx", "default")]] void TransformFirstVertices(const QFMRenderState& frames,
+                                                                     const SPlacement& placement,
+                                                                     std::span<STransformedVertex> vertices)
 {
     static_assert(sizeof(SVector) == 3 * sizeof(float) && sizeof(STransformedVertex) == 2 * sizeof(SVector));
     constexpr std::size_t kLanes = 4, kFloats = 3 * kLanes;
