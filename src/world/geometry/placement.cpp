@@ -98,123 +98,200 @@ STransformedVertex TransformVertex(const QFMRenderState& frames, int vertex, con
             placement.rotation.TransformDirection(normal)};
 }
 
+// The helpers below take and give eight lanes only where they are inlined into a function built for
+// them, so no call passes such a vector. The compiler warns of it at the end of the file.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace {
 
-using Lanes = float __attribute__((vector_size(16)));
+// A vertex in each lane; with eight, the second four lanes do what the first four do.
+using Lanes4 = float __attribute__((vector_size(16)));
+using Lanes8 = float __attribute__((vector_size(32)));
 
-Lanes LoadLanes(const float* from)
+template <class Lanes>
+constexpr int kLaneCount = sizeof(Lanes) / sizeof(float);
+
+// Within each four lanes: 0 to 3 name those of `a`, 4 to 7 those of `b`.
+template <int e0, int e1, int e2, int e3, class Lanes>
+[[gnu::always_inline]] inline Lanes Shuffle(const Lanes& a, const Lanes& b)
 {
-    Lanes lanes;
+    if constexpr (kLaneCount<Lanes> == 4) {
+        return __builtin_shufflevector(a, b, e0, e1, e2, e3);
+    } else {
+        constexpr auto first = [](int e) { return e < 4 ? e : e + 4; };
+        constexpr auto second = [](int e) { return e < 4 ? e + 4 : e + 8; };
+        return __builtin_shufflevector(a, b, first(e0), first(e1), first(e2), first(e3), second(e0), second(e1),
+                                       second(e2), second(e3));
+    }
+}
+
+[[gnu::always_inline]] inline Lanes4 LoadFour(const float* from)
+{
+    Lanes4 lanes;
     std::memcpy(&lanes, from, sizeof lanes);
     return lanes;
 }
 
-void StoreLanes(float* to, const Lanes& lanes)
+// Four floats, and with eight lanes the four that lie `stride` floats on.
+template <class Lanes, int stride>
+[[gnu::always_inline]] inline Lanes LoadRow(const float* from)
 {
-    std::memcpy(to, &lanes, sizeof lanes);
+    if constexpr (kLaneCount<Lanes> == 4)
+        return LoadFour(from);
+    else
+        return __builtin_shufflevector(LoadFour(from), LoadFour(from + stride), 0, 1, 2, 3, 4, 5, 6, 7);
 }
 
-Lanes Broadcast(float value)
+template <class Lanes, int stride>
+[[gnu::always_inline]] inline void StoreRow(float* to, const Lanes& lanes)
 {
-    return Lanes{value, value, value, value};
+    if constexpr (kLaneCount<Lanes> == 4) {
+        std::memcpy(to, &lanes, sizeof lanes);
+    } else {
+        const Lanes4 first = __builtin_shufflevector(lanes, lanes, 0, 1, 2, 3);
+        const Lanes4 second = __builtin_shufflevector(lanes, lanes, 4, 5, 6, 7);
+        std::memcpy(to, &first, sizeof first);
+        std::memcpy(to + stride, &second, sizeof second);
+    }
 }
 
-// Four vectors, one lane each, component by component.
-struct Quartet {
+template <class Lanes>
+[[gnu::always_inline]] inline Lanes Broadcast(float value)
+{
+    Lanes lanes;
+    for (int i = 0; i < kLaneCount<Lanes>; ++i)
+        lanes[i] = value;
+    return lanes;
+}
+
+// Vectors, one a lane, component by component.
+template <class Lanes>
+struct Spread {
     Lanes x, y, z;
 };
 
-// Twelve floats, x y z x y z ..., from `from` on.
-Quartet LoadQuartet(const float* from)
+// From x y z x y z ..., twelve floats for each four lanes.
+template <class Lanes>
+[[gnu::always_inline]] inline Spread<Lanes> LoadSpread(const float* from)
 {
-    const Lanes a = LoadLanes(from), b = LoadLanes(from + 4), c = LoadLanes(from + 8);
-    const Lanes xy = __builtin_shufflevector(b, c, 2, 3, 5, 6); // x2 y2 x3 y3
-    const Lanes yz = __builtin_shufflevector(a, b, 1, 2, 4, 5); // y0 z0 y1 z1
-    return {__builtin_shufflevector(a, xy, 0, 3, 4, 6), __builtin_shufflevector(yz, xy, 0, 2, 5, 7),
-            __builtin_shufflevector(yz, c, 1, 3, 4, 7)};
+    constexpr int kStride = 12;
+    const Lanes a = LoadRow<Lanes, kStride>(from), b = LoadRow<Lanes, kStride>(from + 4),
+                c = LoadRow<Lanes, kStride>(from + 8);
+    const Lanes xy = Shuffle<2, 3, 5, 6>(b, c); // x2 y2 x3 y3
+    const Lanes yz = Shuffle<1, 2, 4, 5>(a, b); // y0 z0 y1 z1
+    return {Shuffle<0, 3, 4, 6>(a, xy), Shuffle<0, 2, 5, 7>(yz, xy), Shuffle<1, 3, 4, 7>(yz, c)};
 }
 
-Quartet Lerp(const Quartet& from, const Quartet& to, const Lanes& fraction)
+template <class Lanes>
+[[gnu::always_inline]] inline Spread<Lanes> Lerp(const Spread<Lanes>& from, const Spread<Lanes>& to,
+                                                 const Lanes& fraction)
 {
     return {from.x + (to.x - from.x) * fraction, from.y + (to.y - from.y) * fraction,
             from.z + (to.z - from.z) * fraction};
 }
 
-// As four vertices of six floats each.
-void StoreVertices(const Quartet& position, const Quartet& normal, STransformedVertex* vertices)
+// As vertices of six floats each.
+template <class Lanes>
+[[gnu::always_inline]] inline void StoreVertices(const Spread<Lanes>& position, const Spread<Lanes>& normal,
+                                                 STransformedVertex* vertices)
 {
+    constexpr int kStride = 24;
     float* to = &vertices->position.x;
-    const Lanes xyLow = __builtin_shufflevector(position.x, position.y, 0, 4, 1, 5);
-    const Lanes xyHigh = __builtin_shufflevector(position.x, position.y, 2, 6, 3, 7);
-    const Lanes zxLow = __builtin_shufflevector(position.z, normal.x, 0, 4, 1, 5);
-    const Lanes zxHigh = __builtin_shufflevector(position.z, normal.x, 2, 6, 3, 7);
-    const Lanes yzLow = __builtin_shufflevector(normal.y, normal.z, 0, 4, 1, 5);
-    const Lanes yzHigh = __builtin_shufflevector(normal.y, normal.z, 2, 6, 3, 7);
-    StoreLanes(to, __builtin_shufflevector(xyLow, zxLow, 0, 1, 4, 5));
-    StoreLanes(to + 4, __builtin_shufflevector(yzLow, xyLow, 0, 1, 6, 7));
-    StoreLanes(to + 8, __builtin_shufflevector(zxLow, yzLow, 2, 3, 6, 7));
-    StoreLanes(to + 12, __builtin_shufflevector(xyHigh, zxHigh, 0, 1, 4, 5));
-    StoreLanes(to + 16, __builtin_shufflevector(yzHigh, xyHigh, 0, 1, 6, 7));
-    StoreLanes(to + 20, __builtin_shufflevector(zxHigh, yzHigh, 2, 3, 6, 7));
+    const Lanes xyLow = Shuffle<0, 4, 1, 5>(position.x, position.y);
+    const Lanes xyHigh = Shuffle<2, 6, 3, 7>(position.x, position.y);
+    const Lanes zxLow = Shuffle<0, 4, 1, 5>(position.z, normal.x);
+    const Lanes zxHigh = Shuffle<2, 6, 3, 7>(position.z, normal.x);
+    const Lanes yzLow = Shuffle<0, 4, 1, 5>(normal.y, normal.z);
+    const Lanes yzHigh = Shuffle<2, 6, 3, 7>(normal.y, normal.z);
+    StoreRow<Lanes, kStride>(to, Shuffle<0, 1, 4, 5>(xyLow, zxLow));
+    StoreRow<Lanes, kStride>(to + 4, Shuffle<0, 1, 6, 7>(yzLow, xyLow));
+    StoreRow<Lanes, kStride>(to + 8, Shuffle<2, 3, 6, 7>(zxLow, yzLow));
+    StoreRow<Lanes, kStride>(to + 12, Shuffle<0, 1, 4, 5>(xyHigh, zxHigh));
+    StoreRow<Lanes, kStride>(to + 16, Shuffle<0, 1, 6, 7>(yzHigh, xyHigh));
+    StoreRow<Lanes, kStride>(to + 20, Shuffle<2, 3, 6, 7>(zxHigh, yzHigh));
 }
 
-// A matrix's first three columns, each element in all four lanes.
+// A matrix's first three columns, each element in every lane.
+template <class Lanes>
 struct SpreadMatrix {
-    explicit SpreadMatrix(const SMatrix& matrix)
+    [[gnu::always_inline]] explicit SpreadMatrix(const SMatrix& matrix)
     {
         for (int row = 0; row < 4; ++row) {
             for (int column = 0; column < 3; ++column)
-                m[row][column] = Broadcast(matrix.m[row][column]);
+                m[row][column] = Broadcast<Lanes>(matrix.m[row][column]);
         }
     }
 
     // Each component as SMatrix computes it, in the same order, so that the results are the same to
     // the bit as those of the vector alone.
-    Quartet TransformDirection(const Quartet& v) const
+    [[gnu::always_inline]] Spread<Lanes> TransformDirection(const Spread<Lanes>& v) const
     {
         return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
                 m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
     }
-    Quartet TransformPoint(const Quartet& v) const
+    [[gnu::always_inline]] Spread<Lanes> TransformPoint(const Spread<Lanes>& v) const
     {
-        const Quartet direction = TransformDirection(v);
+        const Spread<Lanes> direction = TransformDirection(v);
         return {direction.x + m[3][0], direction.y + m[3][1], direction.z + m[3][2]};
     }
 
     Lanes m[4][3];
 };
 
-} // namespace
-
-// Four vertices at a time, one in each lane; the rest one by one. Where the processor has them, the
-// three-operand forms spare the copies of registers.
-[[gnu::target_clones("avx", "default")]] void TransformFirstVertices(const QFMRenderState& frames,
-                                                                     const SPlacement& placement,
-                                                                     std::span<STransformedVertex> vertices)
+// From `first` on, as many as fill the lanes; answers where it stopped.
+template <class Lanes>
+[[gnu::always_inline]] inline std::size_t TransformByLanes(const QFMRenderState& frames, const SPlacement& placement,
+                                                           std::span<STransformedVertex> vertices, std::size_t first)
 {
-    static_assert(sizeof(SVector) == 3 * sizeof(float) && sizeof(STransformedVertex) == 2 * sizeof(SVector));
-    constexpr std::size_t kLanes = 4, kFloats = 3 * kLanes;
-    const std::size_t whole = vertices.size() / kLanes * kLanes;
-    const SpreadMatrix world(placement.world), turn(placement.rotation);
+    constexpr std::size_t kLanes = kLaneCount<Lanes>, kFloats = 3 * kLanes;
+    const std::size_t end = first + (vertices.size() - first) / kLanes * kLanes;
+    const SpreadMatrix<Lanes> world(placement.world), turn(placement.rotation);
     const float* positions = &frames.frame->positions.data()->x;
     const float* normals = &frames.frame->normals.data()->x;
     if (!frames.IsBlended()) {
-        for (std::size_t first = 0; first < whole; first += kLanes) {
-            const std::size_t at = kFloats / kLanes * first;
-            StoreVertices(world.TransformPoint(LoadQuartet(positions + at)),
-                          turn.TransformDirection(LoadQuartet(normals + at)), &vertices[first]);
+        for (std::size_t i = first; i < end; i += kLanes) {
+            const std::size_t at = kFloats / kLanes * i;
+            StoreVertices(world.TransformPoint(LoadSpread<Lanes>(positions + at)),
+                          turn.TransformDirection(LoadSpread<Lanes>(normals + at)), &vertices[i]);
         }
-    } else {
-        const float* nextPositions = &frames.nextFrame->positions.data()->x;
-        const float* nextNormals = &frames.nextFrame->normals.data()->x;
-        const Lanes blend = Broadcast(frames.blend);
-        for (std::size_t first = 0; first < whole; first += kLanes) {
-            const std::size_t at = kFloats / kLanes * first;
-            const Quartet position = Lerp(LoadQuartet(positions + at), LoadQuartet(nextPositions + at), blend);
-            const Quartet normal = Lerp(LoadQuartet(normals + at), LoadQuartet(nextNormals + at), blend);
-            StoreVertices(world.TransformPoint(position), turn.TransformDirection(normal), &vertices[first]);
-        }
+        return end;
     }
-    for (std::size_t i = whole; i < vertices.size(); ++i)
+    const float* nextPositions = &frames.nextFrame->positions.data()->x;
+    const float* nextNormals = &frames.nextFrame->normals.data()->x;
+    const Lanes blend = Broadcast<Lanes>(frames.blend);
+    for (std::size_t i = first; i < end; i += kLanes) {
+        const std::size_t at = kFloats / kLanes * i;
+        const auto position = Lerp(LoadSpread<Lanes>(positions + at), LoadSpread<Lanes>(nextPositions + at), blend);
+        const auto normal = Lerp(LoadSpread<Lanes>(normals + at), LoadSpread<Lanes>(nextNormals + at), blend);
+        StoreVertices(world.TransformPoint(position), turn.TransformDirection(normal), &vertices[i]);
+    }
+    return end;
+}
+
+std::size_t TransformByFours(const QFMRenderState& frames, const SPlacement& placement,
+                             std::span<STransformedVertex> vertices)
+{
+    return TransformByLanes<Lanes4>(frames, placement, vertices, 0);
+}
+
+// Eight at a time, with the three-operand instructions, then four.
+[[gnu::target("avx")]] std::size_t TransformByEights(const QFMRenderState& frames, const SPlacement& placement,
+                                                     std::span<STransformedVertex> vertices)
+{
+    const std::size_t done = TransformByLanes<Lanes8>(frames, placement, vertices, 0);
+    return TransformByLanes<Lanes4>(frames, placement, vertices, done);
+}
+
+} // namespace
+
+// As many at once as the processor's lanes hold; the rest one by one.
+void TransformFirstVertices(const QFMRenderState& frames, const SPlacement& placement,
+                            std::span<STransformedVertex> vertices)
+{
+    static_assert(sizeof(SVector) == 3 * sizeof(float) && sizeof(STransformedVertex) == 2 * sizeof(SVector));
+    static const bool hasWideLanes = __builtin_cpu_supports("avx");
+    const std::size_t done =
+        hasWideLanes ? TransformByEights(frames, placement, vertices) : TransformByFours(frames, placement, vertices);
+    for (std::size_t i = done; i < vertices.size(); ++i)
         vertices[i] = TransformVertex(frames, static_cast<int>(i), placement);
 }

@@ -14,7 +14,7 @@ namespace {
 TEST(Placement, TheVerticesTransformedTogetherAreThoseTransformedOneByOne)
 {
     QFMFrame first, second;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 16; ++i) {
         const float f = static_cast<float>(i);
         first.positions.push_back({f * 1.3f, -f * 0.7f, 2.1f - f});
         first.normals.push_back(SVector{f, 1.0f, -0.5f * f}.Normalized());
