@@ -120,7 +120,8 @@ void STriangleStream::AddModel(const SD3D6ModelBatch& batch, uint32_t color)
     // Each vertex as position and normal, colour, then both texture pairs at once.
     static_assert(offsetof(SD3D6LitVertex, color) == sizeof(STransformedVertex) &&
                   offsetof(SD3D6LitVertex, u2) == offsetof(SD3D6LitVertex, u) + 2 * sizeof(float) &&
-                  sizeof(SD3D6LitVertex) == offsetof(SD3D6LitVertex, u) + sizeof(Lanes));
+                  sizeof(SD3D6LitVertex) == offsetof(SD3D6LitVertex, u) + sizeof(Lanes) &&
+                  offsetof(QFMRenderVertex, v) == offsetof(QFMRenderVertex, u) + sizeof(float));
     const Lanes repeat = {m_fRepeatU, m_fRepeatV, m_fRepeatU, m_fRepeatV};
     const STransformedVertex* vertices = batch.vertices;
     auto* added = reinterpret_cast<std::byte*>(m_aBuffer.data() + m_nCount);
