@@ -5,6 +5,8 @@
 #include "world/geometry/tag_transform.h"
 #include "world/records/actor_desc.h"
 
+#include <cstring>
+
 namespace {
 
 bool SitsOnFace(const ActorDesc& child, const QFMHandle& parent)
@@ -96,40 +98,200 @@ STransformedVertex TransformVertex(const QFMRenderState& frames, int vertex, con
             placement.rotation.TransformDirection(normal)};
 }
 
+// The helpers below take and give eight lanes only where they are inlined into a function built for
+// them, so no call passes such a vector. The compiler warns of it at the end of the file.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace {
+
+// A vertex in each lane; with eight, the second four lanes do what the first four do.
+using Lanes4 = float __attribute__((vector_size(16)));
+using Lanes8 = float __attribute__((vector_size(32)));
+
+template <class Lanes>
+constexpr int kLaneCount = sizeof(Lanes) / sizeof(float);
+
+// Within each four lanes: 0 to 3 name those of `a`, 4 to 7 those of `b`.
+template <int e0, int e1, int e2, int e3, class Lanes>
+[[gnu::always_inline]] inline Lanes Shuffle(const Lanes& a, const Lanes& b)
+{
+    if constexpr (kLaneCount<Lanes> == 4) {
+        return __builtin_shufflevector(a, b, e0, e1, e2, e3);
+    } else {
+        constexpr auto first = [](int e) { return e < 4 ? e : e + 4; };
+        constexpr auto second = [](int e) { return e < 4 ? e + 4 : e + 8; };
+        return __builtin_shufflevector(a, b, first(e0), first(e1), first(e2), first(e3), second(e0), second(e1),
+                                       second(e2), second(e3));
+    }
+}
+
+[[gnu::always_inline]] inline Lanes4 LoadFour(const float* from)
+{
+    Lanes4 lanes;
+    std::memcpy(&lanes, from, sizeof lanes);
+    return lanes;
+}
+
+// Four floats, and with eight lanes the four that lie `stride` floats on.
+template <class Lanes, int stride>
+[[gnu::always_inline]] inline Lanes LoadRow(const float* from)
+{
+    if constexpr (kLaneCount<Lanes> == 4)
+        return LoadFour(from);
+    else
+        return __builtin_shufflevector(LoadFour(from), LoadFour(from + stride), 0, 1, 2, 3, 4, 5, 6, 7);
+}
+
+template <class Lanes, int stride>
+[[gnu::always_inline]] inline void StoreRow(float* to, const Lanes& lanes)
+{
+    if constexpr (kLaneCount<Lanes> == 4) {
+        std::memcpy(to, &lanes, sizeof lanes);
+    } else {
+        const Lanes4 first = __builtin_shufflevector(lanes, lanes, 0, 1, 2, 3);
+        const Lanes4 second = __builtin_shufflevector(lanes, lanes, 4, 5, 6, 7);
+        std::memcpy(to, &first, sizeof first);
+        std::memcpy(to + stride, &second, sizeof second);
+    }
+}
+
+template <class Lanes>
+[[gnu::always_inline]] inline Lanes Broadcast(float value)
+{
+    Lanes lanes;
+    for (int i = 0; i < kLaneCount<Lanes>; ++i)
+        lanes[i] = value;
+    return lanes;
+}
+
+// Vectors, one a lane, component by component.
+template <class Lanes>
+struct Spread {
+    Lanes x, y, z;
+};
+
+// From x y z x y z ..., twelve floats for each four lanes.
+template <class Lanes>
+[[gnu::always_inline]] inline Spread<Lanes> LoadSpread(const float* from)
+{
+    constexpr int kStride = 12;
+    const Lanes a = LoadRow<Lanes, kStride>(from), b = LoadRow<Lanes, kStride>(from + 4),
+                c = LoadRow<Lanes, kStride>(from + 8);
+    const Lanes xy = Shuffle<2, 3, 5, 6>(b, c); // x2 y2 x3 y3
+    const Lanes yz = Shuffle<1, 2, 4, 5>(a, b); // y0 z0 y1 z1
+    return {Shuffle<0, 3, 4, 6>(a, xy), Shuffle<0, 2, 5, 7>(yz, xy), Shuffle<1, 3, 4, 7>(yz, c)};
+}
+
+template <class Lanes>
+[[gnu::always_inline]] inline Spread<Lanes> Lerp(const Spread<Lanes>& from, const Spread<Lanes>& to,
+                                                 const Lanes& fraction)
+{
+    return {from.x + (to.x - from.x) * fraction, from.y + (to.y - from.y) * fraction,
+            from.z + (to.z - from.z) * fraction};
+}
+
+// As vertices of six floats each.
+template <class Lanes>
+[[gnu::always_inline]] inline void StoreVertices(const Spread<Lanes>& position, const Spread<Lanes>& normal,
+                                                 STransformedVertex* vertices)
+{
+    constexpr int kStride = 24;
+    float* to = &vertices->position.x;
+    const Lanes xyLow = Shuffle<0, 4, 1, 5>(position.x, position.y);
+    const Lanes xyHigh = Shuffle<2, 6, 3, 7>(position.x, position.y);
+    const Lanes zxLow = Shuffle<0, 4, 1, 5>(position.z, normal.x);
+    const Lanes zxHigh = Shuffle<2, 6, 3, 7>(position.z, normal.x);
+    const Lanes yzLow = Shuffle<0, 4, 1, 5>(normal.y, normal.z);
+    const Lanes yzHigh = Shuffle<2, 6, 3, 7>(normal.y, normal.z);
+    StoreRow<Lanes, kStride>(to, Shuffle<0, 1, 4, 5>(xyLow, zxLow));
+    StoreRow<Lanes, kStride>(to + 4, Shuffle<0, 1, 6, 7>(yzLow, xyLow));
+    StoreRow<Lanes, kStride>(to + 8, Shuffle<2, 3, 6, 7>(zxLow, yzLow));
+    StoreRow<Lanes, kStride>(to + 12, Shuffle<0, 1, 4, 5>(xyHigh, zxHigh));
+    StoreRow<Lanes, kStride>(to + 16, Shuffle<0, 1, 6, 7>(yzHigh, xyHigh));
+    StoreRow<Lanes, kStride>(to + 20, Shuffle<2, 3, 6, 7>(zxHigh, yzHigh));
+}
+
+// A matrix's first three columns, each element in every lane.
+template <class Lanes>
+struct SpreadMatrix {
+    [[gnu::always_inline]] explicit SpreadMatrix(const SMatrix& matrix)
+    {
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 3; ++column)
+                m[row][column] = Broadcast<Lanes>(matrix.m[row][column]);
+        }
+    }
+
+    // Each component as SMatrix computes it, in the same order, so that the results are the same to
+    // the bit as those of the vector alone.
+    [[gnu::always_inline]] Spread<Lanes> TransformDirection(const Spread<Lanes>& v) const
+    {
+        return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
+                m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
+    }
+    [[gnu::always_inline]] Spread<Lanes> TransformPoint(const Spread<Lanes>& v) const
+    {
+        const Spread<Lanes> direction = TransformDirection(v);
+        return {direction.x + m[3][0], direction.y + m[3][1], direction.z + m[3][2]};
+    }
+
+    Lanes m[4][3];
+};
+
+// From `first` on, as many as fill the lanes; answers where it stopped.
+template <class Lanes>
+[[gnu::always_inline]] inline std::size_t TransformByLanes(const QFMRenderState& frames, const SPlacement& placement,
+                                                           std::span<STransformedVertex> vertices, std::size_t first)
+{
+    constexpr std::size_t kLanes = kLaneCount<Lanes>, kFloats = 3 * kLanes;
+    const std::size_t end = first + (vertices.size() - first) / kLanes * kLanes;
+    const SpreadMatrix<Lanes> world(placement.world), turn(placement.rotation);
+    const float* positions = &frames.frame->positions.data()->x;
+    const float* normals = &frames.frame->normals.data()->x;
+    if (!frames.IsBlended()) {
+        for (std::size_t i = first; i < end; i += kLanes) {
+            const std::size_t at = kFloats / kLanes * i;
+            StoreVertices(world.TransformPoint(LoadSpread<Lanes>(positions + at)),
+                          turn.TransformDirection(LoadSpread<Lanes>(normals + at)), &vertices[i]);
+        }
+        return end;
+    }
+    const float* nextPositions = &frames.nextFrame->positions.data()->x;
+    const float* nextNormals = &frames.nextFrame->normals.data()->x;
+    const Lanes blend = Broadcast<Lanes>(frames.blend);
+    for (std::size_t i = first; i < end; i += kLanes) {
+        const std::size_t at = kFloats / kLanes * i;
+        const auto position = Lerp(LoadSpread<Lanes>(positions + at), LoadSpread<Lanes>(nextPositions + at), blend);
+        const auto normal = Lerp(LoadSpread<Lanes>(normals + at), LoadSpread<Lanes>(nextNormals + at), blend);
+        StoreVertices(world.TransformPoint(position), turn.TransformDirection(normal), &vertices[i]);
+    }
+    return end;
+}
+
+std::size_t TransformByFours(const QFMRenderState& frames, const SPlacement& placement,
+                             std::span<STransformedVertex> vertices)
+{
+    return TransformByLanes<Lanes4>(frames, placement, vertices, 0);
+}
+
+// Eight at a time, with the three-operand instructions, then four.
+[[gnu::target("avx")]] std::size_t TransformByEights(const QFMRenderState& frames, const SPlacement& placement,
+                                                     std::span<STransformedVertex> vertices)
+{
+    const std::size_t done = TransformByLanes<Lanes8>(frames, placement, vertices, 0);
+    return TransformByLanes<Lanes4>(frames, placement, vertices, done);
+}
+
+} // namespace
+
+// As many at once as the processor's lanes hold; the rest one by one.
 void TransformFirstVertices(const QFMRenderState& frames, const SPlacement& placement,
                             std::span<STransformedVertex> vertices)
 {
-    // Four lanes at a time, each computed as SMatrix and Lerp compute that component, in the same
-    // order: the results are the same to the bit.
-    using Lanes = float __attribute__((vector_size(16)));
-    const auto load = [](const SVector& v) { return Lanes{v.x, v.y, v.z, 0.0f}; };
-    const auto row = [](const SMatrix& matrix, int index) {
-        const float* m = matrix.m[index];
-        return Lanes{m[0], m[1], m[2], 0.0f};
-    };
-    const auto store = [](const Lanes& lanes) { return SVector{lanes[0], lanes[1], lanes[2]}; };
-    const Lanes world[4] = {row(placement.world, 0), row(placement.world, 1), row(placement.world, 2),
-                            row(placement.world, 3)};
-    const Lanes turn[3] = {row(placement.rotation, 0), row(placement.rotation, 1), row(placement.rotation, 2)};
-    const auto transform = [&](const Lanes& position, const Lanes& normal) {
-        const Lanes point = world[0] * position[0] + world[1] * position[1] + world[2] * position[2] + world[3];
-        const Lanes direction = turn[0] * normal[0] + turn[1] * normal[1] + turn[2] * normal[2];
-        return STransformedVertex{store(point), store(direction)};
-    };
-
-    const SVector* positions = frames.frame->positions.data();
-    const SVector* normals = frames.frame->normals.data();
-    if (!frames.IsBlended()) {
-        for (STransformedVertex& vertex : vertices)
-            vertex = transform(load(*positions++), load(*normals++));
-        return;
-    }
-    const SVector* nextPositions = frames.nextFrame->positions.data();
-    const SVector* nextNormals = frames.nextFrame->normals.data();
-    const float blend = frames.blend;
-    const auto lerp = [blend](const Lanes& from, const Lanes& to) { return from + (to - from) * blend; };
-    for (STransformedVertex& vertex : vertices) {
-        vertex =
-            transform(lerp(load(*positions++), load(*nextPositions++)), lerp(load(*normals++), load(*nextNormals++)));
-    }
+    static_assert(sizeof(SVector) == 3 * sizeof(float) && sizeof(STransformedVertex) == 2 * sizeof(SVector));
+    static const bool hasWideLanes = __builtin_cpu_supports("avx");
+    const std::size_t done =
+        hasWideLanes ? TransformByEights(frames, placement, vertices) : TransformByFours(frames, placement, vertices);
+    for (std::size_t i = done; i < vertices.size(); ++i)
+        vertices[i] = TransformVertex(frames, static_cast<int>(i), placement);
 }

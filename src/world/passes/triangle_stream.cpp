@@ -6,6 +6,8 @@
 #include "world/textures/texture_object.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -63,27 +65,73 @@ void STriangleStream::AddParticleMesh(const SParticleMesh& mesh)
     }
 }
 
-// A model's faces run clockwise, and that is the winding that textures cull unless they say otherwise.
-void STriangleStream::AddModel(const SD3D6ModelBatch& batch, uint32_t color)
+namespace {
+
+using Words = uint16_t __attribute__((vector_size(16)));
+using Lanes = float __attribute__((vector_size(16)));
+using Pair = float __attribute__((vector_size(8)));
+constexpr int kFacesAWord = 8; // of the faces whose corners fill three Words
+
+// A face's corners a, b, c become the indices first + a, first + c, first + b: the faces run clockwise,
+// and that is the winding that textures cull unless they say otherwise.
+void WindFaces(const int16_t* corners, int faces, uint16_t first, uint16_t* indices)
 {
-    // Written through plain pointers and from copies: a store could otherwise be taken to change the
-    // mesh or the repeat.
-    const int faces = batch.mesh->FaceCount();
-    const int16_t* corners = batch.mesh->cornerIndices.data();
-    uint16_t* indices = AddIndices(std::size_t{3} * faces);
-    const auto first = static_cast<uint16_t>(m_nCount);
     for (int face = 0; face < faces; ++face, corners += 3, indices += 3) {
         indices[0] = static_cast<uint16_t>(first + corners[0]);
         indices[1] = static_cast<uint16_t>(first + corners[2]);
         indices[2] = static_cast<uint16_t>(first + corners[1]);
     }
-    const float repeatU = m_fRepeatU;
-    const float repeatV = m_fRepeatV;
+}
+
+// The same, eight faces at a time; where the processor cannot shuffle words, one by one.
+[[gnu::target("ssse3")]] void WindFacesByEights(const int16_t* corners, int faces, uint16_t first, uint16_t* indices)
+{
+    const Words offset = {first, first, first, first, first, first, first, first};
+    const auto load = [](const int16_t* from) {
+        Words words;
+        std::memcpy(&words, from, sizeof words);
+        return words;
+    };
+    const auto store = [](uint16_t* to, const Words& words) { std::memcpy(to, &words, sizeof words); };
+    const int whole = faces / kFacesAWord * kFacesAWord;
+    for (int face = 0; face < whole; face += kFacesAWord, corners += 3 * kFacesAWord, indices += 3 * kFacesAWord) {
+        const Words a = load(corners), b = load(corners + 8), c = load(corners + 16);
+        store(indices, __builtin_shufflevector(a, b, 0, 2, 1, 3, 5, 4, 6, 8) + offset);
+        store(indices + 8, __builtin_shufflevector(a, b, 7, 9, 11, 10, 12, 14, 13, 15) + offset);
+        store(indices + 16, __builtin_shufflevector(c, c, 1, 0, 2, 4, 3, 5, 7, 6) + offset);
+    }
+    WindFaces(corners, faces - whole, first, indices);
+}
+
+} // namespace
+
+void STriangleStream::AddModel(const SD3D6ModelBatch& batch, uint32_t color)
+{
+    // Written through plain pointers and from copies: a store could otherwise be taken to change the
+    // mesh or the repeat.
+    const int faces = batch.mesh->FaceCount();
+    uint16_t* indices = AddIndices(std::size_t{3} * faces);
+    const auto first = static_cast<uint16_t>(m_nCount);
+    static const bool canShuffleWords = __builtin_cpu_supports("ssse3");
+    (canShuffleWords ? WindFacesByEights : WindFaces)(batch.mesh->cornerIndices.data(), faces, first, indices);
+
+    // Each vertex as position and normal, colour, then both texture pairs at once.
+    static_assert(offsetof(SD3D6LitVertex, color) == sizeof(STransformedVertex) &&
+                  offsetof(SD3D6LitVertex, u2) == offsetof(SD3D6LitVertex, u) + 2 * sizeof(float) &&
+                  sizeof(SD3D6LitVertex) == offsetof(SD3D6LitVertex, u) + sizeof(Lanes) &&
+                  offsetof(QFMRenderVertex, v) == offsetof(QFMRenderVertex, u) + sizeof(float));
+    const Lanes repeat = {m_fRepeatU, m_fRepeatV, m_fRepeatU, m_fRepeatV};
     const STransformedVertex* vertices = batch.vertices;
-    SD3D6LitVertex* added = m_aBuffer.data() + m_nCount;
+    auto* added = reinterpret_cast<std::byte*>(m_aBuffer.data() + m_nCount);
     for (const QFMRenderVertex& corner : batch.mesh->renderVertices) {
-        const STransformedVertex& vertex = vertices[corner.vertex];
-        *added++ = {vertex.position, vertex.normal, color, corner.u, corner.v, corner.u * repeatU, corner.v * repeatV};
+        Pair pair;
+        std::memcpy(&pair, &corner.u, sizeof pair);
+        const Lanes twice = __builtin_shufflevector(pair, pair, 0, 1, 0, 1);
+        const Lanes pairs = __builtin_shufflevector(twice, twice * repeat, 0, 1, 4, 5);
+        std::memcpy(added, &vertices[corner.vertex], sizeof(STransformedVertex));
+        std::memcpy(added + offsetof(SD3D6LitVertex, color), &color, sizeof color);
+        std::memcpy(added + offsetof(SD3D6LitVertex, u), &pairs, sizeof pairs);
+        added += sizeof(SD3D6LitVertex);
     }
     m_nCount += batch.mesh->renderVertices.size();
 }

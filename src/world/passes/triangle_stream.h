@@ -57,6 +57,8 @@ public:
     void Flush();
     // The part of the target that the next Flush may touch.
     platform::Rect GetPendingArea() const;
+    // What the next Flush draws: the first so many vertices of the buffer, by these indices.
+    std::span<const uint16_t> GetPendingIndices() const { return std::span(m_aIndices).first(m_nIndexCount); }
 
 private:
     // A level line across a sprite.
@@ -95,7 +97,6 @@ private:
         return m_aIndices.data() + first;
     }
     void GrowIndices();
-    std::span<const uint16_t> GetPendingIndices() const { return std::span(m_aIndices).first(m_nIndexCount); }
 
     Target m_Target;
     std::span<SD3D6LitVertex> m_aBuffer;
