@@ -17,9 +17,6 @@ namespace {
 
 using Kind = SD3D6DrawItem::Kind;
 
-// Neighbours sway at different points between their texture's two oscillators.
-constexpr int kSwayPhases = 5;
-
 float GetSubmersion(float foot, float height, std::optional<float> waterLevel)
 {
     if (!waterLevel || foot >= *waterLevel)
@@ -35,29 +32,54 @@ void STreePass::Hunt_CollectTrees(std::span<const uint16_t> cells)
     const SStageTimer timer(m_Parts.context, SRenderStage::Trees);
     m_Context = m_rObjects.MakeContext();
     m_Switches = m_Parts.context.GetSwitches();
+    FindSpriteLooks();
     for (const uint16_t cell : cells | std::views::reverse)
         CollectCell(cell);
+}
+
+// Neighbours sway at different points between their texture's two oscillators.
+void STreePass::FindSpriteLooks()
+{
+    const STreeKinds& kinds = m_Parts.treeKinds;
+    m_aLooks.resize(static_cast<std::size_t>(kinds.GetSpriteCount()));
+    for (int index = 0; index < std::ssize(m_aLooks); ++index) {
+        SpriteLook& look = m_aLooks[index];
+        const STreeKind* kind = kinds.Find(index);
+        look.textureIndex = kind ? kind->textureIndex : int16_t{-1};
+        const SD3D6TextureItem* item = kind ? m_Parts.textures.FindItem(look.textureIndex) : nullptr;
+        const SD3D6Lock* texture = item ? item->texture.get() : nullptr;
+        look.drawn = texture != nullptr;
+        if (!texture)
+            continue;
+        look.translucent = texture->GetSortClass() == TextureSortClass::Alpha;
+        look.scaleY = texture->GetScaleY();
+        look.width = IntToFloat(texture->GetWidth());
+        look.height = IntToFloat(texture->GetHeight());
+        for (int phase = 0; phase < kSwayPhases; ++phase)
+            look.sway[phase] = GetSway(*item, phase);
+    }
 }
 
 void STreePass::CollectCell(int cellIndex)
 {
     SD3D6Cell& cell = m_Parts.grid.GetCells()[cellIndex];
     m_Context.waterLevel = cell.GetWaterLevel();
+    const bool dense = m_Parts.settings.hunt.treeDensity != 0;
     for (int index = 0; index < std::ssize(cell.trees); ++index) {
         SD3D6TreeInstance& tree = cell.trees[index];
         const Appearance appearance = ChooseAppearance(tree);
         const int density = appearance.isModel ? m_Switches.modelTrees : m_Switches.spriteTrees;
-        if (!appearance.kind || !IsDensityClassShown(tree.serial, density, m_Parts.settings.hunt.treeDensity != 0))
+        if (!appearance.kind || !IsDensityClassShown(tree.serial, density, dense))
             continue;
 
         if (appearance.isModel)
             DrawModel(tree, appearance);
         else
-            DrawSprite(tree, appearance, (index + cellIndex) % kSwayPhases);
+            DrawSprite(tree, *appearance.look, appearance.scale, (index + cellIndex) % kSwayPhases);
     }
 }
 
-// Inline, as are DrawSprite and GetSway: a frame sees hundreds of trees.
+// Inline, as is DrawSprite: a frame sees hundreds of trees.
 [[gnu::always_inline]] inline STreePass::Appearance STreePass::ChooseAppearance(const SD3D6TreeInstance& tree) const
 {
     const STreeKinds& kinds = m_Parts.treeKinds;
@@ -66,18 +88,22 @@ void STreePass::CollectCell(int cellIndex)
         return {};
 
     if (!kinds.IsModelKind(tree.kind)) {
-        const SD3D6Lock* texture = m_Parts.textures.Find(kind->textureIndex);
-        return texture ? Appearance{kind, false, tree.GetSizeFactor() * texture->GetScaleY()} : Appearance{};
+        const SpriteLook& look = m_aLooks[tree.kind];
+        return look.drawn ? Appearance{kind, &look, false, tree.GetSizeFactor() * look.scaleY} : Appearance{};
     }
     if (!m_Switches.billboard &&
         m_Context.view.position.Distance(tree.position) <= m_Parts.settings.GetTreeModelDistance())
-        return {kind, true, tree.GetSizeFactor()};
+        return {kind, nullptr, true, tree.GetSizeFactor()};
 
     // A sprite is drawn twice as tall as its texture, so this makes it as tall as the model.
     const STreeKind* farKind = kinds.Find(tree.farKind);
     if (!farKind || farKind->height == 0.0f)
         return {};
-    return {farKind, kinds.IsModelKind(tree.farKind), kind->height / farKind->height * tree.GetSizeFactor() * 0.5f};
+    const bool isModel = kinds.IsModelKind(tree.farKind);
+    const SpriteLook* look = isModel ? nullptr : &m_aLooks[tree.farKind];
+    if (look && !look->drawn)
+        return {};
+    return {farKind, look, isModel, kind->height / farKind->height * tree.GetSizeFactor() * 0.5f};
 }
 
 void STreePass::DrawModel(SD3D6TreeInstance& tree, const Appearance& appearance)
@@ -94,23 +120,21 @@ void STreePass::DrawModel(SD3D6TreeInstance& tree, const Appearance& appearance)
                                            .subKind = ActorDesc::Tree});
 }
 
-[[gnu::always_inline]] inline void STreePass::DrawSprite(const SD3D6TreeInstance& tree, const Appearance& appearance,
-                                                         int swayPhase)
+[[gnu::always_inline]] inline void STreePass::DrawSprite(const SD3D6TreeInstance& tree, const SpriteLook& look,
+                                                         float scale, int swayPhase)
 {
-    const int16_t textureIndex = appearance.kind->textureIndex;
-    const SD3D6TextureItem* item = m_Parts.textures.FindItem(textureIndex);
-    SD3D6Sprite* sprite = item ? m_rLists.sprites.Take() : nullptr;
+    SD3D6Sprite* sprite = m_rLists.sprites.Take();
     if (!sprite)
         return;
 
-    const SD3D6Lock& texture = *item->texture;
-    const float halfWidth = texture.GetWidth() * appearance.scale;
-    const float halfHeight = std::abs(texture.GetHeight() * appearance.scale);
+    const int16_t textureIndex = look.textureIndex;
+    const float halfWidth = look.width * scale;
+    const float halfHeight = std::abs(look.height * scale);
     *sprite = SD3D6Sprite::Standing(tree.position, m_Context.view.right * halfWidth, 2.0f * halfHeight);
-    sprite->rise += GetSway(*item, swayPhase);
+    sprite->rise += look.sway[swayPhase];
     sprite->submersion = GetSubmersion(tree.position.y, 2.0f * halfHeight, m_Context.waterLevel);
 
-    const bool translucent = texture.GetSortClass() == TextureSortClass::Alpha;
+    const bool translucent = look.translucent;
     if (translucent && sprite->submersion > 0.0f)
         sprite->lowerColor = 0x000000;
 
@@ -129,7 +153,7 @@ void STreePass::DrawModel(SD3D6TreeInstance& tree, const Appearance& appearance)
         addPart(Kind::SpriteLower, SDrawLists::kSpriteLowerBias);
 }
 
-[[gnu::always_inline]] inline SVector STreePass::GetSway(const SD3D6TextureItem& texture, int phase) const
+SVector STreePass::GetSway(const SD3D6TextureItem& texture, int phase) const
 {
     const SParserState::OffsetTable& offsets = m_Parts.state.offsetTable;
     const SVector sway = Lerp(offsets[texture.tree.oscillator2], offsets[texture.tree.oscillator1],
