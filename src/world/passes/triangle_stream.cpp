@@ -121,8 +121,10 @@ void STriangleStream::AddSpriteLower(const SD3D6Sprite& sprite, uint32_t waterLi
         corners[1] = {leftBase + up, normal, edge.color, kNearBorder, edge.v, 0.0f, v2};
     };
     uint16_t* indices = AddIndices(std::size(kQuadIndices));
+    const auto first = static_cast<uint16_t>(m_nCount);
+#pragma GCC unroll 6
     for (const uint16_t index : kQuadIndices)
-        *indices++ = static_cast<uint16_t>(m_nCount + index);
+        *indices++ = static_cast<uint16_t>(first + index);
     SD3D6LitVertex* quad = m_aBuffer.data() + m_nCount;
     cornersAt(top, quad);
     cornersAt(bottom, quad + 2);
