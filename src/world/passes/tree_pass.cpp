@@ -33,20 +33,23 @@ void STreePass::Hunt_CollectTrees(std::span<const uint16_t> cells)
     m_Context = m_rObjects.MakeContext();
     m_Switches = m_Parts.context.GetSwitches();
     FindSpriteLooks();
+    // Most cells of a frame have no trees, or one or two.
+    const std::span<const SD3D6Cell> gridCells = m_Parts.grid.GetCells();
     for (const uint16_t cell : cells | std::views::reverse)
-        CollectCell(cell);
+        if (!gridCells[cell].trees.empty())
+            CollectCell(cell);
 }
 
 // Neighbours sway at different points between their texture's two oscillators.
 void STreePass::FindSpriteLooks()
 {
     const STreeKinds& kinds = m_Parts.treeKinds;
-    m_aLooks.resize(static_cast<std::size_t>(kinds.GetSpriteCount()));
+    // The kinds that a tree can be drawn as a sprite of: the game library can give a tree any kind.
+    m_aLooks.resize(static_cast<std::size_t>(std::clamp(kinds.GetSpriteCount(), 0, kinds.GetCount())));
     for (int index = 0; index < std::ssize(m_aLooks); ++index) {
         SpriteLook& look = m_aLooks[index];
-        const STreeKind* kind = kinds.Find(index);
-        look.textureIndex = kind ? kind->textureIndex : int16_t{-1};
-        const SD3D6TextureItem* item = kind ? m_Parts.textures.FindItem(look.textureIndex) : nullptr;
+        look.textureIndex = kinds.Find(index)->textureIndex;
+        const SD3D6TextureItem* item = m_Parts.textures.FindItem(look.textureIndex);
         const SD3D6Lock* texture = item ? item->texture.get() : nullptr;
         look.drawn = texture != nullptr;
         if (!texture)
@@ -62,12 +65,24 @@ void STreePass::FindSpriteLooks()
 
 void STreePass::CollectCell(int cellIndex)
 {
-    SD3D6Cell& cell = m_Parts.grid.GetCells()[cellIndex];
+    const SD3D6Cell& cell = m_Parts.grid.GetCells()[cellIndex];
     m_Context.waterLevel = cell.GetWaterLevel();
     const bool dense = m_Parts.settings.hunt.treeDensity != 0;
-    for (int index = 0; index < std::ssize(cell.trees); ++index) {
-        SD3D6TreeInstance& tree = cell.trees[index];
-        const Appearance appearance = ChooseAppearance(tree);
+    const unsigned spriteClasses = GetShownDensityClasses(m_Switches.spriteTrees, dense);
+    // Copies: a store of a sprite could otherwise be taken to change the cell or the looks.
+    const std::span<SD3D6TreeInstance> trees = cell.trees;
+    const std::span<const SpriteLook> looks = m_aLooks;
+    for (int index = 0; index < std::ssize(trees); ++index) {
+        SD3D6TreeInstance& tree = trees[index];
+        // Most are sprites, of a kind whose texture is there.
+        if (tree.kind >= 0 && tree.kind < std::ssize(looks)) {
+            const SpriteLook& look = looks[tree.kind];
+            if (look.drawn && IsDensityClassShownIn(tree.serial, spriteClasses))
+                DrawSprite(tree, look, tree.GetSizeFactor() * look.scaleY, (index + cellIndex) % kSwayPhases);
+            continue;
+        }
+
+        const Appearance appearance = ChooseModelAppearance(tree);
         const int density = appearance.isModel ? m_Switches.modelTrees : m_Switches.spriteTrees;
         if (!appearance.kind || !IsDensityClassShown(tree.serial, density, dense))
             continue;
@@ -79,18 +94,13 @@ void STreePass::CollectCell(int cellIndex)
     }
 }
 
-// Inline, as is DrawSprite: a frame sees hundreds of trees.
-[[gnu::always_inline]] inline STreePass::Appearance STreePass::ChooseAppearance(const SD3D6TreeInstance& tree) const
+STreePass::Appearance STreePass::ChooseModelAppearance(const SD3D6TreeInstance& tree) const
 {
     const STreeKinds& kinds = m_Parts.treeKinds;
     const STreeKind* kind = kinds.Find(tree.kind);
     if (!kind)
         return {};
 
-    if (!kinds.IsModelKind(tree.kind)) {
-        const SpriteLook& look = m_aLooks[tree.kind];
-        return look.drawn ? Appearance{kind, &look, false, tree.GetSizeFactor() * look.scaleY} : Appearance{};
-    }
     if (!m_Switches.billboard &&
         m_Context.view.position.Distance(tree.position) <= m_Parts.settings.GetTreeModelDistance())
         return {kind, nullptr, true, tree.GetSizeFactor()};
@@ -120,6 +130,7 @@ void STreePass::DrawModel(SD3D6TreeInstance& tree, const Appearance& appearance)
                                            .subKind = ActorDesc::Tree});
 }
 
+// Inline: a frame sees hundreds of trees.
 [[gnu::always_inline]] inline void STreePass::DrawSprite(const SD3D6TreeInstance& tree, const SpriteLook& look,
                                                          float scale, int swayPhase)
 {

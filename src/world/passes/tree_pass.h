@@ -66,7 +66,8 @@ private:
 
     void FindSpriteLooks();
     void CollectCell(int cellIndex);
-    Appearance ChooseAppearance(const SD3D6TreeInstance& tree) const;
+    // Of a tree whose kind is no sprite kind: a model kind, or none.
+    Appearance ChooseModelAppearance(const SD3D6TreeInstance& tree) const;
     void DrawModel(SD3D6TreeInstance& tree, const Appearance& appearance);
     void DrawSprite(const SD3D6TreeInstance& tree, const SpriteLook& look, float scale, int swayPhase);
     SVector GetSway(const SD3D6TextureItem& texture, int phase) const;
