@@ -40,7 +40,6 @@ void STreePass::Hunt_CollectTrees(std::span<const uint16_t> cells)
             CollectCell(cell);
 }
 
-// Neighbours sway at different points between their texture's two oscillators.
 void STreePass::FindSpriteLooks()
 {
     const STreeKinds& kinds = m_Parts.treeKinds;

@@ -43,6 +43,7 @@ public:
     void Hunt_CollectTrees(std::span<const uint16_t> cells);
 
 private:
+    // Neighbours sway at different points between their texture's two oscillators.
     static constexpr int kSwayPhases = 5;
 
     // What the sprites of one kind share in a frame, found once a frame rather than once a tree: a
