@@ -33,11 +33,13 @@ void STreePass::Hunt_CollectTrees(std::span<const uint16_t> cells)
     m_Context = m_rObjects.MakeContext();
     m_Switches = m_Parts.context.GetSwitches();
     FindSpriteLooks();
+    const bool dense = m_Parts.settings.hunt.treeDensity != 0;
+    const Shown shown{dense, GetShownDensityClasses(m_Switches.spriteTrees, dense)};
     // Most cells of a frame have no trees, or one or two.
     const std::span<const SD3D6Cell> gridCells = m_Parts.grid.GetCells();
     for (const uint16_t cell : cells | std::views::reverse)
         if (!gridCells[cell].trees.empty())
-            CollectCell(cell);
+            CollectCell(cell, shown);
 }
 
 void STreePass::FindSpriteLooks()
@@ -62,12 +64,11 @@ void STreePass::FindSpriteLooks()
     }
 }
 
-void STreePass::CollectCell(int cellIndex)
+// Inline, as is DrawSprite: a frame sees hundreds of cells and trees.
+[[gnu::always_inline]] inline void STreePass::CollectCell(int cellIndex, const Shown& shown)
 {
     const SD3D6Cell& cell = m_Parts.grid.GetCells()[cellIndex];
     m_Context.waterLevel = cell.GetWaterLevel();
-    const bool dense = m_Parts.settings.hunt.treeDensity != 0;
-    const unsigned spriteClasses = GetShownDensityClasses(m_Switches.spriteTrees, dense);
     // Copies: a store of a sprite could otherwise be taken to change the cell or the looks.
     const std::span<SD3D6TreeInstance> trees = cell.trees;
     const std::span<const SpriteLook> looks = m_aLooks;
@@ -76,14 +77,14 @@ void STreePass::CollectCell(int cellIndex)
         // Most are sprites, of a kind whose texture is there.
         if (tree.kind >= 0 && tree.kind < std::ssize(looks)) {
             const SpriteLook& look = looks[tree.kind];
-            if (look.drawn && IsDensityClassShownIn(tree.serial, spriteClasses))
+            if (look.drawn && IsDensityClassShownIn(tree.serial, shown.spriteClasses))
                 DrawSprite(tree, look, tree.GetSizeFactor() * look.scaleY, (index + cellIndex) % kSwayPhases);
             continue;
         }
 
         const Appearance appearance = ChooseModelAppearance(tree);
         const int density = appearance.isModel ? m_Switches.modelTrees : m_Switches.spriteTrees;
-        if (!appearance.kind || !IsDensityClassShown(tree.serial, density, dense))
+        if (!appearance.kind || !IsDensityClassShown(tree.serial, density, shown.dense))
             continue;
 
         if (appearance.isModel)
@@ -129,7 +130,6 @@ void STreePass::DrawModel(SD3D6TreeInstance& tree, const Appearance& appearance)
                                            .subKind = ActorDesc::Tree});
 }
 
-// Inline: a frame sees hundreds of trees.
 [[gnu::always_inline]] inline void STreePass::DrawSprite(const SD3D6TreeInstance& tree, const SpriteLook& look,
                                                          float scale, int swayPhase)
 {

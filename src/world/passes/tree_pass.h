@@ -65,8 +65,14 @@ private:
         float scale = 0.0f;
     };
 
+    // Which trees the switches show.
+    struct Shown {
+        bool dense = false;         // gfx_treedensity
+        unsigned spriteClasses = 0; // the density classes of the sprite trees
+    };
+
     void FindSpriteLooks();
-    void CollectCell(int cellIndex);
+    void CollectCell(int cellIndex, const Shown& shown);
     // Of a tree whose kind is no sprite kind: a model kind, or none.
     Appearance ChooseModelAppearance(const SD3D6TreeInstance& tree) const;
     void DrawModel(SD3D6TreeInstance& tree, const Appearance& appearance);
