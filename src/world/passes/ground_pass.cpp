@@ -19,14 +19,21 @@ constexpr int kWaterPhases = 5;
 
 void SGroundPass::Hunt_CollectPolygons(std::span<const uint16_t> cells, const SFrameView& view)
 {
-    const SStageTimer timer(m_Parts.context, SRenderStage::Terrain);
-    m_abSeen.assign(m_Parts.grid.GetPolygonCount(), false);
+    constexpr int kBitsAWord = 64;
 
+    const SStageTimer timer(m_Parts.context, SRenderStage::Terrain);
+    m_aSeen.assign((static_cast<std::size_t>(m_Parts.grid.GetPolygonCount()) + kBitsAWord - 1) / kBitsAWord, 0);
+
+    // From copies: a store of an item could otherwise be taken to change the grid or the marks.
+    const std::span<const SD3D6Cell> gridCells = m_Parts.grid.GetCells();
+    uint64_t* const seen = m_aSeen.data();
     for (const uint16_t cell : cells) {
-        for (const SD3D6CellPolygon& polygon : m_Parts.grid.GetCells()[cell].polygons) {
-            if (m_abSeen[polygon.number] || polygon.kind != SPolygonKind::Triangles)
+        for (const SD3D6CellPolygon& polygon : gridCells[cell].polygons) {
+            uint64_t& word = seen[static_cast<uint32_t>(polygon.number) / kBitsAWord];
+            const uint64_t bit = uint64_t{1} << (static_cast<uint32_t>(polygon.number) % kBitsAWord);
+            if ((word & bit) != 0 || polygon.kind != SPolygonKind::Triangles)
                 continue;
-            m_abSeen[polygon.number] = true;
+            word |= bit;
             if (polygon.surface == SSurfaceKind::Water)
                 AddWater(polygon, view);
             else

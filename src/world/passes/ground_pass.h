@@ -36,5 +36,5 @@ private:
 
     Parts m_Parts;
     SDrawLists& m_rLists;
-    std::vector<bool> m_abSeen; // by polygon number: one that lies in several cells is drawn once
+    std::vector<uint64_t> m_aSeen; // a bit by polygon number: one that lies in several cells is drawn once
 };

@@ -71,6 +71,7 @@ void STerrainShading::Hunt_RefreshShading()
         std::fill(m_abInSlice.begin() + static_cast<std::ptrdiff_t>(m_Sweep.cursor),
                   m_abInSlice.begin() + static_cast<std::ptrdiff_t>(end), true);
         m_aTips.fill({});
+        ForgetCellsDone();
     }
     m_Sweep.cursor = end;
     m_Sweep.lastRefresh = platform::Ticks();
@@ -88,7 +89,12 @@ void STerrainShading::Hunt_ShadeSliceFor(std::span<const uint16_t> visibleCells)
         return;
     }
     const std::span<const SD3D6Cell> cells = m_Parts.grid.GetCells();
+    if (m_abCellsDone.size() != cells.size() || m_nCellsBuild != m_Parts.grid.GetBuild())
+        ForgetCellsDone();
     for (const uint16_t cell : visibleCells) {
+        if (m_abCellsDone[cell])
+            continue;
+        m_abCellsDone[cell] = true;
         for (const SD3D6CellPolygon& polygon : cells[cell].polygons)
             for (const SD3D6Corner& corner : m_Parts.grid.GetCorners(polygon))
                 ShadeIfInSlice(corner.vertex);
@@ -101,6 +107,13 @@ void STerrainShading::Hunt_ShadeSliceFor(std::span<const uint16_t> visibleCells)
         m_oSlice.reset();
         m_abInSlice.clear();
     }
+}
+
+// A vertex leaves the slice once shaded and never comes back to it, so a cell needs looking at once.
+void STerrainShading::ForgetCellsDone()
+{
+    m_abCellsDone.assign(m_Parts.grid.GetCells().size(), false);
+    m_nCellsBuild = m_Parts.grid.GetBuild();
 }
 
 void STerrainShading::FinishSlice()

@@ -85,10 +85,15 @@ private:
     void Hunt_ShadeVertices(const Light& light, std::size_t first, std::size_t end);
     void ShadeVertex(const Light& light, std::size_t index);
     void ShadeIfInSlice(std::size_t index);
+    void ForgetCellsDone();
 
     Parts m_Parts;
     Sweep m_Sweep;
     std::optional<Slice> m_oSlice;
     std::vector<bool> m_abInSlice; // of each vertex, while a slice is unfinished
+    // Of each cell of the grid that was built so, while a slice is unfinished: none of its vertices is
+    // in the slice any more.
+    std::vector<bool> m_abCellsDone;
+    uint32_t m_nCellsBuild = 0;
     std::array<Tip, 1024> m_aTips{};
 };

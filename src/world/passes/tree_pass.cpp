@@ -17,9 +17,6 @@ namespace {
 
 using Kind = SD3D6DrawItem::Kind;
 
-// Neighbours sway at different points between their texture's two oscillators.
-constexpr int kSwayPhases = 5;
-
 float GetSubmersion(float foot, float height, std::optional<float> waterLevel)
 {
     if (!waterLevel || foot >= *waterLevel)
@@ -35,49 +32,88 @@ void STreePass::Hunt_CollectTrees(std::span<const uint16_t> cells)
     const SStageTimer timer(m_Parts.context, SRenderStage::Trees);
     m_Context = m_rObjects.MakeContext();
     m_Switches = m_Parts.context.GetSwitches();
+    FindSpriteLooks();
+    const bool dense = m_Parts.settings.hunt.treeDensity != 0;
+    const Shown shown{dense, GetShownDensityClasses(m_Switches.spriteTrees, dense)};
+    // Most cells of a frame have no trees, or one or two.
+    const std::span<const SD3D6Cell> gridCells = m_Parts.grid.GetCells();
     for (const uint16_t cell : cells | std::views::reverse)
-        CollectCell(cell);
+        if (!gridCells[cell].trees.empty())
+            CollectCell(cell, shown);
 }
 
-void STreePass::CollectCell(int cellIndex)
+void STreePass::FindSpriteLooks()
 {
-    SD3D6Cell& cell = m_Parts.grid.GetCells()[cellIndex];
+    const STreeKinds& kinds = m_Parts.treeKinds;
+    // The kinds that a tree can be drawn as a sprite of: the game library can give a tree any kind.
+    m_aLooks.resize(static_cast<std::size_t>(std::clamp(kinds.GetSpriteCount(), 0, kinds.GetCount())));
+    for (int index = 0; index < std::ssize(m_aLooks); ++index) {
+        SpriteLook& look = m_aLooks[index];
+        look.textureIndex = kinds.Find(index)->textureIndex;
+        const SD3D6TextureItem* item = m_Parts.textures.FindItem(look.textureIndex);
+        const SD3D6Lock* texture = item ? item->texture.get() : nullptr;
+        look.drawn = texture != nullptr;
+        if (!texture)
+            continue;
+        look.translucent = texture->GetSortClass() == TextureSortClass::Alpha;
+        look.scaleY = texture->GetScaleY();
+        look.width = IntToFloat(texture->GetWidth());
+        look.height = IntToFloat(texture->GetHeight());
+        for (int phase = 0; phase < kSwayPhases; ++phase)
+            look.sway[phase] = GetSway(*item, phase);
+    }
+}
+
+// Inline, as is DrawSprite: a frame sees hundreds of cells and trees.
+[[gnu::always_inline]] inline void STreePass::CollectCell(int cellIndex, const Shown& shown)
+{
+    const SD3D6Cell& cell = m_Parts.grid.GetCells()[cellIndex];
     m_Context.waterLevel = cell.GetWaterLevel();
-    for (int index = 0; index < std::ssize(cell.trees); ++index) {
-        SD3D6TreeInstance& tree = cell.trees[index];
-        const Appearance appearance = ChooseAppearance(tree);
+    // Copies: a store of a sprite could otherwise be taken to change the cell or the looks.
+    const std::span<SD3D6TreeInstance> trees = cell.trees;
+    const std::span<const SpriteLook> looks = m_aLooks;
+    for (int index = 0; index < std::ssize(trees); ++index) {
+        SD3D6TreeInstance& tree = trees[index];
+        // Most are sprites, of a kind whose texture is there.
+        if (tree.kind >= 0 && tree.kind < std::ssize(looks)) {
+            const SpriteLook& look = looks[tree.kind];
+            if (look.drawn && IsDensityClassShownIn(tree.serial, shown.spriteClasses))
+                DrawSprite(tree, look, tree.GetSizeFactor() * look.scaleY, (index + cellIndex) % kSwayPhases);
+            continue;
+        }
+
+        const Appearance appearance = ChooseModelAppearance(tree);
         const int density = appearance.isModel ? m_Switches.modelTrees : m_Switches.spriteTrees;
-        if (!appearance.kind || !IsDensityClassShown(tree.serial, density, m_Parts.settings.hunt.treeDensity != 0))
+        if (!appearance.kind || !IsDensityClassShown(tree.serial, density, shown.dense))
             continue;
 
         if (appearance.isModel)
             DrawModel(tree, appearance);
         else
-            DrawSprite(tree, appearance, (index + cellIndex) % kSwayPhases);
+            DrawSprite(tree, *appearance.look, appearance.scale, (index + cellIndex) % kSwayPhases);
     }
 }
 
-// Inline, as are DrawSprite and GetSway: a frame sees hundreds of trees.
-[[gnu::always_inline]] inline STreePass::Appearance STreePass::ChooseAppearance(const SD3D6TreeInstance& tree) const
+STreePass::Appearance STreePass::ChooseModelAppearance(const SD3D6TreeInstance& tree) const
 {
     const STreeKinds& kinds = m_Parts.treeKinds;
     const STreeKind* kind = kinds.Find(tree.kind);
     if (!kind)
         return {};
 
-    if (!kinds.IsModelKind(tree.kind)) {
-        const SD3D6Lock* texture = m_Parts.textures.Find(kind->textureIndex);
-        return texture ? Appearance{kind, false, tree.GetSizeFactor() * texture->GetScaleY()} : Appearance{};
-    }
     if (!m_Switches.billboard &&
         m_Context.view.position.Distance(tree.position) <= m_Parts.settings.GetTreeModelDistance())
-        return {kind, true, tree.GetSizeFactor()};
+        return {kind, nullptr, true, tree.GetSizeFactor()};
 
     // A sprite is drawn twice as tall as its texture, so this makes it as tall as the model.
     const STreeKind* farKind = kinds.Find(tree.farKind);
     if (!farKind || farKind->height == 0.0f)
         return {};
-    return {farKind, kinds.IsModelKind(tree.farKind), kind->height / farKind->height * tree.GetSizeFactor() * 0.5f};
+    const bool isModel = kinds.IsModelKind(tree.farKind);
+    const SpriteLook* look = isModel ? nullptr : &m_aLooks[tree.farKind];
+    if (look && !look->drawn)
+        return {};
+    return {farKind, look, isModel, kind->height / farKind->height * tree.GetSizeFactor() * 0.5f};
 }
 
 void STreePass::DrawModel(SD3D6TreeInstance& tree, const Appearance& appearance)
@@ -94,23 +130,21 @@ void STreePass::DrawModel(SD3D6TreeInstance& tree, const Appearance& appearance)
                                            .subKind = ActorDesc::Tree});
 }
 
-[[gnu::always_inline]] inline void STreePass::DrawSprite(const SD3D6TreeInstance& tree, const Appearance& appearance,
-                                                         int swayPhase)
+[[gnu::always_inline]] inline void STreePass::DrawSprite(const SD3D6TreeInstance& tree, const SpriteLook& look,
+                                                         float scale, int swayPhase)
 {
-    const int16_t textureIndex = appearance.kind->textureIndex;
-    const SD3D6TextureItem* item = m_Parts.textures.FindItem(textureIndex);
-    SD3D6Sprite* sprite = item ? m_rLists.sprites.Take() : nullptr;
+    SD3D6Sprite* sprite = m_rLists.sprites.Take();
     if (!sprite)
         return;
 
-    const SD3D6Lock& texture = *item->texture;
-    const float halfWidth = texture.GetWidth() * appearance.scale;
-    const float halfHeight = std::abs(texture.GetHeight() * appearance.scale);
+    const int16_t textureIndex = look.textureIndex;
+    const float halfWidth = look.width * scale;
+    const float halfHeight = std::abs(look.height * scale);
     *sprite = SD3D6Sprite::Standing(tree.position, m_Context.view.right * halfWidth, 2.0f * halfHeight);
-    sprite->rise += GetSway(*item, swayPhase);
+    sprite->rise += look.sway[swayPhase];
     sprite->submersion = GetSubmersion(tree.position.y, 2.0f * halfHeight, m_Context.waterLevel);
 
-    const bool translucent = texture.GetSortClass() == TextureSortClass::Alpha;
+    const bool translucent = look.translucent;
     if (translucent && sprite->submersion > 0.0f)
         sprite->lowerColor = 0x000000;
 
@@ -129,7 +163,7 @@ void STreePass::DrawModel(SD3D6TreeInstance& tree, const Appearance& appearance)
         addPart(Kind::SpriteLower, SDrawLists::kSpriteLowerBias);
 }
 
-[[gnu::always_inline]] inline SVector STreePass::GetSway(const SD3D6TextureItem& texture, int phase) const
+SVector STreePass::GetSway(const SD3D6TextureItem& texture, int phase) const
 {
     const SParserState::OffsetTable& offsets = m_Parts.state.offsetTable;
     const SVector sway = Lerp(offsets[texture.tree.oscillator2], offsets[texture.tree.oscillator1],

@@ -5,8 +5,10 @@
 #include "world/passes/draw_context.h"
 #include "world/session/renderer_context.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 class SDrawLists;
 class SObjectPass;
@@ -41,17 +43,40 @@ public:
     void Hunt_CollectTrees(std::span<const uint16_t> cells);
 
 private:
+    // Neighbours sway at different points between their texture's two oscillators.
+    static constexpr int kSwayPhases = 5;
+
+    // What the sprites of one kind share in a frame, found once a frame rather than once a tree: a
+    // frame sees hundreds of trees of a few kinds.
+    struct SpriteLook {
+        int16_t textureIndex = -1;
+        bool drawn = false; // false when the kind's texture is missing
+        bool translucent = false;
+        float scaleY = 0.0f;
+        float width = 0.0f;
+        float height = 0.0f;
+        std::array<SVector, kSwayPhases> sway{}; // by phase
+    };
     // How a tree appears in this frame.
     struct Appearance {
-        const STreeKind* kind = nullptr; // null when it does not
+        const STreeKind* kind = nullptr;  // null when it does not
+        const SpriteLook* look = nullptr; // of a sprite
         bool isModel = false;
         float scale = 0.0f;
     };
 
-    void CollectCell(int cellIndex);
-    Appearance ChooseAppearance(const SD3D6TreeInstance& tree) const;
+    // Which trees the switches show.
+    struct Shown {
+        bool dense = false;         // gfx_treedensity
+        unsigned spriteClasses = 0; // the density classes of the sprite trees
+    };
+
+    void FindSpriteLooks();
+    void CollectCell(int cellIndex, const Shown& shown);
+    // Of a tree whose kind is no sprite kind: a model kind, or none.
+    Appearance ChooseModelAppearance(const SD3D6TreeInstance& tree) const;
     void DrawModel(SD3D6TreeInstance& tree, const Appearance& appearance);
-    void DrawSprite(const SD3D6TreeInstance& tree, const Appearance& appearance, int swayPhase);
+    void DrawSprite(const SD3D6TreeInstance& tree, const SpriteLook& look, float scale, int swayPhase);
     SVector GetSway(const SD3D6TextureItem& texture, int phase) const;
 
     Parts m_Parts;
@@ -60,4 +85,5 @@ private:
     // Of the running pass.
     SD3D6DrawContext m_Context;
     SRendererSwitches m_Switches;
+    std::vector<SpriteLook> m_aLooks; // by sprite kind
 };

@@ -95,9 +95,21 @@ void SVisibleCells::Scan(SWorldGrid& grid, const Row& row)
     const float steps = std::max(std::abs(across.x), std::abs(across.z)) / (kSampleSpacing * cellSize) + 0.5f;
     const SVector step = across / (steps * cellSize);
 
-    SVector sample = row.left / cellSize;
-    for (int remaining = FloatToInt(steps); remaining >= 0; --remaining) {
-        Visit(grid, FloatToInt(sample.x), FloatToInt(sample.z));
-        sample += step;
-    }
+    const SVector first = row.left / cellSize;
+    const auto visitAll = [&](auto toCell) {
+        SVector sample = first;
+        for (int remaining = FloatToInt(steps); remaining >= 0; --remaining) {
+            Visit(grid, toCell(sample.x), toCell(sample.z));
+            sample += step;
+        }
+    };
+    // Between two ends well inside the range of int, every sample is too, and a plain cast truncates as
+    // FloatToInt does, without its tests for the far and the undefined. Those are for the rest.
+    constexpr float kNear = 1.0e6f;
+    const SVector last = row.right / cellSize;
+    const auto isNear = [](float value) { return std::abs(value) < kNear; }; // false for NaN
+    if (isNear(first.x) && isNear(first.z) && isNear(last.x) && isNear(last.z) && isNear(steps))
+        visitAll([](float coordinate) { return static_cast<int>(coordinate); });
+    else
+        visitAll([](float coordinate) { return FloatToInt(coordinate); });
 }

@@ -30,6 +30,7 @@ public:
     void LoadSprites(const SZoneContents& zone, SCatalog* catalog, STextureStore& textures);
     void Clear() { *this = {}; }
 
+    int GetCount() const { return static_cast<int>(m_aKinds.size()); }
     int GetSpriteCount() const { return m_iSpriteCount; }
     bool IsModelKind(int kind) const { return kind >= m_iSpriteCount; }
     // Null out of range, as for a hidden tree. The game library can give a tree any kind.

@@ -309,25 +309,28 @@ TEST_F(Ground, ALargeSliceIsShadedWhereTheFrameLooksFirst)
         return colors;
     };
 
-    // The sun's direction reaches the renderer a frame late; the next refresh does every vertex.
+    // The sun's direction reaches the renderer a frame late; the next refresh does every vertex. The
+    // second light's slice begins where the first one's frames looked already.
     world.DrawFrame();
-    world.context.gameTime.hour = 14;
-    world.DrawFrame();
-    for (SD3D6NearTrees& vertex : vertices)
-        vertex.shade = 1;
-    clock.Advance(15000);
-    world.DrawFrame();
-    const std::vector<uint32_t> refreshed = picture();
-    const auto done = [&] { return std::ranges::count_if(vertices, [](auto& v) { return v.shade != 1; }); };
-    EXPECT_LT(done(), std::ssize(vertices));
-
-    for (int frame = 0; frame < 10; ++frame) {
-        clock.Advance(16);
+    for (const int hour : {14, 17}) {
+        world.context.gameTime.hour = hour;
         world.DrawFrame();
+        for (SD3D6NearTrees& vertex : vertices)
+            vertex.shade = 1;
+        clock.Advance(15000);
+        world.DrawFrame();
+        const std::vector<uint32_t> refreshed = picture();
+        const auto done = [&] { return std::ranges::count_if(vertices, [](auto& v) { return v.shade != 1; }); };
+        EXPECT_LT(done(), std::ssize(vertices)) << hour;
+
+        for (int frame = 0; frame < 10; ++frame) {
+            clock.Advance(16);
+            world.DrawFrame();
+        }
+        EXPECT_EQ(done(), std::ssize(vertices)) << hour;
+        EXPECT_EQ(picture(), refreshed) << hour;
+        EXPECT_NE(std::ranges::count(vertices, 255, &SD3D6NearTrees::shade), std::ssize(vertices));
     }
-    EXPECT_EQ(done(), std::ssize(vertices));
-    EXPECT_EQ(picture(), refreshed);
-    EXPECT_NE(std::ranges::count(vertices, 255, &SD3D6NearTrees::shade), std::ssize(vertices));
 }
 
 TEST(PointSegmentDistance, MeasuresToTheNearestPoint)

@@ -39,6 +39,11 @@ TEST_F(Trees, NeighboursSwayAtDifferentPointsBetweenTheOscillators)
     EXPECT_TRUE(IsNear(sprites[2].rise, {9, 64, -4}));
     EXPECT_TRUE(IsNear(sprites[5].rise, sprites[0].rise));
     EXPECT_EQ(world.ColorAt(kCentre), kRed);
+
+    // The oscillators move from frame to frame.
+    renderer.SetTableEntry(4, -5, 10, 99);
+    world.DrawFrame();
+    EXPECT_TRUE(IsNear(lists.sprites.GetRecords()[0].rise, {-5, 64, 10}));
 }
 
 TEST_F(Trees, TheWaterSplitsASpriteAndIsBlendedBetweenItsParts)
