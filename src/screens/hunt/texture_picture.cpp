@@ -85,9 +85,9 @@ void STexturePicture::Render(SAppLayout& layout, SDXSurface& surface, SParser& r
         return;
     }
 
+    // A pass that finds what the last one found may leave the picture as it is, and so settle it.
     platform::Surface& pixels = *surface.GetPixels();
-    const bool maySettle = asBefore;
-    if (maySettle)
+    if (asBefore)
         KeepPixels(pixels);
     m_Trace.Clear();
     layout.SetTrace(&m_Trace);
@@ -99,10 +99,11 @@ void STexturePicture::Render(SAppLayout& layout, SDXSurface& surface, SParser& r
     ++m_iPasses;
 
     DescribeCache(layout, m_aCacheNow);
-    m_bSettled =
-        maySettle && layout.GetProfile().firstPrepares == 0 && m_aCacheNow == m_aCache && HasPixelsKept(pixels);
+    const Surroundings surroundings = Describe(layout);
+    m_bSettled = asBefore && layout.GetProfile().firstPrepares == 0 && surroundings == m_Surroundings &&
+                 m_aCacheNow == m_aCache && HasPixelsKept(pixels);
     std::swap(m_aCache, m_aCacheNow);
-    m_Surroundings = Describe(layout);
+    m_Surroundings = surroundings;
     m_bTraced = true;
     Copy(surface, renderer, texture);
 }
