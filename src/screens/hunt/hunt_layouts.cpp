@@ -41,6 +41,7 @@ void CreateSurface(STextureLayout& layout, SParser& renderer)
         return;
     layout.GetWindow().SetRect(surface->GetBounds());
     layout.surface = std::move(surface);
+    layout.picture = {};
 }
 
 bool HasPicture(const STextureLayout& layout)
@@ -151,9 +152,7 @@ void SHuntLayouts::RenderTextures(SParser& renderer)
             CreateSurface(layout, renderer);
         if (!HasPicture(layout))
             continue;
-        SSurfaceDC context(layout.surface.get());
-        layout.GetWindow().Draw(&context);
-        renderer.CopySurfaceToTexture(layout.surface->GetPixels(), static_cast<int16_t>(layout.GetId()));
+        layout.picture.Render(layout.GetWindow(), *layout.surface, renderer, static_cast<int16_t>(layout.GetId()));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/graphics/active_layout.h"
 #include "display/device/draw_surface.h"
+#include "screens/hunt/texture_picture.h"
 
 #include <deque>
 #include <list>
@@ -19,6 +20,7 @@ struct STextureLayout : SActiveLayout {
     using SActiveLayout::SActiveLayout;
 
     std::unique_ptr<SDXSurface> surface; // of the texture's size, from the first draw on
+    STexturePicture picture;             // of that surface
 };
 
 struct SScrnShotLayout {
@@ -57,6 +59,7 @@ public:
     void SetLevel(int level);
     void SetRect(const SRect& rect);
     const List& GetList(SLayoutLayer layer) const { return layer == SLayoutLayer::Game ? m_lGame : m_lOverlays; }
+    const std::list<STextureLayout>& GetTextureLayouts() const { return m_lTextures; }
 
     void Draw(SLayoutLayer layer, SDC& target);
     void RenderTextures(SParser& renderer);

@@ -21,6 +21,7 @@ class SButton;
 class SDIB;
 class SEditBox;
 class SLayoutGroup;
+class SLayoutTrace;
 class SScriptReader;
 class SSlider;
 class SSprite;
@@ -37,6 +38,7 @@ struct SLayoutProfile {
     int32_t windowTime = 0;
     int32_t spriteTime = 0;
     int32_t passTime = 0;
+    int32_t firstPrepares = 0; // items prepared, and "cache" pictures made, for the first time since a reset
 };
 
 class SLayout : public SWindow {
@@ -145,6 +147,16 @@ class SLayout : public SWindow {
     // Added to the items' ids, it keeps the controls of several layouts apart.
     void SetIdBase(int base) { m_pResourceSet->SetIdBase(base); }
     int GetIdBase() const { return m_pResourceSet->GetIdBase(); }
+    // While one is set, every evaluation of an item's argument is written into it. It is borrowed.
+    void SetTrace(SLayoutTrace* trace) { m_pTrace = trace; }
+    SLayoutTrace* GetTrace() const { return m_pTrace; }
+    // Changes whenever an item is made, deleted or reset: a trace of the items before is then no good.
+    uint32_t GetItemSerial() const { return m_uItemSerial; }
+    void NoteItemsChanged() { ++m_uItemSerial; }
+    // Whether its passes paint nothing but what its items' arguments evaluate to and the pictures in its
+    // cache show: no clock, no control, no item of the binding.
+    bool IsStill() const;
+
     SLayoutProfile& GetProfile() { return m_Profile; }
     const SLayoutProfile& GetProfile() const { return m_Profile; }
     SToolTipCtrl& GetToolTipCtrl() const { return *m_pToolTip; }
@@ -186,4 +198,6 @@ private:
     std::optional<platform::Key> m_oPressedKey; // until the edit box that got it reports
     int m_iRunningHandlers = 0;
     bool m_bRefreshing = false;
+    SLayoutTrace* m_pTrace = nullptr;
+    uint32_t m_uItemSerial = 0;
 };

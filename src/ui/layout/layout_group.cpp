@@ -163,6 +163,7 @@ void SLayoutGroup::DrawThroughCache(SDC& target)
     if (!picture)
         return;
     if (created) {
+        ++GetLayout()->GetProfile().firstPrepares;
         SetColourKey(*picture, m_uColour);
         picture->Clear();
         target.SetSurface(picture);

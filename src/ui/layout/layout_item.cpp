@@ -2,22 +2,38 @@
 
 #include "ui/layout/layout.h"
 #include "ui/layout/layout_group.h"
+#include "ui/layout/layout_trace.h"
 
 DEFINE_CLASS_RECORD(SLayoutItem, SObject, kNoSchema);
 
 int32_t SLayoutArguments::Int(int index, int32_t fallback) const
 {
-    return Has(index) ? m_rLayout.EvalInt(m_rTexts[index], m_rTarget, m_pBlock) : fallback;
+    if (!Has(index))
+        return fallback;
+    const int32_t value = m_rLayout.EvalInt(m_rTexts[index], m_rTarget, m_pBlock);
+    if (SLayoutTrace* trace = m_rLayout.GetTrace()) [[unlikely]]
+        trace->Add(m_rTexts[index], m_pBlock, value);
+    return value;
 }
 
 float SLayoutArguments::Float(int index, float fallback) const
 {
-    return Has(index) ? m_rLayout.EvalFloat(m_rTexts[index], m_rTarget, m_pBlock) : fallback;
+    if (!Has(index))
+        return fallback;
+    const float value = m_rLayout.EvalFloat(m_rTexts[index], m_rTarget, m_pBlock);
+    if (SLayoutTrace* trace = m_rLayout.GetTrace()) [[unlikely]]
+        trace->Add(m_rTexts[index], m_pBlock, value);
+    return value;
 }
 
 std::string_view SLayoutArguments::Text(int index) const
 {
-    return Has(index) ? m_rLayout.EvalString(m_rTexts[index], m_rTarget) : std::string_view();
+    if (!Has(index))
+        return {};
+    const std::string_view value = m_rLayout.EvalString(m_rTexts[index], m_rTarget);
+    if (SLayoutTrace* trace = m_rLayout.GetTrace()) [[unlikely]]
+        trace->Add(m_rTexts[index], value);
+    return value;
 }
 
 SFont* SLayoutArguments::Font(int index) const
@@ -40,6 +56,14 @@ void SLayoutItem::Link(SLayout& layout, SLayoutGroup* parent, int32_t id)
     m_pLayout = &layout;
     m_pParent = parent;
     m_iId = m_iScriptId = id;
+    layout.NoteItemsChanged();
+}
+
+void SLayoutItem::Reset()
+{
+    m_bPrepared = false;
+    if (m_pLayout)
+        m_pLayout->NoteItemsChanged();
 }
 
 void SLayoutItem::Draw(SDC& target)
@@ -48,6 +72,8 @@ void SLayoutItem::Draw(SDC& target)
     {
         const SScopeTime time(m_iTime);
         if (!m_bPrepared || m_bReevaluated) {
+            if (!m_bPrepared)
+                ++m_pLayout->GetProfile().firstPrepares;
             Prepare(target);
             m_bPrepared = true;
         }

@@ -87,7 +87,7 @@ class SLayoutItem : public SObject {
     virtual void Draw(SDC& target);
     virtual void Prepare(SDC&) {}
     // It lets go of what it has from the cache, and is prepared again before it is next painted.
-    virtual void Reset() { m_bPrepared = false; }
+    virtual void Reset();
     // In place of Draw, inside an "if" that is false.
     virtual void Hide() {}
 

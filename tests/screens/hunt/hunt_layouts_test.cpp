@@ -1,5 +1,6 @@
 #include "actors/scene/actor_world.h"
 #include "app/graphics/graphics.h"
+#include "core/text/text.h"
 #include "display/images/image_file.h"
 #include "input/input_object.h"
 #include "sample/authoring/texture_writer.h"
@@ -116,6 +117,59 @@ TEST_F(HuntLayouts, TextureLayoutsAreDrawnIntoTheirTextures)
     game.Step();
     EXPECT_EQ(ColourAt({200, 20}), kGreen);
     EXPECT_EQ(ColourAt({500, 50}), kBlue);
+}
+
+// A layout that shows only what its expressions give is drawn until a pass leaves its picture as it was, and
+// then only when an expression gives something else; its texture is filled again whenever another has
+// written into it. One that reads the clock or the world is drawn every pass.
+TEST_F(HuntLayouts, ATextureLayoutIsDrawnAgainOnlyWhenWhatItShowsChanges)
+{
+    UseRealArea();
+    Enter();
+    SParser& renderer = *Hub().GetRenderer();
+    authoring::WriteTexture("Blank.stx", authoring::Picture(8, 8, authoring::kClear), {});
+    const int16_t texture = renderer.LoadTexture("cmd;WORK;000;64;64;Blank.stx");
+    const auto texel = [&] {
+        platform::Surface copy({8, 8}, platform::kDisplayFormat);
+        EXPECT_TRUE(renderer.CopyTextureToSurface(texture, &copy));
+        return copy.ColorAt({4, 4}) & 0xF0F0F0;
+    };
+    const int red = Items().m_pStrings->Set("red", 255);
+    const std::string still =
+        FormatText("rectr(0, 0, xr, yb, str %d, 0, 0) if(str %d) stringr(\"x\", 2, 2) endif", red, red);
+    callbacks.showTextureLayout(texture, true, still.c_str());
+    const STexturePicture& picture = Screen().GetLayouts().GetTextureLayouts().front().picture;
+    game.Step(6);
+    const int passes = picture.GetPasses();
+    EXPECT_LE(passes, 3);
+    EXPECT_EQ(texel(), 0xF00000u);
+
+    Items().m_pStrings->Set("red", 0);
+    game.Step();
+    EXPECT_EQ(texel(), 0u);
+    EXPECT_EQ(picture.GetPasses(), passes + 1);
+    game.Step(4);
+    const int copies = picture.GetCopies();
+    const int settled = picture.GetPasses();
+    EXPECT_LE(settled, passes + 3);
+    game.Step(8);
+    EXPECT_EQ(picture.GetPasses(), settled);
+
+    platform::Surface blue({64, 64}, platform::kDisplayFormat);
+    blue.Fill(0xFF0000FF);
+    renderer.CopySurfaceToTexture(&blue, texture);
+    game.Step();
+    EXPECT_EQ(texel(), 0u) << "copied again";
+    EXPECT_EQ(picture.GetCopies(), copies + 1);
+    EXPECT_EQ(picture.GetPasses(), settled);
+
+    for (const char* moving : {"bstringtick(\"abc\", 0, 0, xr, yb)", "netgraph(0, 0, xr, yb)"}) {
+        callbacks.showTextureLayout(texture, true, (still + " " + moving).c_str());
+        game.Step(4);
+        const int before = picture.GetPasses();
+        game.Step(8);
+        EXPECT_GE(picture.GetPasses(), before + 4) << moving;
+    }
 }
 
 TEST_F(HuntLayouts, ScreenshotLayoutsAreSavedOneAFrame)

@@ -13,6 +13,7 @@
 #include "ui/layout/game/render_item.h"
 #include "ui/layout/game/session_view.h"
 #include "ui/layout/keywords.h"
+#include "ui/layout/layout_trace.h"
 #include "world/records/trace_result.h"
 #include "world/renderer/parser.h"
 
@@ -85,6 +86,13 @@ int SAppLayout::Draw(SDC* target)
     UpdateClientView();
     m_Counters = {};
     return SLayout::Draw(target);
+}
+
+bool SAppLayout::EvaluatesAsTraced(const SLayoutTrace& trace, SDC& target)
+{
+    UpdateClientView();
+    m_Counters = {};
+    return trace.GivesTheSame(*this, target);
 }
 
 void SAppLayout::Initialize()

@@ -56,6 +56,9 @@ public:
 
     // Once a frame, so that all of its variables see the same camera.
     virtual void UpdateClientView();
+    // Whether a pass now would find what the traced one did, with the camera brought up to date as a
+    // pass does. Nothing is drawn.
+    bool EvaluatesAsTraced(const SLayoutTrace& trace, SDC& target);
     // To what the player aims at, in world units; negative when that is nothing. Measured at most four
     // times a second.
     virtual float GetTargetRange();
