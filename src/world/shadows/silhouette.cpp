@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <utility>
 
 namespace {
 
@@ -31,9 +30,11 @@ int ToRaster(float coordinate, float samplesPerTexel, int texels)
 
 } // namespace
 
-SSilhouetteRenderer::SSilhouetteRenderer(int quality) : m_pRasteriser(CTexRen::Create(quality))
+SSilhouetteRenderer::SSilhouetteRenderer(int quality)
+    : m_pRasteriser(CTexRen::Create(quality)), m_pThreadRasteriser(CTexRen::Create(quality))
 {
     m_pRasteriser->SetRamp(kGreyRamp.data());
+    m_pThreadRasteriser->SetRamp(kGreyRamp.data());
     m_aStarted.reserve(kUsualStarts);
     m_rasteriserThread = std::thread(&SSilhouetteRenderer::RunRasteriser, this);
 }
@@ -62,7 +63,7 @@ void SSilhouetteRenderer::RunRasteriser()
                 const Started silhouette = m_aStarted[m_nTaken++];
                 m_bFilling = true;
                 lock.unlock();
-                Rasterise(silhouette);
+                Rasterise(*m_pThreadRasteriser, silhouette);
                 lock.lock();
                 m_bFilling = false;
                 m_filled.notify_one();
@@ -100,16 +101,16 @@ void SSilhouetteRenderer::ExpectShadowTextures(bool expect)
     m_started.notify_one();
 }
 
-void SSilhouetteRenderer::Rasterise(const Started& silhouette)
+void SSilhouetteRenderer::Rasterise(CTexRen& rasteriser, const Started& silhouette)
 {
     std::ranges::fill(silhouette.texels, kOpaqueWhite);
-    m_pRasteriser->SetShadeTable(silhouette.shades.data());
-    m_pRasteriser->SetTarget(silhouette.texels.data());
-    m_pRasteriser->SetWidth(silhouette.size.width);
-    m_pRasteriser->SetHeight(silhouette.size.height);
-    m_pRasteriser->SetPoints(silhouette.points);
-    m_pRasteriser->SetTriangles(silhouette.triangles);
-    m_pRasteriser->Render(silhouette.value);
+    rasteriser.SetShadeTable(silhouette.shades.data());
+    rasteriser.SetTarget(silhouette.texels.data());
+    rasteriser.SetWidth(silhouette.size.width);
+    rasteriser.SetHeight(silhouette.size.height);
+    rasteriser.SetPoints(silhouette.points);
+    rasteriser.SetTriangles(silhouette.triangles);
+    rasteriser.Render(silhouette.value);
 }
 
 bool SSilhouetteRenderer::IsStarted(Textures textures) const
@@ -118,21 +119,24 @@ bool SSilhouetteRenderer::IsStarted(Textures textures) const
                                [&](const Started& started) { return started.textures.shadow == textures.shadow; });
 }
 
-// What the thread has not taken yet, this one fills itself: a thread that a busy machine keeps waiting
-// delays the frame no more than filling here would.
+// What the thread has not taken yet, this one fills beside it, one at a time as the thread does, and then
+// waits only for the thread's last: a thread that a busy machine keeps waiting delays the frame no more than
+// filling here would.
 void SSilhouetteRenderer::FinishShadowTextures()
 {
     m_bExpecting.store(false, std::memory_order_release);
     if (m_aStarted.empty())
         return;
-    size_t untaken = 0;
-    {
-        std::unique_lock lock(m_mutex);
-        untaken = std::exchange(m_nTaken, m_aStarted.size());
-        m_filled.wait(lock, [&] { return !m_bFilling; });
+    for (std::unique_lock lock(m_mutex);;) {
+        if (m_nTaken == m_aStarted.size()) {
+            m_filled.wait(lock, [&] { return !m_bFilling; });
+            break;
+        }
+        const size_t index = m_nTaken++;
+        lock.unlock();
+        Rasterise(*m_pRasteriser, m_aStarted[index]);
+        lock.lock();
     }
-    for (size_t index = untaken; index < m_aStarted.size(); ++index)
-        Rasterise(m_aStarted[index]);
     for (const Started& started : m_aStarted) {
         const platform::PixelView work = started.textures.work->Level(0).Lock(platform::Access::Overwrite);
         std::ranges::copy(started.texels, reinterpret_cast<uint16_t*>(work.bits));

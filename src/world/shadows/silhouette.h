@@ -109,20 +109,22 @@ private:
     void BuildShadeTable(int height, float depth);
     Drawn& FindDrawn(const platform::Texture& texture);
     bool IsStarted(Textures textures) const;
-    void Rasterise(const Started& silhouette);
+    void Rasterise(CTexRen& rasteriser, const Started& silhouette);
     void RunRasteriser();
     void AwaitStart(size_t taken) const;
 
-    std::unique_ptr<CTexRen> m_pRasteriser; // one silhouette at a time, on either thread
-    std::vector<Drawn> m_aDrawn;            // one a texture
+    // One for each thread, so that both can fill side by side.
+    std::unique_ptr<CTexRen> m_pRasteriser;
+    std::unique_ptr<CTexRen> m_pThreadRasteriser;
+    std::vector<Drawn> m_aDrawn; // one a texture
     // Kept from one silhouette to the next, so that a steady frame allocates nothing.
     std::vector<int16_t> m_aShades;
     std::vector<SPoint> m_aPoints;
     std::vector<SRasterTriangle> m_aTriangles;
 
     // The silhouettes started, of which the first m_nTaken have been taken to be filled. Only the main
-    // thread changes the list, and only under the lock. The rasteriser fills one at a time: the thread's
-    // while m_bFilling, the rest those that FinishShadowTextures takes.
+    // thread changes the list, and only under the lock. Each thread takes one at a time: the rasteriser's
+    // fills while m_bFilling, and FinishShadowTextures takes those left.
     std::vector<Started> m_aStarted;
     size_t m_nTaken = 0;
     bool m_bFilling = false;
