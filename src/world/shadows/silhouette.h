@@ -40,6 +40,28 @@ void ForEachDrawnTriangle(const QFMHandle& instance, Visitor&& visit)
     }
 }
 
+// Visits the vertex index of every corner of the triangles that ForEachDrawnTriangle visits: each at least once,
+// some more often, in no set order. A group's used vertices and a level's render vertices are made from their
+// corners, so they name those vertices exactly, and there are fewer of them than corners.
+template <class Visitor>
+void ForEachDrawnVertex(const QFMHandle& instance, Visitor&& visit)
+{
+    const std::vector<int32_t>& levels = instance.GetRenderState().detailLevels;
+    for (int index = 0; index < instance.GetGroupCount(); ++index) {
+        if (!instance.WasDrawn(index))
+            continue;
+        const QFMGroup& group = instance.GetModel()->GetGroups()[index];
+        if (group.detailLevels.empty()) {
+            for (const int16_t vertex : group.usedVertices)
+                visit(vertex);
+            continue;
+        }
+        const QFMRenderMesh& mesh = group.detailLevels[index < std::ssize(levels) ? levels[index] : 0].mesh;
+        for (const QFMRenderVertex& corner : mesh.renderVertices)
+            visit(corner.vertex);
+    }
+}
+
 class SSilhouetteRenderer {
 public:
     struct Textures {
