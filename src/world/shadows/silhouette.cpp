@@ -30,13 +30,16 @@ int ToRaster(float coordinate, float samplesPerTexel, int texels)
 
 } // namespace
 
-SSilhouetteRenderer::SSilhouetteRenderer(int quality)
-    : m_pRasteriser(CTexRen::Create(quality)), m_pThreadRasteriser(CTexRen::Create(quality))
+SSilhouetteRenderer::SSilhouetteRenderer(int quality) : m_pRasteriser(CTexRen::Create(quality))
 {
     m_pRasteriser->SetRamp(kGreyRamp.data());
-    m_pThreadRasteriser->SetRamp(kGreyRamp.data());
+    for (std::unique_ptr<CTexRen>& rasteriser : m_aHelperRasterisers) {
+        rasteriser = CTexRen::Create(quality);
+        rasteriser->SetRamp(kGreyRamp.data());
+    }
     m_aStarted.reserve(kUsualStarts);
-    m_rasteriserThread = std::thread(&SSilhouetteRenderer::RunRasteriser, this);
+    for (int helper = 0; helper < kHelpers; ++helper)
+        m_aHelpers[helper] = std::thread(&SSilhouetteRenderer::RunRasteriser, this, helper);
 }
 
 SSilhouetteRenderer::~SSilhouetteRenderer()
@@ -46,40 +49,49 @@ SSilhouetteRenderer::~SSilhouetteRenderer()
         const std::lock_guard lock(m_mutex);
         m_bStopping = true;
     }
-    m_started.notify_one();
-    m_rasteriserThread.join();
+    m_started.notify_all();
+    for (std::thread& helper : m_aHelpers)
+        helper.join();
 }
 
-void SSilhouetteRenderer::RunRasteriser()
+// The first helper stays up while the frame expects silhouettes; the others sleep until one is left for them.
+void SSilhouetteRenderer::RunRasteriser(int helper)
 {
+    const bool staysUp = helper == 0;
+    CTexRen& rasteriser = *m_aHelperRasterisers[helper];
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_started.wait(lock, [&] { return m_bStopping || m_bAlerted || m_nTaken < m_aStarted.size(); });
+        m_started.wait(lock, [&] { return m_bStopping || (staysUp && m_bAlerted) || m_nTaken < m_aStarted.size(); });
         if (m_bStopping && m_nTaken == m_aStarted.size())
             return;
-        m_bAlerted = false;
+        if (staysUp)
+            m_bAlerted = false;
         for (;;) {
             while (m_nTaken < m_aStarted.size()) {
                 const Started silhouette = m_aStarted[m_nTaken++];
-                m_bFilling = true;
+                ++m_nFilling;
                 lock.unlock();
-                Rasterise(*m_pThreadRasteriser, silhouette);
+                Rasterise(rasteriser, silhouette);
                 lock.lock();
-                m_bFilling = false;
+                --m_nFilling;
                 m_filled.notify_one();
             }
+            if (!staysUp)
+                break;
             const size_t taken = m_nTaken;
+            m_bAwaiting = true;
             lock.unlock();
             AwaitStart(taken);
             lock.lock();
+            m_bAwaiting = false;
             if (m_nTaken == m_aStarted.size())
                 break;
         }
     }
 }
 
-// Waking a sleeping thread takes longer than a silhouette here, so while the frame expects some, the thread
-// stays up for a while.
+// Waking a sleeping thread takes longer than a silhouette here, so while the frame expects some, the first
+// helper stays up for a while.
 void SSilhouetteRenderer::AwaitStart(size_t taken) const
 {
     constexpr auto kLongestWait = std::chrono::milliseconds(2);
@@ -98,7 +110,7 @@ void SSilhouetteRenderer::ExpectShadowTextures(bool expect)
         const std::lock_guard lock(m_mutex);
         m_bAlerted = true;
     }
-    m_started.notify_one();
+    m_started.notify_all();
 }
 
 void SSilhouetteRenderer::Rasterise(CTexRen& rasteriser, const Started& silhouette)
@@ -119,8 +131,8 @@ bool SSilhouetteRenderer::IsStarted(Textures textures) const
                                [&](const Started& started) { return started.textures.shadow == textures.shadow; });
 }
 
-// What the thread has not taken yet, this one fills beside it, one at a time as the thread does, and then
-// waits only for the thread's last: a thread that a busy machine keeps waiting delays the frame no more than
+// What the helpers have not taken yet, this thread fills beside them, one at a time as they do, and then
+// waits only for their last: a helper that a busy machine keeps waiting delays the frame no more than
 // filling here would.
 void SSilhouetteRenderer::FinishShadowTextures()
 {
@@ -129,7 +141,7 @@ void SSilhouetteRenderer::FinishShadowTextures()
         return;
     for (std::unique_lock lock(m_mutex);;) {
         if (m_nTaken == m_aStarted.size()) {
-            m_filled.wait(lock, [&] { return !m_bFilling; });
+            m_filled.wait(lock, [&] { return m_nFilling == 0; });
             break;
         }
         const size_t index = m_nTaken++;
@@ -249,11 +261,15 @@ bool SSilhouetteRenderer::StartShadowTexture(const SD3D6ShadowCaster& caster,
     drawn.points = m_aPoints;
     drawn.triangles.assign(drawnTriangles.begin(), drawnTriangles.end());
     drawn.texels.resize(static_cast<size_t>(size.width) * size.height);
+    bool wake = false;
     {
         const std::lock_guard lock(m_mutex);
         m_aStarted.push_back({textures, drawn.texels, size, value, drawn.shades, drawn.points, drawn.triangles});
         m_nStarted.store(m_aStarted.size(), std::memory_order_release);
+        // A helper that is up takes the one; waking another costs the frame more than it gives.
+        wake = !m_bAwaiting || m_aStarted.size() - m_nTaken > 1;
     }
-    m_started.notify_one();
+    if (wake)
+        m_started.notify_one();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "world/shadows/shadow_caster.h"
 #include "world/shadows/texture_rasteriser.h"
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <memory>
@@ -69,8 +70,8 @@ public:
         platform::Texture* shadow = nullptr; // the slot's own: it receives a copy
     };
 
-    // The quality is gfx_shadowquality. Below, `casters` are all of the frame's. The rasteriser fills on a
-    // thread of its own, and FinishShadowTextures helps it.
+    // The quality is gfx_shadowquality. Below, `casters` are all of the frame's. Helper threads fill the
+    // silhouettes, and FinishShadowTextures helps them.
     explicit SSilhouetteRenderer(int quality);
     ~SSilhouetteRenderer();
     SSilhouetteRenderer(const SSilhouetteRenderer&) = delete;
@@ -132,12 +133,13 @@ private:
     Drawn& FindDrawn(const platform::Texture& texture);
     bool IsStarted(Textures textures) const;
     void Rasterise(CTexRen& rasteriser, const Started& silhouette);
-    void RunRasteriser();
+    void RunRasteriser(int helper);
     void AwaitStart(size_t taken) const;
 
-    // One for each thread, so that both can fill side by side.
-    std::unique_ptr<CTexRen> m_pRasteriser;
-    std::unique_ptr<CTexRen> m_pThreadRasteriser;
+    // Threads that fill silhouettes beside the main thread; each thread has a rasteriser of its own.
+    static constexpr int kHelpers = 2;
+    std::unique_ptr<CTexRen> m_pRasteriser; // the main thread's
+    std::array<std::unique_ptr<CTexRen>, kHelpers> m_aHelperRasterisers;
     std::vector<Drawn> m_aDrawn; // one a texture
     // Kept from one silhouette to the next, so that a steady frame allocates nothing.
     std::vector<int16_t> m_aShades;
@@ -145,17 +147,18 @@ private:
     std::vector<SRasterTriangle> m_aTriangles;
 
     // The silhouettes started, of which the first m_nTaken have been taken to be filled. Only the main
-    // thread changes the list, and only under the lock. Each thread takes one at a time: the rasteriser's
-    // fills while m_bFilling, and FinishShadowTextures takes those left.
+    // thread changes the list, and only under the lock. Each thread takes one at a time: m_nFilling helpers
+    // are filling, and FinishShadowTextures takes those left.
     std::vector<Started> m_aStarted;
     size_t m_nTaken = 0;
-    bool m_bFilling = false;
+    int m_nFilling = 0;
+    bool m_bAwaiting = false;           // the first helper is up, waiting for the next start
     std::atomic<size_t> m_nStarted = 0; // the list's length, for a thread that waits without the lock
     std::atomic<bool> m_bExpecting = false;
-    bool m_bAlerted = false; // by ExpectShadowTextures, until the thread is up
+    bool m_bAlerted = false; // by ExpectShadowTextures, until the first helper is up
     bool m_bStopping = false;
     mutable std::mutex m_mutex;
     std::condition_variable m_started;
     std::condition_variable m_filled;
-    std::thread m_rasteriserThread; // last, so that it starts with everything else made
+    std::array<std::thread, kHelpers> m_aHelpers; // last, so that they start with everything else made
 };
