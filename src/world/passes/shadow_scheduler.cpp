@@ -24,13 +24,17 @@ SD3D6ShadowSlot::Owner AsOwner(const SD3D6ShadowCaster& caster)
 
 } // namespace
 
-void SShadowScheduler::Hunt_ScheduleShadows()
+void SShadowScheduler::Hunt_ServeShadows()
 {
     const SStageTimer timer(m_Parts.context, SRenderStage::Shadows);
     KeepFreshShadows();
     AttachChildren();
     ServeCasters();
     m_Parts.builder.ExpectShadowTextures(false);
+}
+
+void SShadowScheduler::Hunt_EmitShadows()
+{
     for (const SD3D6ShadowCaster& caster : m_Parts.shadows.casters.GetRecords()) {
         if (caster.currentSlot >= 0)
             Emit(m_Parts.shadows.slots[caster.currentSlot]);

@@ -120,7 +120,7 @@ bool SModelShadows::FindBoxes(SD3D6ShadowCaster& caster, const SVector& light)
 {
     caster.modelBox = caster.groundBox = {};
     caster.hits.clear();
-    GetModelBounds(caster, m_Parts.shadows.casters.GetRecords(), caster.modelBox, m_aTakenIn);
+    GetModelBounds(caster, m_Parts.shadows.casters.GetRecords(), caster.modelBox);
     if (caster.modelBox.IsEmpty())
         return false;
 

@@ -6,7 +6,6 @@
 #include "world/shadows/silhouette.h"
 
 #include <optional>
-#include <vector>
 
 class SRendererContext;
 class STextureStore;
@@ -63,5 +62,4 @@ private:
 
     Parts m_Parts;
     std::optional<SSilhouetteRenderer> m_oSilhouettes;
-    std::vector<uint8_t> m_aTakenIn; // room for GetModelBounds
 };

@@ -29,31 +29,16 @@ std::array<SVector, 8> GetBoxCorners(const QFMBox& box)
     return corners;
 }
 
+// The box grows by comparisons alone, so taking in the same point again changes nothing.
 void GetModelBounds(const SD3D6ShadowCaster& caster, std::span<const SD3D6ShadowCaster> casters, QFMBox& box)
-{
-    std::vector<uint8_t> takenIn;
-    GetModelBounds(caster, casters, box, takenIn);
-}
-
-// A vertex is taken in where it first comes: the box grows by comparisons alone, so taking in the same
-// point again would change nothing.
-void GetModelBounds(const SD3D6ShadowCaster& caster, std::span<const SD3D6ShadowCaster> casters, QFMBox& box,
-                    std::vector<uint8_t>& takenIn)
 {
     ForEachShadowPart(caster, casters, [&](const SD3D6ShadowCaster& part) {
         if (!part.instance || !ChooseDrawnGroups(*part.instance))
             return;
         const std::size_t count = part.vertices.size();
-        if (takenIn.size() < count)
-            takenIn.resize(count);
-        std::fill_n(takenIn.begin(), count, uint8_t{0});
-        ForEachDrawnTriangle(*part.instance, [&](const SRasterTriangle& corners) {
-            for (const int32_t vertex : corners) {
-                if (static_cast<std::size_t>(vertex) < count && !takenIn[vertex]) {
-                    takenIn[vertex] = 1;
-                    box.Include(part.vertices[vertex].position);
-                }
-            }
+        ForEachDrawnVertex(*part.instance, [&](int32_t vertex) {
+            if (static_cast<std::size_t>(vertex) < count)
+                box.Include(part.vertices[vertex].position);
         });
     });
 }

@@ -4,16 +4,12 @@
 #include "world/shadows/shadow_caster.h"
 
 #include <cstdint>
-#include <vector>
 
 // The maximum's x when bit 0 of the index is set, its y by bit 1 and its z by bit 2.
 std::array<SVector, 8> GetBoxCorners(const QFMBox& box);
 
 // Grows the box by the vertices of the drawn triangles, those of attached casters included.
 void GetModelBounds(const SD3D6ShadowCaster& caster, std::span<const SD3D6ShadowCaster> casters, QFMBox& box);
-// The same with room for a mark a vertex, kept from one caster to the next so that nothing is allocated.
-void GetModelBounds(const SD3D6ShadowCaster& caster, std::span<const SD3D6ShadowCaster> casters, QFMBox& box,
-                    std::vector<uint8_t>& takenIn);
 
 // Fits the shadow matrix and the clip planes around the caster's model box. `light` is the direction in
 // which the light travels, of length 1. False for a box that has no area as seen from there.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <utility>
 
 namespace {
 
@@ -34,8 +33,13 @@ int ToRaster(float coordinate, float samplesPerTexel, int texels)
 SSilhouetteRenderer::SSilhouetteRenderer(int quality) : m_pRasteriser(CTexRen::Create(quality))
 {
     m_pRasteriser->SetRamp(kGreyRamp.data());
+    for (std::unique_ptr<CTexRen>& rasteriser : m_aHelperRasterisers) {
+        rasteriser = CTexRen::Create(quality);
+        rasteriser->SetRamp(kGreyRamp.data());
+    }
     m_aStarted.reserve(kUsualStarts);
-    m_rasteriserThread = std::thread(&SSilhouetteRenderer::RunRasteriser, this);
+    for (int helper = 0; helper < kHelpers; ++helper)
+        m_aHelpers[helper] = std::thread(&SSilhouetteRenderer::RunRasteriser, this, helper);
 }
 
 SSilhouetteRenderer::~SSilhouetteRenderer()
@@ -45,40 +49,49 @@ SSilhouetteRenderer::~SSilhouetteRenderer()
         const std::lock_guard lock(m_mutex);
         m_bStopping = true;
     }
-    m_started.notify_one();
-    m_rasteriserThread.join();
+    m_started.notify_all();
+    for (std::thread& helper : m_aHelpers)
+        helper.join();
 }
 
-void SSilhouetteRenderer::RunRasteriser()
+// The first helper stays up while the frame expects silhouettes; the others sleep until one is left for them.
+void SSilhouetteRenderer::RunRasteriser(int helper)
 {
+    const bool staysUp = helper == 0;
+    CTexRen& rasteriser = *m_aHelperRasterisers[helper];
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_started.wait(lock, [&] { return m_bStopping || m_bAlerted || m_nTaken < m_aStarted.size(); });
+        m_started.wait(lock, [&] { return m_bStopping || (staysUp && m_bAlerted) || m_nTaken < m_aStarted.size(); });
         if (m_bStopping && m_nTaken == m_aStarted.size())
             return;
-        m_bAlerted = false;
+        if (staysUp)
+            m_bAlerted = false;
         for (;;) {
             while (m_nTaken < m_aStarted.size()) {
                 const Started silhouette = m_aStarted[m_nTaken++];
-                m_bFilling = true;
+                ++m_nFilling;
                 lock.unlock();
-                Rasterise(silhouette);
+                Rasterise(rasteriser, silhouette);
                 lock.lock();
-                m_bFilling = false;
+                --m_nFilling;
                 m_filled.notify_one();
             }
+            if (!staysUp)
+                break;
             const size_t taken = m_nTaken;
+            m_bAwaiting = true;
             lock.unlock();
             AwaitStart(taken);
             lock.lock();
+            m_bAwaiting = false;
             if (m_nTaken == m_aStarted.size())
                 break;
         }
     }
 }
 
-// Waking a sleeping thread takes longer than a silhouette here, so while the frame expects some, the thread
-// stays up for a while.
+// Waking a sleeping thread takes longer than a silhouette here, so while the frame expects some, the first
+// helper stays up for a while.
 void SSilhouetteRenderer::AwaitStart(size_t taken) const
 {
     constexpr auto kLongestWait = std::chrono::milliseconds(2);
@@ -97,19 +110,19 @@ void SSilhouetteRenderer::ExpectShadowTextures(bool expect)
         const std::lock_guard lock(m_mutex);
         m_bAlerted = true;
     }
-    m_started.notify_one();
+    m_started.notify_all();
 }
 
-void SSilhouetteRenderer::Rasterise(const Started& silhouette)
+void SSilhouetteRenderer::Rasterise(CTexRen& rasteriser, const Started& silhouette)
 {
     std::ranges::fill(silhouette.texels, kOpaqueWhite);
-    m_pRasteriser->SetShadeTable(silhouette.shades.data());
-    m_pRasteriser->SetTarget(silhouette.texels.data());
-    m_pRasteriser->SetWidth(silhouette.size.width);
-    m_pRasteriser->SetHeight(silhouette.size.height);
-    m_pRasteriser->SetPoints(silhouette.points);
-    m_pRasteriser->SetTriangles(silhouette.triangles);
-    m_pRasteriser->Render(silhouette.value);
+    rasteriser.SetShadeTable(silhouette.shades.data());
+    rasteriser.SetTarget(silhouette.texels.data());
+    rasteriser.SetWidth(silhouette.size.width);
+    rasteriser.SetHeight(silhouette.size.height);
+    rasteriser.SetPoints(silhouette.points);
+    rasteriser.SetTriangles(silhouette.triangles);
+    rasteriser.Render(silhouette.value);
 }
 
 bool SSilhouetteRenderer::IsStarted(Textures textures) const
@@ -118,21 +131,24 @@ bool SSilhouetteRenderer::IsStarted(Textures textures) const
                                [&](const Started& started) { return started.textures.shadow == textures.shadow; });
 }
 
-// What the thread has not taken yet, this one fills itself: a thread that a busy machine keeps waiting
-// delays the frame no more than filling here would.
+// What the helpers have not taken yet, this thread fills beside them, one at a time as they do, and then
+// waits only for their last: a helper that a busy machine keeps waiting delays the frame no more than
+// filling here would.
 void SSilhouetteRenderer::FinishShadowTextures()
 {
     m_bExpecting.store(false, std::memory_order_release);
     if (m_aStarted.empty())
         return;
-    size_t untaken = 0;
-    {
-        std::unique_lock lock(m_mutex);
-        untaken = std::exchange(m_nTaken, m_aStarted.size());
-        m_filled.wait(lock, [&] { return !m_bFilling; });
+    for (std::unique_lock lock(m_mutex);;) {
+        if (m_nTaken == m_aStarted.size()) {
+            m_filled.wait(lock, [&] { return m_nFilling == 0; });
+            break;
+        }
+        const size_t index = m_nTaken++;
+        lock.unlock();
+        Rasterise(*m_pRasteriser, m_aStarted[index]);
+        lock.lock();
     }
-    for (size_t index = untaken; index < m_aStarted.size(); ++index)
-        Rasterise(m_aStarted[index]);
     for (const Started& started : m_aStarted) {
         const platform::PixelView work = started.textures.work->Level(0).Lock(platform::Access::Overwrite);
         std::ranges::copy(started.texels, reinterpret_cast<uint16_t*>(work.bits));
@@ -245,11 +261,15 @@ bool SSilhouetteRenderer::StartShadowTexture(const SD3D6ShadowCaster& caster,
     drawn.points = m_aPoints;
     drawn.triangles.assign(drawnTriangles.begin(), drawnTriangles.end());
     drawn.texels.resize(static_cast<size_t>(size.width) * size.height);
+    bool wake = false;
     {
         const std::lock_guard lock(m_mutex);
         m_aStarted.push_back({textures, drawn.texels, size, value, drawn.shades, drawn.points, drawn.triangles});
         m_nStarted.store(m_aStarted.size(), std::memory_order_release);
+        // A helper that is up takes the one; waking another costs the frame more than it gives.
+        wake = !m_bAwaiting || m_aStarted.size() - m_nTaken > 1;
     }
-    m_started.notify_one();
+    if (wake)
+        m_started.notify_one();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "world/shadows/shadow_caster.h"
 #include "world/shadows/texture_rasteriser.h"
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <memory>
@@ -40,6 +41,28 @@ void ForEachDrawnTriangle(const QFMHandle& instance, Visitor&& visit)
     }
 }
 
+// Visits the vertex index of every corner of the triangles that ForEachDrawnTriangle visits: each at least once,
+// some more often, in no set order. A group's used vertices and a level's render vertices are made from their
+// corners, so they name those vertices exactly, and there are fewer of them than corners.
+template <class Visitor>
+void ForEachDrawnVertex(const QFMHandle& instance, Visitor&& visit)
+{
+    const std::vector<int32_t>& levels = instance.GetRenderState().detailLevels;
+    for (int index = 0; index < instance.GetGroupCount(); ++index) {
+        if (!instance.WasDrawn(index))
+            continue;
+        const QFMGroup& group = instance.GetModel()->GetGroups()[index];
+        if (group.detailLevels.empty()) {
+            for (const int16_t vertex : group.usedVertices)
+                visit(vertex);
+            continue;
+        }
+        const QFMRenderMesh& mesh = group.detailLevels[index < std::ssize(levels) ? levels[index] : 0].mesh;
+        for (const QFMRenderVertex& corner : mesh.renderVertices)
+            visit(corner.vertex);
+    }
+}
+
 class SSilhouetteRenderer {
 public:
     struct Textures {
@@ -47,8 +70,8 @@ public:
         platform::Texture* shadow = nullptr; // the slot's own: it receives a copy
     };
 
-    // The quality is gfx_shadowquality. Below, `casters` are all of the frame's. The rasteriser fills on a
-    // thread of its own, and FinishShadowTextures helps it.
+    // The quality is gfx_shadowquality. Below, `casters` are all of the frame's. Helper threads fill the
+    // silhouettes, and FinishShadowTextures helps them.
     explicit SSilhouetteRenderer(int quality);
     ~SSilhouetteRenderer();
     SSilhouetteRenderer(const SSilhouetteRenderer&) = delete;
@@ -109,29 +132,33 @@ private:
     void BuildShadeTable(int height, float depth);
     Drawn& FindDrawn(const platform::Texture& texture);
     bool IsStarted(Textures textures) const;
-    void Rasterise(const Started& silhouette);
-    void RunRasteriser();
+    void Rasterise(CTexRen& rasteriser, const Started& silhouette);
+    void RunRasteriser(int helper);
     void AwaitStart(size_t taken) const;
 
-    std::unique_ptr<CTexRen> m_pRasteriser; // one silhouette at a time, on either thread
-    std::vector<Drawn> m_aDrawn;            // one a texture
+    // Threads that fill silhouettes beside the main thread; each thread has a rasteriser of its own.
+    static constexpr int kHelpers = 2;
+    std::unique_ptr<CTexRen> m_pRasteriser; // the main thread's
+    std::array<std::unique_ptr<CTexRen>, kHelpers> m_aHelperRasterisers;
+    std::vector<Drawn> m_aDrawn; // one a texture
     // Kept from one silhouette to the next, so that a steady frame allocates nothing.
     std::vector<int16_t> m_aShades;
     std::vector<SPoint> m_aPoints;
     std::vector<SRasterTriangle> m_aTriangles;
 
     // The silhouettes started, of which the first m_nTaken have been taken to be filled. Only the main
-    // thread changes the list, and only under the lock. The rasteriser fills one at a time: the thread's
-    // while m_bFilling, the rest those that FinishShadowTextures takes.
+    // thread changes the list, and only under the lock. Each thread takes one at a time: m_nFilling helpers
+    // are filling, and FinishShadowTextures takes those left.
     std::vector<Started> m_aStarted;
     size_t m_nTaken = 0;
-    bool m_bFilling = false;
+    int m_nFilling = 0;
+    bool m_bAwaiting = false;           // the first helper is up, waiting for the next start
     std::atomic<size_t> m_nStarted = 0; // the list's length, for a thread that waits without the lock
     std::atomic<bool> m_bExpecting = false;
-    bool m_bAlerted = false; // by ExpectShadowTextures, until the thread is up
+    bool m_bAlerted = false; // by ExpectShadowTextures, until the first helper is up
     bool m_bStopping = false;
     mutable std::mutex m_mutex;
     std::condition_variable m_started;
     std::condition_variable m_filled;
-    std::thread m_rasteriserThread; // last, so that it starts with everything else made
+    std::array<std::thread, kHelpers> m_aHelpers; // last, so that they start with everything else made
 };

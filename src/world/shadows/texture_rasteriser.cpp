@@ -114,7 +114,9 @@ void CTexRen::WalkEdge(SPoint a, SPoint b)
 }
 
 // Bresenham's line, widening the span of every row that it passes; the caller widens the rows. A steep line passes each
-// row at one column; a flat one passes a row in a run of columns, of which only the two ends can widen the span.
+// row at one column; a flat one passes a row in a run of columns, of which only the two ends can widen the span. The
+// run on row n of a flat line, counting from 0, ends where the error turns: at step (2 n width + width - 1) /
+// (2 height). So the line goes from run to run, not from column to column.
 [[gnu::always_inline]] inline void CTexRen::WalkClippedEdge(SPoint first, SPoint second)
 {
     const int stepX = second.x < first.x ? -1 : 1, stepY = second.y < first.y ? -1 : 1;
@@ -134,18 +136,24 @@ void CTexRen::WalkEdge(SPoint a, SPoint b)
         return;
     }
 
-    int error = 2 * height - width, runStart = x;
-    for (int step = 0; step < width; ++step, x += stepX) {
-        if (error >= 0) {
-            m_aSpans[y].Include(runStart, x);
-            y += stepY;
-            runStart = x + stepX;
-            error += 2 * (height - width);
-        } else {
-            error += 2 * height;
+    int runStart = x;
+    if (height > 0) {
+        const int twoHeight = 2 * height;
+        const int quotient = 2 * width / twoHeight, remainder = 2 * width % twoHeight;
+        int step = (width - 1) / twoHeight, over = (width - 1) % twoHeight;
+        for (int row = 0; row < height; ++row, y += stepY) {
+            const int runEnd = first.x + step * stepX;
+            m_aSpans[y].Include(runStart, runEnd);
+            runStart = runEnd + stepX;
+            step += quotient;
+            over += remainder;
+            if (over >= twoHeight) {
+                over -= twoHeight;
+                ++step;
+            }
         }
     }
-    m_aSpans[y].Include(runStart, x);
+    m_aSpans[y].Include(runStart, second.x);
 }
 
 namespace {

@@ -157,44 +157,45 @@ TEST_F(Silhouette, AModelWithDetailLevelsUsesTheChosenOne)
     EXPECT_NE(At(7, 7), kNoShadow);
 }
 
-TEST_F(Silhouette, AWorkTextureThatDoesNotFitLeavesTheFormerShadow)
+// With the groups' faces and at every detail level, also with vertices cut short of those used, the box is
+// that of the drawn triangles' corners.
+TEST_F(Silhouette, TheModelBoxIsThatOfTheDrawnTriangles)
 {
-    Render(1);
-    casters[0].shadowWidth = 2 * kSide;
-    EXPECT_FALSE(Render(0));
-    casters[0].shadowWidth = kSide;
-    work = platform::Texture::Create(kSide, kSide, platform::PixelFormat::Argb8888, 1);
-    EXPECT_FALSE(Render(0));
-    EXPECT_EQ(At(3, 1), 0x222u);
-}
-
-// The work texture shows whether a silhouette was drawn: a shadow texture that holds the same already is left.
-TEST_F(Silhouette, AShadowTextureIsDrawnAgainOnlyWhenItWouldChange)
-{
-    constexpr uint32_t kMark = 0x1234;
-    const auto drawsAgain = [&](float ambient = 0.0f, platform::Texture* into = nullptr) {
-        work->Level(0).Fill(kMark);
-        EXPECT_TRUE(renderer.RenderShadowTexture(casters[0], casters, {work.get(), into ? into : shadow.get()}, 1, {},
-                                                 ambient));
-        return work->Level(0).PixelAt({5, 5}) != kMark;
+    const auto expectBoxOfTriangles = [&](const std::string& label) {
+        QFMBox box, corners;
+        GetModelBounds(casters[0], casters, box);
+        ForEachDrawnTriangle(*instance, [&](const SRasterTriangle& triangle) {
+            for (const int32_t vertex : triangle) {
+                if (vertex < std::ssize(casters[0].vertices))
+                    corners.Include(casters[0].vertices[vertex].position);
+            }
+        });
+        EXPECT_FALSE(box.IsEmpty()) << label;
+        EXPECT_EQ(box.minimum, corners.minimum) << label;
+        EXPECT_EQ(box.maximum, corners.maximum) << label;
     };
-    ASSERT_TRUE(drawsAgain());
-    EXPECT_FALSE(drawsAgain());
-    EXPECT_EQ(At(3, 1), 0x222u);
+    expectBoxOfTriangles("cards");
+    instance->SetGroupShown(0, false);
+    expectBoxOfTriangles("right card");
+    casters[0].vertices = std::span(vertices).first(vertices.size() - 1);
+    expectBoxOfTriangles("right card cut short");
 
-    vertices[0].position.x += 0.05f;
-    EXPECT_TRUE(drawsAgain());
-    EXPECT_FALSE(drawsAgain());
-    EXPECT_TRUE(drawsAgain(0.5f));
-    EXPECT_EQ(At(3, 1), 0x999u);
-
-    // Another texture holds nothing of it yet, nor does one made after the former is gone.
-    const auto other = platform::Texture::Create(kSide, kSide, platform::PixelFormat::Argb4444, 1);
-    EXPECT_TRUE(drawsAgain(0.5f, other.get()));
-    shadow.reset();
-    shadow = platform::Texture::Create(kSide, kSide, platform::PixelFormat::Argb4444, 1);
-    EXPECT_TRUE(drawsAgain(0.5f));
-    EXPECT_EQ(At(3, 1), 0x999u);
+    const TempFolder folder;
+    authoring::ModelBuilder builder;
+    builder.AddGroup("ball", kGroupShown, authoring::Ellipsoid({0.5f, 0.5f, 0}, {0.4f, 0.3f, 0.2f}, 12), "skin");
+    builder.AddGroup("cone", kGroupShown, authoring::Ellipsoid({0.2f, 0.9f, 0.1f}, {0.1f, 0.5f, 0.3f}, 8), "skin");
+    builder.SaveFmf("two.FMF");
+    ASSERT_TRUE(model->Load("two.FMF", 10));
+    Prepare();
+    const auto& levels = model->GetGroups()[0].detailLevels;
+    ASSERT_GT(levels.size(), 1u);
+    for (int level = 0; level < std::ssize(levels); ++level) {
+        for (const int cut : {0, 3}) {
+            instance->GetRenderState().detailLevels = {level, 0};
+            casters[0].vertices = std::span(vertices).first(std::max(0, levels[level].vertexExtent - cut));
+            expectBoxOfTriangles("level " + std::to_string(level) + " cut " + std::to_string(cut));
+        }
+    }
 }
 
 // Whichever thread fills them, silhouettes started together end as those drawn one at a time: also two that
@@ -286,13 +287,11 @@ TEST_F(Silhouette, SilhouettesFilledSideBySideEndAsThoseDrawnAlone)
     }
 }
 
-// One mark list serves casters of every size in turn.
 TEST_F(Silhouette, TheModelBoxHoldsTheDrawnVerticesOfEveryPart)
 {
-    std::vector<uint8_t> marks(1000, 1);
     const auto boxOf = [&](int index) {
         QFMBox box;
-        GetModelBounds(casters[index], casters, box, marks);
+        GetModelBounds(casters[index], casters, box);
         return box;
     };
     const QFMBox whole = boxOf(0);
