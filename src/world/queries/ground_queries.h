@@ -62,7 +62,7 @@ private:
         uint64_t x = 0, z = 0; // the bits of the coordinates
         std::optional<Cover> cover;
     };
-    static constexpr size_t kAnswers = 256; // in pairs, ground and water; a power of two
+    static constexpr size_t kAnswers = 1024; // in pairs, ground and water; a power of two
 
     SWorldGrid& m_rGrid;
     mutable std::array<Answer, kAnswers> m_aAnswers{};
