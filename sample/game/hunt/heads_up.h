@@ -6,7 +6,6 @@
 #include "sample/game/hunt/land.h"
 
 #include <array>
-#include <bit>
 #include <deque>
 #include <optional>
 #include <string>
