@@ -12,6 +12,7 @@
 #include "world/renderer/parser.h"
 #include "world/zone/map_tq3.h"
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <regex>
@@ -75,6 +76,37 @@ TEST_F(Hunt, AShotDeerIsInTheTrophyRoomAndStillThereAfterARestart)
                             stats.m_iBucksKilled + stats.m_iDoesKilled}),
                 testing::Each(1))
         << "counted once, although reported with the trophy and at the end";
+}
+
+// The renderer keeps the heights that the actors ask for from one frame to the next. In one area and then in
+// another, the deer, put to flight and at rest again, stand on the ground that a point beside each has.
+TEST_F(Hunt, DeerStandOnTheGroundOfEachAreaInTurn)
+{
+    SHunterInfo& hunter = StartProgram();
+    for (const char* area : {"Maple_Hollow.zon", "Heron_Lake.zon"}) {
+        hunter.SetMapFile(area);
+        Hub().GetMapList().SetCurrentMap(Hub().GetMapList().GetCurrentMapIndex());
+        ASSERT_NO_FATAL_FAILURE(SetOut(SGameType::Daily));
+        const SActor* leader = FindNearest("Deer");
+        ASSERT_TRUE(leader) << area;
+        PutPlayerAt(leader->m_vPosition + SVector{6, 0, 0});
+        int moved = 0;
+        for (uint32_t pass = 0; pass < 6'000 / RunningGame::kPassMilliseconds; ++pass) {
+            const SVector before = leader->m_vPosition;
+            game.Step();
+            moved += before != leader->m_vPosition ? 1 : 0;
+            for (int index = 0; index < World().GetActorCount(); ++index) {
+                const SActor* deer = World().GetActor(index);
+                if (!deer || deer->m_sName != "Deer")
+                    continue;
+                const SVector& at = deer->m_vPosition;
+                ASSERT_NEAR(at.y, World().GroundHeight(std::nextafter(at.x, INFINITY), at.z), 0.001)
+                    << area << ' ' << at.x << ' ' << at.z << " pass " << pass;
+            }
+        }
+        EXPECT_GT(moved, 10) << area;
+        EndHunt();
+    }
 }
 
 // Yards where the text says yards, metres where it says "m", and whole metres on the exported page, whose

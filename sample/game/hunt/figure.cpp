@@ -4,15 +4,19 @@
 #include "models/instance/model_handle.h"
 #include "sample/game/hunt/headings.h"
 
+#include <span>
+
 namespace game {
 namespace {
 
 constexpr float kLeapDistance = 10; // from farther off, an actor is simply put there
 constexpr float kTrailRate = 10;
 
-SActorList ChildrenOf(const SActor& actor)
+// Walked every frame, so not copied: nothing may be attached to the actor or taken off it meanwhile.
+std::span<SActor* const> ChildrenOf(const SActor& actor)
 {
-    return actor.GetChildren() ? *actor.GetChildren() : SActorList();
+    const SActorList* children = actor.GetChildren();
+    return children ? std::span<SActor* const>(*children) : std::span<SActor* const>();
 }
 
 // What rides on the actor moves with it.
@@ -74,7 +78,8 @@ SActor& AttachModel(SActor& parent, std::string_view marker, std::string_view mo
 
 void RemoveActor(SActor& actor)
 {
-    for (SActor* child : ChildrenOf(actor))
+    const std::span<SActor* const> children = ChildrenOf(actor);
+    for (SActor* child : SActorList(children.begin(), children.end()))
         RemoveActor(*child);
     actor.m_pWorld->DeleteActor(&actor, true);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace game {
 namespace {
@@ -66,9 +67,15 @@ std::string HeadsUp::AsText(int number)
     return std::to_string(number); // as "%d" writes it
 }
 
-std::string HeadsUp::AsText(float number)
+std::string_view HeadsUp::AsText(float number)
 {
-    return FormatText("%f", number);
+    const auto bits = std::bit_cast<uint32_t>(number);
+    const auto known = std::ranges::find(m_aNumberTexts, std::optional(bits), &NumberText::bits);
+    if (known != m_aNumberTexts.end())
+        return known->text;
+    NumberText& made = m_aNumberTexts[m_iNextNumberText++ % m_aNumberTexts.size()];
+    made = {bits, FormatText("%f", number)};
+    return made.text;
 }
 
 bool HeadsUp::IsStored(const SDataCollection& strings, int index, std::string_view name, std::string_view text)

@@ -5,7 +5,9 @@
 
 #include "sample/game/hunt/land.h"
 
+#include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -54,7 +56,7 @@ private:
 
     // What the collection stores for a value.
     static std::string AsText(int number);
-    static std::string AsText(float number);
+    std::string_view AsText(float number);
     static std::string_view AsText(std::string_view text) { return text; }
     static bool IsStored(const SDataCollection& strings, int index, std::string_view name, std::string_view text);
 
@@ -70,6 +72,13 @@ private:
     };
     // Where each value was last written.
     std::unordered_map<std::string, int, NameHash, std::equal_to<>> m_Indices;
+    // The texts of the latest numbers, which are few and come every pass: formatting is the dear part.
+    struct NumberText {
+        std::optional<uint32_t> bits;
+        std::string text;
+    };
+    std::array<NumberText, 4> m_aNumberTexts;
+    size_t m_iNextNumberText = 0;
 };
 
 } // namespace game

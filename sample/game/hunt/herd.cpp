@@ -41,7 +41,8 @@ Herd::Herd(Program& program, const Land& land, Chance& chance, int skill)
 void Herd::Stock()
 {
     Chance& chance = m_Habitat.chance;
-    for (size_t count = GetLiving().size(); count < kSize; ++count) {
+    // Asked every step, so counted without a list.
+    for (auto count = static_cast<size_t>(std::ranges::count_if(m_lDeer, &Deer::IsAlive)); count < kSize; ++count) {
         // The first of each band is a grown buck.
         const bool leads = count % kBandSize == 0;
         const DeerTraits traits{.buck = leads || chance.Happens(0.3f),

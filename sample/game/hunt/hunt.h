@@ -82,6 +82,11 @@ private:
     float m_fHitMarkTime = 0;
     float m_fTimeOver = 0;
     std::string m_strEnding;
+    // The clock and the date as last shown: they change once a game second at the most, and frames come faster.
+    struct ShownTime {
+        std::optional<std::time_t> time;
+        std::string clock, date;
+    } m_ShownTime;
 };
 
 } // namespace game

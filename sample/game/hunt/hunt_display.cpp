@@ -58,8 +58,10 @@ void Hunt::Display()
     const std::optional<double> timeLeft = m_pCompany->GetTimeLeft();
     const int seconds = FloatToInt(std::ceil(timeLeft.value_or(0)));
     m_rHeadsUp.Set("timeLeft", timeLeft ? FormatText("%d:%02d left", seconds / 60, seconds % 60) : "");
-    m_rHeadsUp.Set("clock", FormatClock(m_Daylight.GetTime()));
-    m_rHeadsUp.Set("date", FormatDate(m_Daylight.GetTime()));
+    if (const std::time_t now = m_Daylight.GetTime(); m_ShownTime.time != now)
+        m_ShownTime = {now, FormatClock(now), FormatDate(now)};
+    m_rHeadsUp.Set("clock", m_ShownTime.clock);
+    m_rHeadsUp.Set("date", m_ShownTime.date);
     m_rHeadsUp.Set("bag", m_rSetup.kind == HuntKind::Season
                               ? FormatText("Bag: %d of %d", m_Tally.GetBag(), m_Tally.GetBagLimit())
                               : FormatText("Bag: %d", m_Me.kills));

@@ -68,7 +68,7 @@ int LandLoader::GetPercent() const
     return renderer ? 100 * m_iNextStep / renderer->GetInitSessionSteps(SSessionType::Hunt) : 0;
 }
 
-Land::Land(Program& program) : m_rProgram(program)
+Land::Land(Program& program) : m_rProgram(program), m_strName(program.items.GetMapDescription())
 {
     for (SActorWorld* world : {&World(), program.items.m_pViewModelWorld.get()})
         world->Init(program.Renderer(), program.items.m_pSound.get(), program.items.m_sBasePath, kActorCapacity);
@@ -91,11 +91,6 @@ float Land::GetSide() const
 {
     const SParser& renderer = *World().GetRenderer();
     return IntToFloat(renderer.GetGridHeight()) * renderer.GetZoneCellSize();
-}
-
-std::string Land::GetName() const
-{
-    return m_rProgram.items.GetMapDescription();
 }
 
 std::vector<Place> Land::GetStarts() const

@@ -54,7 +54,8 @@ public:
     bool IsLoaded() const;
     // Metres along each edge.
     float GetSide() const;
-    std::string GetName() const;
+    // As the area's tags give it when the hunt begins; they stay as they are while it lasts.
+    const std::string& GetName() const { return m_strName; }
     // Never empty.
     std::vector<Place> GetStarts() const;
 
@@ -79,6 +80,7 @@ private:
     bool HasTrunk(uint16_t cell, uint8_t tree) const;
 
     Program& m_rProgram;
+    const std::string m_strName;
     mutable std::map<int16_t, bool> m_TrunkByTexture;
 };
 

@@ -1,5 +1,7 @@
 #include "world/queries/ground_queries.h"
 
+#include <bit>
+
 namespace {
 
 bool IsTriangleOf(const SD3D6CellPolygon& polygon, SSurfaceKind surface)
@@ -9,22 +11,23 @@ bool IsTriangleOf(const SD3D6CellPolygon& polygon, SSurfaceKind surface)
 
 } // namespace
 
-float SGroundQueries::GetGroundHeight(double x, double z) const
+float SGroundQueries::GetGroundHeight(double x, double z, SGroundAsker asker) const
 {
-    const std::optional<Cover> ground = FindHighest(SSurfaceKind::Ground, x, z);
+    const std::optional<Cover> ground = FindHighest(SSurfaceKind::Ground, x, z, asker);
     return ground ? ground->height : ContinueNearestGround(x, z);
 }
 
-double SGroundQueries::GetSurfaceHeight(double x, double z) const
+double SGroundQueries::GetSurfaceHeight(double x, double z, SGroundAsker asker) const
 {
-    const auto water = GetNearestCell(x, z).HasWater() ? FindHighest(SSurfaceKind::Water, x, z) : std::nullopt;
-    return water ? water->height : GetGroundHeight(x, z);
+    const auto water = GetNearestCell(x, z).HasWater() ? FindHighest(SSurfaceKind::Water, x, z, asker) : std::nullopt;
+    return water ? water->height : GetGroundHeight(x, z, asker);
 }
 
-void SGroundQueries::GetGroundAndWaterHeight(double x, double z, double& ground, double& water) const
+void SGroundQueries::GetGroundAndWaterHeight(double x, double z, double& ground, double& water,
+                                             SGroundAsker asker) const
 {
-    const std::optional<Cover> bed = FindHighest(SSurfaceKind::Ground, x, z);
-    const std::optional<Cover> surface = FindHighest(SSurfaceKind::Water, x, z);
+    const std::optional<Cover> bed = FindHighest(SSurfaceKind::Ground, x, z, asker);
+    const std::optional<Cover> surface = FindHighest(SSurfaceKind::Water, x, z, asker);
     if (!bed && !surface)
         return;
     ground = (bed ? bed : surface)->height;
@@ -85,7 +88,25 @@ std::optional<SGroundQueries::Cover> SGroundQueries::FindFirstGround(const SD3D6
     return std::nullopt;
 }
 
-std::optional<SGroundQueries::Cover> SGroundQueries::FindHighest(SSurfaceKind surface, double x, double z) const
+std::optional<SGroundQueries::Cover> SGroundQueries::FindHighest(SSurfaceKind surface, double x, double z,
+                                                                 SGroundAsker asker) const
+{
+    const uint32_t build = m_rGrid.GetBuild();
+    if (asker != SGroundAsker::Actors || build == 0 || !m_rGrid.IsLoaded())
+        return SearchHighest(surface, x, z);
+    const auto bitsX = std::bit_cast<uint64_t>(x), bitsZ = std::bit_cast<uint64_t>(z);
+    constexpr uint64_t kMixer = 0x9E3779B97F4A7C15; // odd, with its bits well spread
+    // A product carries its factors' bits only upward, so the pair is chosen by the highest bits. The
+    // ground and the water under one point are asked together: they never take each other's place.
+    const uint64_t mixed = (bitsX * kMixer ^ bitsZ) * kMixer;
+    const size_t pair = mixed >> (64 - std::countr_zero(kAnswers / 2));
+    Answer& answer = m_aAnswers[pair * 2 + static_cast<size_t>(surface)];
+    if (answer.build != build || answer.surface != surface || answer.x != bitsX || answer.z != bitsZ)
+        answer = {build, surface, bitsX, bitsZ, SearchHighest(surface, x, z)};
+    return answer.cover;
+}
+
+std::optional<SGroundQueries::Cover> SGroundQueries::SearchHighest(SSurfaceKind surface, double x, double z) const
 {
     std::optional<Cover> highest;
     for (SD3D6CellPolygon& polygon : GetNearestCell(x, z).polygons) {

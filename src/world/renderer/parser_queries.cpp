@@ -22,7 +22,7 @@ bool SD3D6Parser::SetGroundMaterial(float x, float z, int16_t material)
 
 float SD3D6Parser::GetGroundHeight(double x, double z) const
 {
-    return m_pQueries->ground.GetGroundHeight(x, z);
+    return m_pQueries->ground.GetGroundHeight(x, z, SGroundAsker::Actors);
 }
 
 void SD3D6Parser::GetGroundTexCoord(double x, double z, double& u, double& v) const
@@ -32,12 +32,12 @@ void SD3D6Parser::GetGroundTexCoord(double x, double z, double& u, double& v) co
 
 double SD3D6Parser::GetSurfaceHeight(double x, double z) const
 {
-    return m_pQueries->ground.GetSurfaceHeight(x, z);
+    return m_pQueries->ground.GetSurfaceHeight(x, z, SGroundAsker::Actors);
 }
 
 void SD3D6Parser::GetGroundAndWaterHeight(double x, double z, double& ground, double& water) const
 {
-    m_pQueries->ground.GetGroundAndWaterHeight(x, z, ground, water);
+    m_pQueries->ground.GetGroundAndWaterHeight(x, z, ground, water, SGroundAsker::Actors);
 }
 
 // Trees and cells --------------------------------------------------------------------------------

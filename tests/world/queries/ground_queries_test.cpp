@@ -1,4 +1,5 @@
 #include "tests/support/test_world.h"
+#include "world/queries/ground_queries.h"
 #include "world/queries/ground_triangle.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,53 @@ TEST(GroundQueries, TextureAndCoordinatesAreThoseOfTheGroundTriangle)
     EXPECT_EQ(renderer.GetGroundMaterial(120, 120), grass);
     EXPECT_EQ(renderer.GetGroundMaterial(-10, 10), SParser::kNoMaterial);
     EXPECT_FALSE(renderer.SetGroundMaterial(10, 5000, 3));
+}
+
+// The same points asked again, as the actors ask them frame after frame, and then over another area in the
+// same grid.
+TEST(GroundQueries, AnswersHoldOnlyForTheAreaThatGaveThem)
+{
+    const auto build = [](SWorldGrid& grid, const authoring::ZoneBuilder& zone) {
+        grid.Init(zone.Contents());
+        grid.Build(zone.Contents(), 0.2f, [](uint16_t material) { return material; });
+    };
+    const authoring::ZoneBuilder areas[] = {
+        TestWorld::MakeZone(TestWorld::kCells, TestWorld::GetUsualHeight),
+        TestWorld::MakeZone(TestWorld::kCells, [](float x, float z) { return 5 + x / 16 + z / 32; }),
+    };
+    const SVector points[] = {
+        {100, 0, 100}, TestWorld::kLakeBed, TestWorld::kHillTop, {-3, 0, 40}, {127.5f, 0, 127.5f}};
+
+    constexpr SGroundAsker kActors = SGroundAsker::Actors; // whose answers are kept
+    SWorldGrid grid;
+    const SGroundQueries queries(grid);
+    const auto expectAsFresh = [&](SWorldGrid& fresh, const char* area) {
+        const SGroundQueries answers(fresh);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const SVector& point : points) {
+                const double x = point.x * kUnit, z = point.z * kUnit;
+                double ground = -1, water = -1, freshGround = -1, freshWater = -1;
+                queries.GetGroundAndWaterHeight(x, z, ground, water, kActors);
+                answers.GetGroundAndWaterHeight(x, z, freshGround, freshWater);
+                EXPECT_EQ(ground, freshGround) << area << ' ' << point.x;
+                EXPECT_EQ(water, freshWater) << area << ' ' << point.x;
+                EXPECT_EQ(queries.GetGroundHeight(x, z, kActors), answers.GetGroundHeight(x, z))
+                    << area << ' ' << point.x;
+                EXPECT_EQ(queries.GetSurfaceHeight(x, z, kActors), answers.GetSurfaceHeight(x, z))
+                    << area << ' ' << point.x;
+            }
+        }
+    };
+    for (const char* area : {"usual", "sloping", "usual again"}) {
+        const authoring::ZoneBuilder& zone = areas[area[0] == 's' ? 1 : 0];
+        build(grid, zone);
+        SWorldGrid fresh;
+        build(fresh, zone);
+        expectAsFresh(fresh, area);
+    }
+    grid.Clear();
+    SWorldGrid empty;
+    expectAsFresh(empty, "none");
 }
 
 } // namespace
