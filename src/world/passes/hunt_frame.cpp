@@ -136,7 +136,7 @@ void SHuntFrame::CollectWorld()
     m_Ground.Hunt_CollectPolygons(m_VisibleCells.GetVisibleCells(), SFrameView(m_Parts.camera));
     m_rScene.GetObjectPass().Hunt_CollectObjects(m_VisibleCells.GetVisibleObjectCells());
     // The trees cast no shadow, so the silhouettes are filled while they are collected.
-    m_Shadows.Hunt_ServeShadows();
+    m_Shadows.Hunt_ScheduleShadows();
     m_Trees.Hunt_CollectTrees(m_VisibleCells.GetVisibleCells());
     m_Shadows.Hunt_EmitShadows();
     m_rScene.Sort();

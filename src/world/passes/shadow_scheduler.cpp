@@ -24,7 +24,7 @@ SD3D6ShadowSlot::Owner AsOwner(const SD3D6ShadowCaster& caster)
 
 } // namespace
 
-void SShadowScheduler::Hunt_ServeShadows()
+void SShadowScheduler::Hunt_ScheduleShadows()
 {
     const SStageTimer timer(m_Parts.context, SRenderStage::Shadows);
     KeepFreshShadows();

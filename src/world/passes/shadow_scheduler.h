@@ -22,10 +22,10 @@ public:
 
     SShadowScheduler(const Parts& parts, SDrawLists& lists) : m_Parts(parts), m_rLists(lists) {}
 
-    // The shadow step of the frame, in two. Serving needs only the casters, all registered by the object pass,
+    // The shadow step of the frame, in two. Scheduling needs only the casters, all registered by the object pass,
     // and starts the silhouettes: the earlier it comes, the more of them are filled by the time they are drawn.
     // Emitting puts the slots' meshes into the batch list, after the trees' items and before the sorting.
-    void Hunt_ServeShadows();
+    void Hunt_ScheduleShadows();
     void Hunt_EmitShadows();
     // The shadow textures that the scheduling started are complete after this: before they are drawn.
     void FinishShadowTextures();
