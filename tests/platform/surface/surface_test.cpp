@@ -244,6 +244,8 @@ TEST(Surface, BlendingRoundsEachChannelToTheNearestValue)
 
 // A source laid over again unchanged is blended from what was worked out ahead of it; that gives what a source
 // laid over for the first time gives, from any corner of it, and again after each way the source can change.
+// Some rows have long stretches of one pixel, half clear, opaque or clear in many colours, which a blend may take
+// whole.
 TEST(Surface, ASourceLaidOverAgainBlendsAsAtFirst)
 {
     uint32_t seed = 777;
@@ -252,6 +254,15 @@ TEST(Surface, ASourceLaidOverAgainBlendsAsAtFirst)
     std::vector<uint32_t> pixels(size_t(size.width) * size.height);
     for (uint32_t& pixel : pixels)
         pixel = next() ^ next() << 16;
+    const auto stretch = [&](int y, int left, int right, auto pixel) {
+        for (int x = left; x < right; ++x)
+            pixels[size_t(y) * size.width + x] = pixel();
+    };
+    stretch(1, 2, 31, [] { return 0x80336699u; });
+    stretch(1, 17, 18, [] { return 0x81336699u; });
+    stretch(2, 0, 37, [] { return 0xFF102030u; });
+    stretch(3, 4, 13, [&] { return next() & 0xFFFFFF; });
+    stretch(3, 13, 37, [] { return 0x40FFFFFFu; });
     const auto makeSource = [&] {
         auto surface = std::make_unique<Surface>(size, PixelFormat::Argb8888);
         surface->Write(ConstPixelView{reinterpret_cast<const uint8_t*>(pixels.data()), size.width * 4, size,
@@ -273,7 +284,7 @@ TEST(Surface, ASourceLaidOverAgainBlendsAsAtFirst)
                 target->Fill({x, y, x + 1, y + 1}, (x * 7 + y * 13) * 0x010305u);
         return target;
     };
-    const Rect cuts[] = {{0, 0, 37, 5}, {5, 1, 34, 4}, {3, 2, 20, 5}};
+    const Rect cuts[] = {{0, 0, 37, 5}, {5, 1, 34, 4}, {3, 2, 20, 5}, {1, 1, 36, 4}, {9, 0, 30, 5}};
     const std::unique_ptr<Surface> source = makeSource();
     const auto expectSameAsAtFirst = [&](const char* after) {
         for (const PixelFormat format : {PixelFormat::Argb8888, PixelFormat::Xrgb8888}) {
@@ -296,6 +307,9 @@ TEST(Surface, ASourceLaidOverAgainBlendsAsAtFirst)
     expectSameAsAtFirst("a fill");
     source->Blit(*makeSource(), Rect{0, 0, 37, 5}, Rect{0, 0, 37, 5});
     expectSameAsAtFirst("a blit");
+    source->Fill({6, 4, 30, 5}, 0x9955AA11);
+    stretch(4, 6, 30, [] { return 0x9955AA11u; });
+    expectSameAsAtFirst("a fill of a stretch");
     PixelView view = source->Lock({10, 3, 11, 4});
     const uint32_t written = 0x40123456;
     std::memcpy(view.bits, &written, 4);
