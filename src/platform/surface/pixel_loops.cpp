@@ -114,26 +114,32 @@ struct RowEnd {
 }
 
 // Eight pixels of a row: passed over where all are clear, copied where all are opaque, blended otherwise.
-template <bool kPrepared>
-[[gnu::target("avx2"), gnu::always_inline]] inline void BlendEightAt(const uint8_t* source, uint8_t* target,
-                                                                     const BlendLanes* lanes, size_t laneAt)
+[[gnu::target("avx2"), gnu::always_inline]] inline void BlendEightAt(const uint8_t* source, uint8_t* target)
 {
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(kOpaque));
     const __m256i over = LoadEight(source);
     if (_mm256_testz_si256(over, opaque))
         return;
-    if (_mm256_testc_si256(over, opaque)) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), over);
-        return;
-    }
-    const __m256i under = LoadEight(target);
-    __m256i blended;
-    if constexpr (kPrepared)
-        blended = BlendPreparedEight(under, LoadEight(lanes->even.data() + laneAt),
-                                     LoadEight(lanes->odd.data() + laneAt), LoadEight(lanes->rest.data() + laneAt));
+    if (!_mm256_testc_si256(over, opaque))
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), BlendEight(over, LoadEight(target)));
     else
-        blended = BlendEight(over, under);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), blended);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), over);
+}
+
+// The same from the lanes, which tell clear and opaque pixels by 255 less their alpha, so that the source is read
+// only to be copied.
+[[gnu::target("avx2"), gnu::always_inline]] inline void BlendPreparedEightAt(const uint8_t* source, uint8_t* target,
+                                                                             const BlendLanes& lanes, size_t laneAt)
+{
+    const __m256i share = LoadEight(lanes.rest.data() + laneAt);
+    if (_mm256_testc_si256(share, _mm256_set1_epi16(0xFF)))
+        return;
+    if (!_mm256_testz_si256(share, share))
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target),
+                            BlendPreparedEight(LoadEight(target), LoadEight(lanes.even.data() + laneAt),
+                                               LoadEight(lanes.odd.data() + laneAt), share));
+    else
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), LoadEight(source));
 }
 
 // `eights` times eight pixels that are all the source pixel whose lanes are at `laneAt`: as BlendEightAt does them,
@@ -183,7 +189,7 @@ template <bool kPrepared>
             usual = std::min(end, x + (start - x + kEight - 1) / kEight * kEight);
         }
         for (; x < usual; x += kEight)
-            BlendEightAt<true>(source + x * kPixelBytes, target + x * kPixelBytes, &lanes, rowAt + at.x + x);
+            BlendPreparedEightAt(source + x * kPixelBytes, target + x * kPixelBytes, lanes, rowAt + at.x + x);
     }
 }
 
@@ -210,7 +216,7 @@ template <bool kPrepared>
             BlendPreparedRow(source, target, *lanes, {at.x, at.y + y}, end);
         else
             for (int x = 0; x < end; x += kEight)
-                BlendEightAt<false>(source + x * kPixelBytes, target + x * kPixelBytes, nullptr, 0);
+                BlendEightAt(source + x * kPixelBytes, target + x * kPixelBytes);
         if (end == width)
             continue;
         auto* const last = reinterpret_cast<int*>(target + end * kPixelBytes);

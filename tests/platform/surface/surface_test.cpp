@@ -263,6 +263,7 @@ TEST(Surface, ASourceLaidOverAgainBlendsAsAtFirst)
     stretch(2, 0, 37, [] { return 0xFF102030u; });
     stretch(3, 4, 13, [&] { return next() & 0xFFFFFF; });
     stretch(3, 13, 37, [] { return 0x40FFFFFFu; });
+    stretch(4, 1, 26, [&] { return next() | 0xFF000000; });
     const auto makeSource = [&] {
         auto surface = std::make_unique<Surface>(size, PixelFormat::Argb8888);
         surface->Write(ConstPixelView{reinterpret_cast<const uint8_t*>(pixels.data()), size.width * 4, size,
