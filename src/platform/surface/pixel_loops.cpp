@@ -19,6 +19,8 @@ using Lanes = uint16_t __attribute__((vector_size(16)));
 constexpr int kQuadPixels = 4;
 constexpr int kPixelBytes = 4;
 constexpr int kEight = 8;
+// Shorter stretches go by eights as fast as whole, as they hold only one or two.
+constexpr int kLongStretch = 4 * kEight;
 
 uint32_t LoadWord(const uint8_t* at)
 {
@@ -144,8 +146,8 @@ struct RowEnd {
 
 // `eights` times eight pixels that are all the source pixel whose lanes are at `laneAt`: as BlendEightAt does them,
 // without reading more of the source.
-[[gnu::target("avx2")]] void BlendAlikeEights(uint8_t* target, int eights, const BlendLanes& lanes, size_t laneAt,
-                                              uint32_t pixel)
+[[gnu::target("avx2"), gnu::always_inline]] inline void
+BlendAlikeEights(uint8_t* target, int eights, const BlendLanes& lanes, size_t laneAt, uint32_t pixel)
 {
     const uint32_t alpha = pixel >> 24;
     if (alpha == 0)
@@ -324,7 +326,7 @@ BlendLanes PrepareBlendLanes(const ConstPixelView& pixels)
         for (int x = 0; x <= pixels.size.width; ++x) {
             if (x < pixels.size.width && alike(LoadWord(row + x * kPixelBytes), LoadWord(row + start * kPixelBytes)))
                 continue;
-            if (x - start >= kEight)
+            if (x - start >= kLongStretch)
                 lanes.stretches.push_back({start, x});
             start = x;
         }
