@@ -223,6 +223,9 @@ template <bool kPrepared>
             continue;
         auto* const last = reinterpret_cast<int*>(target + end * kPixelBytes);
         const __m256i over = _mm256_maskload_epi32(reinterpret_cast<const int*>(source + end * kPixelBytes), present);
+        // Those left out load as clear, and a clear pixel leaves the target as it was.
+        if (_mm256_testz_si256(over, opaque))
+            continue;
         const __m256i under = _mm256_maskload_epi32(last, present);
         // BlendEight, not the lanes, which would be read past the end of the row.
         const __m256i blended = _mm256_and_si256(BlendEight(over, _mm256_or_si256(under, addedAlpha)), keptBits);
