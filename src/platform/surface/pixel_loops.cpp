@@ -130,16 +130,33 @@ struct RowEnd {
 
 // The same from the lanes, which tell clear and opaque pixels by 255 less their alpha, so that the source is read
 // only to be copied.
+// Where the lanes' memory lies, held apart from them so that writing the target is seen to leave it.
+struct LaneRows {
+    LaneRows() = default;
+    explicit LaneRows(const BlendLanes& lanes)
+        : even(lanes.even.data()), odd(lanes.odd.data()), rest(lanes.rest.data()), stretches(lanes.stretches.data()),
+          rowStretches(lanes.rowStretches.data()), width(static_cast<size_t>(lanes.size.width))
+    {
+    }
+
+    const uint32_t* even = nullptr;
+    const uint32_t* odd = nullptr;
+    const uint32_t* rest = nullptr;
+    const BlendLanes::Stretch* stretches = nullptr;
+    const uint32_t* rowStretches = nullptr;
+    size_t width = 0;
+};
+
 [[gnu::target("avx2"), gnu::always_inline]] inline void BlendPreparedEightAt(const uint8_t* source, uint8_t* target,
-                                                                             const BlendLanes& lanes, size_t laneAt)
+                                                                             const LaneRows& lanes, size_t laneAt)
 {
-    const __m256i share = LoadEight(lanes.rest.data() + laneAt);
+    const __m256i share = LoadEight(lanes.rest + laneAt);
     if (_mm256_testc_si256(share, _mm256_set1_epi16(0xFF)))
         return;
     if (!_mm256_testz_si256(share, share))
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(target),
-                            BlendPreparedEight(LoadEight(target), LoadEight(lanes.even.data() + laneAt),
-                                               LoadEight(lanes.odd.data() + laneAt), share));
+                            BlendPreparedEight(LoadEight(target), LoadEight(lanes.even + laneAt),
+                                               LoadEight(lanes.odd + laneAt), share));
     else
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), LoadEight(source));
 }
@@ -147,7 +164,7 @@ struct RowEnd {
 // `eights` times eight pixels that are all the source pixel whose lanes are at `laneAt`: as BlendEightAt does them,
 // without reading more of the source.
 [[gnu::target("avx2"), gnu::always_inline]] inline void
-BlendAlikeEights(uint8_t* target, int eights, const BlendLanes& lanes, size_t laneAt, uint32_t pixel)
+BlendAlikeEights(uint8_t* target, int eights, const LaneRows& lanes, size_t laneAt, uint32_t pixel)
 {
     const uint32_t alpha = pixel >> 24;
     if (alpha == 0)
@@ -168,11 +185,11 @@ BlendAlikeEights(uint8_t* target, int eights, const BlendLanes& lanes, size_t la
 
 // The eights of a row from 0 to `end`, the source's stretches of alike pixels taken whole.
 [[gnu::target("avx2"), gnu::always_inline]] inline void BlendPreparedRow(const uint8_t* source, uint8_t* target,
-                                                                         const BlendLanes& lanes, Point at, int end)
+                                                                         const LaneRows& lanes, Point at, int end)
 {
-    const size_t rowAt = static_cast<size_t>(at.y) * lanes.size.width;
-    const BlendLanes::Stretch* next = lanes.stretches.data() + lanes.rowStretches[at.y];
-    const BlendLanes::Stretch* const last = lanes.stretches.data() + lanes.rowStretches[at.y + 1];
+    const size_t rowAt = static_cast<size_t>(at.y) * lanes.width;
+    const BlendLanes::Stretch* next = lanes.stretches + lanes.rowStretches[at.y];
+    const BlendLanes::Stretch* const last = lanes.stretches + lanes.rowStretches[at.y + 1];
     int x = 0;
     while (x < end) {
         // Columns from here on are of this row's section.
@@ -211,11 +228,15 @@ template <bool kPrepared>
     const __m256i keptBits =
         _mm256_or_si256(_mm256_andnot_si256(general, _mm256_set1_epi32(-1)),
                         _mm256_and_si256(general, _mm256_set1_epi32(static_cast<int>(rowEnd.kept))));
-    for (int y = 0; y < from.size.height; ++y) {
-        const uint8_t* source = from.Row(y);
-        uint8_t* target = to.Row(y);
+    // Copies, which the writes to the target are seen to leave alone.
+    const ConstPixelView over = from;
+    const PixelView under = to;
+    const LaneRows rows = kPrepared ? LaneRows(*lanes) : LaneRows();
+    for (int y = 0; y < over.size.height; ++y) {
+        const uint8_t* source = over.Row(y);
+        uint8_t* target = under.Row(y);
         if constexpr (kPrepared)
-            BlendPreparedRow(source, target, *lanes, {at.x, at.y + y}, end);
+            BlendPreparedRow(source, target, rows, {at.x, at.y + y}, end);
         else
             for (int x = 0; x < end; x += kEight)
                 BlendEightAt(source + x * kPixelBytes, target + x * kPixelBytes);
