@@ -18,6 +18,16 @@ using Quad = uint32_t __attribute__((vector_size(16)));
 using Lanes = uint16_t __attribute__((vector_size(16)));
 constexpr int kQuadPixels = 4;
 constexpr int kPixelBytes = 4;
+constexpr int kEight = 8;
+// Shorter stretches go by eights as fast as whole, as they hold only one or two.
+constexpr int kLongStretch = 4 * kEight;
+
+uint32_t LoadWord(const uint8_t* at)
+{
+    uint32_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
 
 Quad LoadQuad(const uint8_t* at)
 {
@@ -93,24 +103,119 @@ struct RowEnd {
 }
 
 // The same sums, term by term, with the source's part of them worked out ahead in its BlendLanes.
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i BlendPreparedEight(__m256i under, const uint32_t* even,
-                                                                              const uint32_t* odd, const uint32_t* rest)
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i BlendPreparedEight(__m256i under, __m256i even, __m256i odd,
+                                                                              __m256i share)
 {
     const __m256i low = _mm256_set1_epi16(0xFF);
     const __m256i half = _mm256_set1_epi16(257);
-    const __m256i share = LoadEight(rest);
-    const __m256i evens = _mm256_mulhi_epu16(
-        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(under, low), share), LoadEight(even)), half);
-    const __m256i odds = _mm256_mulhi_epu16(
-        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(under, 8), share), LoadEight(odd)), half);
+    const __m256i evens =
+        _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(under, low), share), even), half);
+    const __m256i odds =
+        _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(under, 8), share), odd), half);
     return _mm256_or_si256(evens, _mm256_slli_epi16(odds, 8));
+}
+
+// Eight pixels of a row: passed over where all are clear, copied where all are opaque, blended otherwise.
+[[gnu::target("avx2"), gnu::always_inline]] inline void BlendEightAt(const uint8_t* source, uint8_t* target)
+{
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int>(kOpaque));
+    const __m256i over = LoadEight(source);
+    if (_mm256_testz_si256(over, opaque))
+        return;
+    if (!_mm256_testc_si256(over, opaque))
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), BlendEight(over, LoadEight(target)));
+    else
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), over);
+}
+
+// The same from the lanes, which tell clear and opaque pixels by 255 less their alpha, so that the source is read
+// only to be copied.
+// Where the lanes' memory lies, held apart from them so that writing the target is seen to leave it.
+struct LaneRows {
+    LaneRows() = default;
+    explicit LaneRows(const BlendLanes& lanes)
+        : even(lanes.even.data()), odd(lanes.odd.data()), rest(lanes.rest.data()), stretches(lanes.stretches.data()),
+          rowStretches(lanes.rowStretches.data()), width(static_cast<size_t>(lanes.size.width))
+    {
+    }
+
+    const uint32_t* even = nullptr;
+    const uint32_t* odd = nullptr;
+    const uint32_t* rest = nullptr;
+    const BlendLanes::Stretch* stretches = nullptr;
+    const uint32_t* rowStretches = nullptr;
+    size_t width = 0;
+};
+
+[[gnu::target("avx2"), gnu::always_inline]] inline void BlendPreparedEightAt(const uint8_t* source, uint8_t* target,
+                                                                             const LaneRows& lanes, size_t laneAt)
+{
+    const __m256i share = LoadEight(lanes.rest + laneAt);
+    if (_mm256_testc_si256(share, _mm256_set1_epi16(0xFF)))
+        return;
+    if (!_mm256_testz_si256(share, share))
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target),
+                            BlendPreparedEight(LoadEight(target), LoadEight(lanes.even + laneAt),
+                                               LoadEight(lanes.odd + laneAt), share));
+    else
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(target), LoadEight(source));
+}
+
+// `eights` times eight pixels that are all the source pixel whose lanes are at `laneAt`: as BlendEightAt does them,
+// without reading more of the source.
+[[gnu::target("avx2"), gnu::always_inline]] inline void
+BlendAlikeEights(uint8_t* target, int eights, const LaneRows& lanes, size_t laneAt, uint32_t pixel)
+{
+    const uint32_t alpha = pixel >> 24;
+    if (alpha == 0)
+        return;
+    auto* const at = reinterpret_cast<__m256i*>(target);
+    if (alpha == 0xFF) {
+        const __m256i over = _mm256_set1_epi32(static_cast<int>(pixel));
+        for (int eight = 0; eight < eights; ++eight)
+            _mm256_storeu_si256(at + eight, over);
+        return;
+    }
+    const __m256i even = _mm256_set1_epi32(static_cast<int>(lanes.even[laneAt]));
+    const __m256i odd = _mm256_set1_epi32(static_cast<int>(lanes.odd[laneAt]));
+    const __m256i share = _mm256_set1_epi32(static_cast<int>(lanes.rest[laneAt]));
+    for (int eight = 0; eight < eights; ++eight)
+        _mm256_storeu_si256(at + eight, BlendPreparedEight(_mm256_loadu_si256(at + eight), even, odd, share));
+}
+
+// The eights of a row from 0 to `end`, the source's stretches of alike pixels taken whole.
+[[gnu::target("avx2"), gnu::always_inline]] inline void BlendPreparedRow(const uint8_t* source, uint8_t* target,
+                                                                         const LaneRows& lanes, Point at, int end)
+{
+    const size_t rowAt = static_cast<size_t>(at.y) * lanes.width;
+    const BlendLanes::Stretch* next = lanes.stretches + lanes.rowStretches[at.y];
+    const BlendLanes::Stretch* const last = lanes.stretches + lanes.rowStretches[at.y + 1];
+    int x = 0;
+    while (x < end) {
+        // Columns from here on are of this row's section.
+        while (next != last && next->end - at.x < x + kEight)
+            ++next;
+        int usual = end;
+        if (next != last) {
+            const int start = next->start - at.x;
+            if (start <= x) {
+                const int stop = std::min(end, x + (next->end - at.x - x) / kEight * kEight);
+                BlendAlikeEights(target + x * kPixelBytes, (stop - x) / kEight, lanes, rowAt + at.x + x,
+                                 LoadWord(source + x * kPixelBytes));
+                x = stop;
+                continue;
+            }
+            usual = std::min(end, x + (start - x + kEight - 1) / kEight * kEight);
+        }
+        for (; x < usual; x += kEight)
+            BlendPreparedEightAt(source + x * kPixelBytes, target + x * kPixelBytes, lanes, rowAt + at.x + x);
+    }
 }
 
 template <bool kPrepared>
 [[gnu::target("avx2")]] void BlendRowsByEights(const ConstPixelView& from, const PixelView& to, const BlendLanes* lanes,
                                                Point at, RowEnd rowEnd)
 {
-    constexpr int kEight = 8;
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(kOpaque));
     const int width = from.size.width;
     const int end = width / kEight * kEight;
@@ -123,31 +228,25 @@ template <bool kPrepared>
     const __m256i keptBits =
         _mm256_or_si256(_mm256_andnot_si256(general, _mm256_set1_epi32(-1)),
                         _mm256_and_si256(general, _mm256_set1_epi32(static_cast<int>(rowEnd.kept))));
-    for (int y = 0; y < from.size.height; ++y) {
-        const uint8_t* source = from.Row(y);
-        uint8_t* target = to.Row(y);
-        const size_t laneAt = kPrepared ? static_cast<size_t>(at.y + y) * lanes->size.width + at.x : 0;
-        for (int x = 0; x < end; x += kEight) {
-            const __m256i over = LoadEight(source + x * kPixelBytes);
-            if (_mm256_testz_si256(over, opaque))
-                continue;
-            if (_mm256_testc_si256(over, opaque)) {
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x * kPixelBytes), over);
-                continue;
-            }
-            const __m256i under = LoadEight(target + x * kPixelBytes);
-            __m256i blended;
-            if constexpr (kPrepared)
-                blended = BlendPreparedEight(under, lanes->even.data() + laneAt + x, lanes->odd.data() + laneAt + x,
-                                             lanes->rest.data() + laneAt + x);
-            else
-                blended = BlendEight(over, under);
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + x * kPixelBytes), blended);
-        }
+    // Copies, which the writes to the target are seen to leave alone.
+    const ConstPixelView over = from;
+    const PixelView under = to;
+    const LaneRows rows = kPrepared ? LaneRows(*lanes) : LaneRows();
+    for (int y = 0; y < over.size.height; ++y) {
+        const uint8_t* source = over.Row(y);
+        uint8_t* target = under.Row(y);
+        if constexpr (kPrepared)
+            BlendPreparedRow(source, target, rows, {at.x, at.y + y}, end);
+        else
+            for (int x = 0; x < end; x += kEight)
+                BlendEightAt(source + x * kPixelBytes, target + x * kPixelBytes);
         if (end == width)
             continue;
         auto* const last = reinterpret_cast<int*>(target + end * kPixelBytes);
         const __m256i over = _mm256_maskload_epi32(reinterpret_cast<const int*>(source + end * kPixelBytes), present);
+        // Those left out load as clear, and a clear pixel leaves the target as it was.
+        if (_mm256_testz_si256(over, opaque))
+            continue;
         const __m256i under = _mm256_maskload_epi32(last, present);
         // BlendEight, not the lanes, which would be read past the end of the row.
         const __m256i blended = _mm256_and_si256(BlendEight(over, _mm256_or_si256(under, addedAlpha)), keptBits);
@@ -242,8 +341,20 @@ BlendLanes PrepareBlendLanes(const ConstPixelView& pixels)
     lanes.odd.reserve(count);
     lanes.rest.reserve(count);
     const auto pair = [](uint32_t low, uint32_t high) { return low | high << 16; };
+    const auto alike = [](uint32_t one, uint32_t other) { return one == other || ((one | other) & kOpaque) == 0; };
+    lanes.rowStretches.reserve(static_cast<size_t>(pixels.size.height) + 1);
+    lanes.rowStretches.push_back(0);
     for (int y = 0; y < pixels.size.height; ++y) {
         const uint8_t* row = pixels.Row(y);
+        int start = 0;
+        for (int x = 0; x <= pixels.size.width; ++x) {
+            if (x < pixels.size.width && alike(LoadWord(row + x * kPixelBytes), LoadWord(row + start * kPixelBytes)))
+                continue;
+            if (x - start >= kLongStretch)
+                lanes.stretches.push_back({start, x});
+            start = x;
+        }
+        lanes.rowStretches.push_back(static_cast<uint32_t>(lanes.stretches.size()));
         for (int x = 0; x < pixels.size.width; ++x) {
             uint32_t pixel;
             std::memcpy(&pixel, row + x * kPixelBytes, kPixelBytes);

@@ -17,9 +17,16 @@ void CopyKeyedPixels(const ConstPixelView& from, const PixelView& to, uint32_t k
 // A blend source's pixels worked out ahead for the eight-pixel loop, for a source that is laid over many times
 // unchanged, as the heads-up's images are every frame. Per pixel and in the 16-bit lanes of that loop's sums:
 // its channels (alpha as full) times its alpha with the rounding added, in two planes, and 255 less its alpha.
+// And, row by row, the long stretches of pixels that blend alike, being one value or all clear: a panel of one
+// colour is laid over from one pixel's lanes, without reading the others.
 struct BlendLanes {
+    struct Stretch {
+        int start, end; // columns
+    };
     Size size;
     std::vector<uint32_t> even, odd, rest;
+    std::vector<Stretch> stretches;
+    std::vector<uint32_t> rowStretches; // row y's are from rowStretches[y] to rowStretches[y + 1]
 };
 
 // Whether the processor has the loop that uses them.

@@ -244,14 +244,26 @@ TEST(Surface, BlendingRoundsEachChannelToTheNearestValue)
 
 // A source laid over again unchanged is blended from what was worked out ahead of it; that gives what a source
 // laid over for the first time gives, from any corner of it, and again after each way the source can change.
+// Some rows have long stretches of one pixel, half clear, opaque or clear in many colours, which a blend may take
+// whole.
 TEST(Surface, ASourceLaidOverAgainBlendsAsAtFirst)
 {
     uint32_t seed = 777;
     const auto next = [&] { return seed = seed * 214013 + 2531011; };
-    const Size size{37, 5};
+    const Size size{77, 5};
     std::vector<uint32_t> pixels(size_t(size.width) * size.height);
     for (uint32_t& pixel : pixels)
         pixel = next() ^ next() << 16;
+    const auto stretch = [&](int y, int left, int right, auto pixel) {
+        for (int x = left; x < right; ++x)
+            pixels[size_t(y) * size.width + x] = pixel();
+    };
+    stretch(1, 2, 70, [] { return 0x80336699u; });
+    stretch(1, 37, 38, [] { return 0x81336699u; });
+    stretch(2, 0, 77, [] { return 0xFF102030u; });
+    stretch(3, 4, 40, [&] { return next() & 0xFFFFFF; });
+    stretch(3, 40, 77, [] { return 0x40FFFFFFu; });
+    stretch(4, 1, 60, [&] { return next() | 0xFF000000; });
     const auto makeSource = [&] {
         auto surface = std::make_unique<Surface>(size, PixelFormat::Argb8888);
         surface->Write(ConstPixelView{reinterpret_cast<const uint8_t*>(pixels.data()), size.width * 4, size,
@@ -267,13 +279,13 @@ TEST(Surface, ASourceLaidOverAgainBlendsAsAtFirst)
         return picture;
     };
     const auto underlay = [&](PixelFormat format) {
-        auto target = std::make_unique<Surface>(Size{40, 6}, format);
+        auto target = std::make_unique<Surface>(Size{80, 6}, format);
         for (int y = 0; y < 6; ++y)
-            for (int x = 0; x < 40; ++x)
+            for (int x = 0; x < 80; ++x)
                 target->Fill({x, y, x + 1, y + 1}, (x * 7 + y * 13) * 0x010305u);
         return target;
     };
-    const Rect cuts[] = {{0, 0, 37, 5}, {5, 1, 34, 4}, {3, 2, 20, 5}};
+    const Rect cuts[] = {{0, 0, 77, 5}, {5, 1, 74, 4}, {3, 2, 60, 5}, {1, 1, 76, 4}, {9, 0, 70, 5}};
     const std::unique_ptr<Surface> source = makeSource();
     const auto expectSameAsAtFirst = [&](const char* after) {
         for (const PixelFormat format : {PixelFormat::Argb8888, PixelFormat::Xrgb8888}) {
@@ -294,8 +306,11 @@ TEST(Surface, ASourceLaidOverAgainBlendsAsAtFirst)
     source->Fill({8, 2, 9, 3}, 0x80FF00FF);
     change({8, 2}, 0x80FF00FF);
     expectSameAsAtFirst("a fill");
-    source->Blit(*makeSource(), Rect{0, 0, 37, 5}, Rect{0, 0, 37, 5});
+    source->Blit(*makeSource(), source->Bounds(), source->Bounds());
     expectSameAsAtFirst("a blit");
+    source->Fill({6, 4, 46, 5}, 0x9955AA11);
+    stretch(4, 6, 46, [] { return 0x9955AA11u; });
+    expectSameAsAtFirst("a fill of a stretch");
     PixelView view = source->Lock({10, 3, 11, 4});
     const uint32_t written = 0x40123456;
     std::memcpy(view.bits, &written, 4);

@@ -91,6 +91,10 @@ SAppLayoutItemMapIcon::MapWindow SAppLayoutItemMapIcon::GetMapWindow(SSize area,
 void SAppLayoutItemMapIcon::PaintActors(SDC& target, const SActorWorld& world, const MapWindow& window)
 {
     const SLayoutPlace place = GetPlace(target);
+    if (m_sVerdictFilter != m_sFilter) {
+        m_aVerdicts.clear();
+        m_sVerdictFilter = m_sFilter;
+    }
     for (int index = 0; index <= world.GetHighestIndex(); ++index) {
         SActor* actor = m_iOnlyIndex == kAnyIndex || m_iOnlyIndex == index ? world.GetActor(index) : nullptr;
         if (!actor || !IsActorShown(index, actor->m_sName))
@@ -112,10 +116,6 @@ bool SAppLayoutItemMapIcon::IsActorShown(std::string_view name) const
 
 bool SAppLayoutItemMapIcon::IsActorShown(int index, std::string_view name)
 {
-    if (m_sVerdictFilter != m_sFilter) {
-        m_aVerdicts.clear();
-        m_sVerdictFilter = m_sFilter;
-    }
     if (index >= std::ssize(m_aVerdicts))
         m_aVerdicts.resize(static_cast<size_t>(index) + 1);
     std::optional<Verdict>& verdict = m_aVerdicts[static_cast<size_t>(index)];

@@ -56,7 +56,8 @@ private:
     void PaintActors(SDC& target, const SActorWorld& world, const MapWindow& window);
     void PaintMapObjects(SDC& target, SParser& renderer, const MapWindow& window);
     bool IsActorShown(std::string_view name) const;
-    // The same, remembered by the actor's index for as long as its name and the filter stay.
+    // The same, remembered by the actor's index for as long as its name and the filter stay. The verdicts are made
+    // with m_sVerdictFilter, which the caller sets to the filter first.
     bool IsActorShown(int index, std::string_view name);
     void ListMapObjects(SParser& renderer);
     void PaintLabel(SDC& target, const SRect& icon, std::string_view name) const;
