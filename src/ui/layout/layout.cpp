@@ -2,13 +2,8 @@
 // are in layout_lookups.cpp, and the mouse and the keys in layout_input.cpp.
 #include "ui/layout/layout.h"
 
-#include "core/text/text.h"
 #include "ui/controls/tool_tip_ctrl.h"
-#include "ui/layout/items/draw_item.h"
-#include "ui/layout/items/image_item.h"
 #include "ui/layout/layout_group.h"
-
-#include <typeinfo>
 
 DEFINE_CLASS_RECORD(SLayout, SWindow, kNoSchema);
 
@@ -19,16 +14,6 @@ std::vector<std::unique_ptr<SLayout>>& PendingLayouts()
     // Never destroyed: by then the catalog that a forgotten layout points into would be gone.
     static auto& layouts = *new std::vector<std::unique_ptr<SLayout>>;
     return layouts;
-}
-
-// Texts, shapes, images and blocks, but of their kinds alone, not of one derived from them.
-bool IsStillItem(const SLayoutItem& item)
-{
-    const std::type_info& type = typeid(item);
-    if (type == typeid(SLayoutGroup))
-        return std::ranges::all_of(static_cast<const SLayoutGroup&>(item).GetItems(),
-                                   [](const auto& inner) { return IsStillItem(*inner); });
-    return type == typeid(SLayoutItemDraw) || type == typeid(SLayoutItemImage);
 }
 
 } // namespace
@@ -83,12 +68,9 @@ void SLayout::DeleteBlocks()
     NoteItemsChanged();
 }
 
-// The text that types itself is the one text of the clock, and it is told from the others only by its
-// keyword, which the script is searched for: a mention of it anywhere is taken as the item.
 bool SLayout::IsStill() const
 {
-    return FindNoCase(m_sScript, "bstringtick") == std::string_view::npos &&
-           std::ranges::all_of(m_aBlocks, [](const auto& block) { return IsStillItem(*block); });
+    return std::ranges::all_of(m_aBlocks, [](const auto& block) { return block->IsStill(); });
 }
 
 void SLayout::ResetBlocks()

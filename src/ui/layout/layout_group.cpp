@@ -4,6 +4,8 @@
 #include "ui/layout/layout.h"
 #include "ui/layout/painting.h"
 
+#include <algorithm>
+
 namespace {
 
 bool Compare(int32_t a, SLayoutGroup::Operator comparison, int32_t b)
@@ -42,6 +44,11 @@ void SLayoutGroup::Reset()
     for (const auto& item : m_aItems)
         item->Reset();
     SLayoutItem::Reset();
+}
+
+bool SLayoutGroup::IsStill() const
+{
+    return std::ranges::all_of(m_aItems, [](const auto& item) { return item->IsStill(); });
 }
 
 void SLayoutGroup::Hide()

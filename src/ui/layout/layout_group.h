@@ -60,6 +60,8 @@ public:
     void Prepare(SDC& target) override;
     void Reset() override;
     void Hide() override;
+    // When all its items are.
+    bool IsStill() const override;
 
     // What is to become of its items in this pass.
     virtual Entry Enter(SDC& target);

@@ -90,6 +90,9 @@ class SLayoutItem : public SObject {
     virtual void Reset();
     // In place of Draw, inside an "if" that is false.
     virtual void Hide() {}
+    // Whether what it paints follows from its evaluated arguments, what it prepared and the layout's cache
+    // alone, and not from the clock, the world or a window.
+    virtual bool IsStill() const { return false; }
 
     // For the parser. The parent is null for a root block.
     void Link(SLayout& layout, SLayoutGroup* parent, int32_t id);

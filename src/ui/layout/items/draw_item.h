@@ -39,6 +39,8 @@ public:
     explicit SLayoutItemDraw(Kind kind) : m_eKind(kind) {}
 
     void Prepare(SDC& target) override;
+    // A typed text shows more of itself as time goes by.
+    bool IsStill() const override { return m_eKind != Kind::TypedText; }
 
 protected:
     void Paint(SDC& target) override;

@@ -27,6 +27,7 @@ public:
     explicit SLayoutItemImage(Kind kind) : m_eKind(kind) {}
 
     void Prepare(SDC& target) override;
+    bool IsStill() const override { return true; }
 
 protected:
     void Paint(SDC& target) override;
