@@ -58,7 +58,8 @@ void SortByTexture(SFrameBuffer<SD3D6DrawItem>& list, std::vector<SD3D6DrawItem>
         ++counts[1][digit(item, 8)];
     }
 
-    std::span<SD3D6DrawItem> from = items, to = buffer;
+    // Of the list's size: the buffer may still be as long as a larger list that an earlier frame sorted.
+    std::span<SD3D6DrawItem> from = items, to = std::span(buffer).first(items.size());
     for (int pass = 0; pass < 2; ++pass) {
         std::array<std::size_t, 256>& starts = counts[pass];
         const int shift = 8 * pass;

@@ -69,4 +69,17 @@ TEST(DrawLists, AListSortedInOnePassKeepsItsRoomAndSortsAgain)
     EXPECT_EQ(SortedByTexture(lists, {9, 8}), (std::vector<int>{1, 0}));
 }
 
+// A frame with fewer items than the one before sorts only its own, also where both bytes of the
+// textures differ, and nothing of the earlier frame comes back.
+TEST(DrawLists, AShorterListAfterALongerOneSortsOnlyItsOwnItems)
+{
+    SDrawLists lists;
+    lists.Allocate();
+    EXPECT_EQ(SortedByTexture(lists, {300, 301, 302, 303, 5, 4, 3, 2}), (std::vector<int>{7, 6, 5, 4, 0, 1, 2, 3}));
+    lists.Hunt_ResetDrawLists();
+    EXPECT_EQ(SortedByTexture(lists, {300, 4, -1}), (std::vector<int>{2, 1, 0}));
+    lists.Hunt_ResetDrawLists();
+    EXPECT_EQ(SortedByTexture(lists, {1, 0}), (std::vector<int>{1, 0}));
+}
+
 } // namespace
