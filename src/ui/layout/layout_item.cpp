@@ -6,24 +6,27 @@
 
 DEFINE_CLASS_RECORD(SLayoutItem, SObject, kNoSchema);
 
-int32_t SLayoutArguments::Int(int index, int32_t fallback) const
+// The argument's value, written down when the layout traces its pass.
+template <class Value, class Evaluate>
+Value SLayoutArguments::Traced(int index, Value fallback, const Evaluate& evaluate) const
 {
     if (!Has(index))
         return fallback;
-    const int32_t value = m_rLayout.EvalInt(m_rTexts[index], m_rTarget, m_pBlock);
+    const Value value = evaluate(m_rTexts[index]);
     if (SLayoutTrace* trace = m_rLayout.GetTrace()) [[unlikely]]
         trace->Add(m_rTexts[index], m_pBlock, value);
     return value;
 }
 
+int32_t SLayoutArguments::Int(int index, int32_t fallback) const
+{
+    return Traced(index, fallback, [&](std::string_view text) { return m_rLayout.EvalInt(text, m_rTarget, m_pBlock); });
+}
+
 float SLayoutArguments::Float(int index, float fallback) const
 {
-    if (!Has(index))
-        return fallback;
-    const float value = m_rLayout.EvalFloat(m_rTexts[index], m_rTarget, m_pBlock);
-    if (SLayoutTrace* trace = m_rLayout.GetTrace()) [[unlikely]]
-        trace->Add(m_rTexts[index], m_pBlock, value);
-    return value;
+    return Traced(index, fallback,
+                  [&](std::string_view text) { return m_rLayout.EvalFloat(text, m_rTarget, m_pBlock); });
 }
 
 std::string_view SLayoutArguments::Text(int index) const

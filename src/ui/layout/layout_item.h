@@ -48,6 +48,9 @@ public:
     platform::ColorRef Colour(int first, platform::ColorRef fallback) const;
 
 private:
+    template <class Value, class Evaluate>
+    Value Traced(int index, Value fallback, const Evaluate& evaluate) const;
+
     const std::vector<std::string>& m_rTexts;
     SLayout& m_rLayout;
     SDC& m_rTarget;

@@ -17,28 +17,41 @@
 #include <thread>
 #include <vector>
 
-// Visits the three vertex indexes of every triangle of the instance's groups that are marked as
-// drawn, at their chosen detail levels.
-template <class Visitor>
-void ForEachDrawnTriangle(const QFMHandle& instance, Visitor&& visit)
+// Visits each group of the instance that is marked as drawn: its faces when it has no detail levels, else the
+// mesh of its chosen level.
+template <class PlainGroup, class LevelMesh>
+void ForEachDrawnGroup(const QFMHandle& instance, PlainGroup&& plain, LevelMesh&& level)
 {
     const std::vector<int32_t>& levels = instance.GetRenderState().detailLevels;
     for (int index = 0; index < instance.GetGroupCount(); ++index) {
         if (!instance.WasDrawn(index))
             continue;
         const QFMGroup& group = instance.GetModel()->GetGroups()[index];
-        if (group.detailLevels.empty()) {
+        if (group.detailLevels.empty())
+            plain(group);
+        else
+            level(group.detailLevels[index < std::ssize(levels) ? levels[index] : 0].mesh);
+    }
+}
+
+// Visits the three vertex indexes of every triangle of the instance's groups that are marked as
+// drawn, at their chosen detail levels.
+template <class Visitor>
+void ForEachDrawnTriangle(const QFMHandle& instance, Visitor&& visit)
+{
+    ForEachDrawnGroup(
+        instance,
+        [&](const QFMGroup& group) {
             for (const int16_t face : group.faces) {
                 const auto& [a, b, c] = instance.GetModel()->GetFaces()[face].vertices;
                 visit(SRasterTriangle{a, b, c});
             }
-            continue;
-        }
-        const QFMRenderMesh& mesh = group.detailLevels[index < std::ssize(levels) ? levels[index] : 0].mesh;
-        const auto vertexAt = [&](int corner) { return mesh.renderVertices[mesh.cornerIndices[corner]].vertex; };
-        for (int face = 0; face < mesh.FaceCount(); ++face)
-            visit(SRasterTriangle{vertexAt(3 * face), vertexAt(3 * face + 1), vertexAt(3 * face + 2)});
-    }
+        },
+        [&](const QFMRenderMesh& mesh) {
+            const auto vertexAt = [&](int corner) { return mesh.renderVertices[mesh.cornerIndices[corner]].vertex; };
+            for (int face = 0; face < mesh.FaceCount(); ++face)
+                visit(SRasterTriangle{vertexAt(3 * face), vertexAt(3 * face + 1), vertexAt(3 * face + 2)});
+        });
 }
 
 // Visits the vertex index of every corner of the triangles that ForEachDrawnTriangle visits: each at least once,
@@ -47,20 +60,16 @@ void ForEachDrawnTriangle(const QFMHandle& instance, Visitor&& visit)
 template <class Visitor>
 void ForEachDrawnVertex(const QFMHandle& instance, Visitor&& visit)
 {
-    const std::vector<int32_t>& levels = instance.GetRenderState().detailLevels;
-    for (int index = 0; index < instance.GetGroupCount(); ++index) {
-        if (!instance.WasDrawn(index))
-            continue;
-        const QFMGroup& group = instance.GetModel()->GetGroups()[index];
-        if (group.detailLevels.empty()) {
+    ForEachDrawnGroup(
+        instance,
+        [&](const QFMGroup& group) {
             for (const int16_t vertex : group.usedVertices)
                 visit(vertex);
-            continue;
-        }
-        const QFMRenderMesh& mesh = group.detailLevels[index < std::ssize(levels) ? levels[index] : 0].mesh;
-        for (const QFMRenderVertex& corner : mesh.renderVertices)
-            visit(corner.vertex);
-    }
+        },
+        [&](const QFMRenderMesh& mesh) {
+            for (const QFMRenderVertex& corner : mesh.renderVertices)
+                visit(corner.vertex);
+        });
 }
 
 class SSilhouetteRenderer {

@@ -23,6 +23,21 @@ constexpr const char* kAllGreen = "rect(0, 0, xr, yb, 0, 255, 0)";
 constexpr const char* kAllBlue = "rect(0, 0, xr, yb, 0, 0, 255)";
 constexpr SPoint kMiddle{320, 240};
 
+// A blank work texture of the given size, for a texture layout to be drawn into.
+int16_t BlankWorkTexture(SParser& renderer, int width, int height)
+{
+    authoring::WriteTexture("Blank.stx", authoring::Picture(8, 8, authoring::kClear), {});
+    return renderer.LoadTexture(FormatText("cmd;WORK;000;%d;%d;Blank.stx", width, height));
+}
+
+// The colour in the middle of a texture, to four bits a channel.
+uint32_t MiddleTexel(SParser& renderer, int16_t texture)
+{
+    platform::Surface copy({8, 8}, platform::kDisplayFormat);
+    EXPECT_TRUE(renderer.CopyTextureToSurface(texture, &copy));
+    return copy.ColorAt({4, 4}) & 0xF0F0F0;
+}
+
 TEST_F(HuntLayouts, AnIdHasOneLayoutInEachLayerUntilItIsRemoved)
 {
     Enter();
@@ -94,14 +109,9 @@ TEST_F(HuntLayouts, TextureLayoutsAreDrawnIntoTheirTextures)
     UseRealArea();
     Enter();
     SParser& renderer = *Hub().GetRenderer();
-    authoring::WriteTexture("Blank.stx", authoring::Picture(8, 8, authoring::kClear), {});
-    const int16_t first = renderer.LoadTexture("cmd;WORK;000;512;64;Blank.stx");
-    const int16_t second = renderer.LoadTexture("cmd;WORK;000;256;32;Blank.stx");
-    const auto texel = [&](int16_t texture) {
-        platform::Surface copy({8, 8}, platform::kDisplayFormat);
-        EXPECT_TRUE(renderer.CopyTextureToSurface(texture, &copy));
-        return copy.ColorAt({4, 4}) & 0xF0F0F0;
-    };
+    const int16_t first = BlankWorkTexture(renderer, 512, 64);
+    const int16_t second = BlankWorkTexture(renderer, 256, 32);
+    const auto texel = [&](int16_t texture) { return MiddleTexel(renderer, texture); };
     EXPECT_FALSE(callbacks.showTextureLayout(-1, true, kAllRed));
     callbacks.showTextureLayout(0x10000 + first, true, kAllBlue);
     callbacks.showTextureLayout(first, true, kAllRed);
@@ -127,13 +137,8 @@ TEST_F(HuntLayouts, ATextureLayoutIsDrawnAgainOnlyWhenWhatItShowsChanges)
     UseRealArea();
     Enter();
     SParser& renderer = *Hub().GetRenderer();
-    authoring::WriteTexture("Blank.stx", authoring::Picture(8, 8, authoring::kClear), {});
-    const int16_t texture = renderer.LoadTexture("cmd;WORK;000;64;64;Blank.stx");
-    const auto texel = [&] {
-        platform::Surface copy({8, 8}, platform::kDisplayFormat);
-        EXPECT_TRUE(renderer.CopyTextureToSurface(texture, &copy));
-        return copy.ColorAt({4, 4}) & 0xF0F0F0;
-    };
+    const int16_t texture = BlankWorkTexture(renderer, 64, 64);
+    const auto texel = [&] { return MiddleTexel(renderer, texture); };
     const int red = Items().m_pStrings->Set("red", 255);
     const std::string still =
         FormatText("rectr(0, 0, xr, yb, str %d, 0, 0) if(str %d) stringr(\"x\", 2, 2) endif", red, red);

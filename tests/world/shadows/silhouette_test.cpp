@@ -46,6 +46,17 @@ protected:
                        {.instance = instance.get(), .vertices = vertices, .shadowWidth = kSide, .shadowHeight = kSide});
     }
 
+    // The built model, saved and loaded again, which gives its groups their detail levels.
+    bool LoadWithDetailLevels(const authoring::ModelBuilder& builder)
+    {
+        const TempFolder folder;
+        builder.SaveFmf("built.FMF");
+        if (!model->Load("built.FMF", 10))
+            return false;
+        Prepare();
+        return true;
+    }
+
     bool Render(float depth, float ambient = 0.0f)
     {
         return renderer.RenderShadowTexture(casters[0], casters, {work.get(), shadow.get()}, depth, {}, ambient);
@@ -138,12 +149,9 @@ TEST_F(Silhouette, AttachedCastersFollowWithTheirOwnVertices)
 
 TEST_F(Silhouette, AModelWithDetailLevelsUsesTheChosenOne)
 {
-    const TempFolder folder;
     authoring::ModelBuilder builder;
     builder.AddGroup("ball", kGroupShown, authoring::Ellipsoid({0.5f, 0.5f, 0}, {0.4f, 0.4f, 0.4f}, 12), "skin");
-    builder.SaveFmf("ball.FMF");
-    ASSERT_TRUE(model->Load("ball.FMF", 10));
-    Prepare();
+    ASSERT_TRUE(LoadWithDetailLevels(builder));
 
     const auto& levels = model->GetGroups()[0].detailLevels;
     ASSERT_GT(levels.size(), 1u);
@@ -180,13 +188,10 @@ TEST_F(Silhouette, TheModelBoxIsThatOfTheDrawnTriangles)
     casters[0].vertices = std::span(vertices).first(vertices.size() - 1);
     expectBoxOfTriangles("right card cut short");
 
-    const TempFolder folder;
     authoring::ModelBuilder builder;
     builder.AddGroup("ball", kGroupShown, authoring::Ellipsoid({0.5f, 0.5f, 0}, {0.4f, 0.3f, 0.2f}, 12), "skin");
     builder.AddGroup("cone", kGroupShown, authoring::Ellipsoid({0.2f, 0.9f, 0.1f}, {0.1f, 0.5f, 0.3f}, 8), "skin");
-    builder.SaveFmf("two.FMF");
-    ASSERT_TRUE(model->Load("two.FMF", 10));
-    Prepare();
+    ASSERT_TRUE(LoadWithDetailLevels(builder));
     const auto& levels = model->GetGroups()[0].detailLevels;
     ASSERT_GT(levels.size(), 1u);
     for (int level = 0; level < std::ssize(levels); ++level) {
